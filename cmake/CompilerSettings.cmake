@@ -1,0 +1,21 @@
+# Warnings, floating-point discipline and sanitizers for every target of the project.
+
+if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
+  message(FATAL_ERROR
+    "voltdrop needs the x87 80-bit extended format for its arithmetic (long double with a "
+    "64-bit significand); ${CMAKE_SYSTEM_PROCESSOR} does not provide it.")
+endif()
+
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(VOLTDROP_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+# Every calculation step is rounded once where it is stored: no contraction into fused
+# operations and no value-changing reordering.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+if(VOLTDROP_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, run and test voltdrop.
+# The one place where the package list lives; the README's commands call it.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  # a display for headless machines, fonts the window falls back to
+  xvfb xauth fonts-dejavu-core fonts-urw-base35
+  # screenshots and driving the real window
+  x11-apps imagemagick xdotool
+  # packaging checks
+  desktop-file-utils appstream dpkg-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

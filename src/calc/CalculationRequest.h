@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "calc/CalcState.h"
+#include "calc/CalcWindow.h"
+
+namespace vd {
+
+// A calculation request travels: window texts -> Calculate (validation in a fixed order, with
+// the missing-comma questions and the refusal boxes) -> ComputeDrop -> state -> the three display
+// texts written back through the window. Refusals end with CalcFailed set; platform errors
+// (conversion, arithmetic) propagate to the caller, which shows the default error display.
+
+// Validates the inputs and computes; publishes LineCurrent, DropVolts, DropFraction, CalcFailed.
+void Calculate(TCalcWindow& window, TCalcState& state);
+
+// "0" + "," + the rest: the missing-comma correction (always a comma, whatever the separator).
+std::string InsertComma(const std::string& text);
+
+// FloatToStr(RoundTo(value, -StrToInt(precisionText))).
+std::string DisplayText(double value, const std::string& precisionText);
+
+// The click on the result panel: Calculate, then the three result texts.
+void CalculationRequest(TCalcWindow& window, TCalcState& state);
+
+}  // namespace vd

@@ -1,0 +1,1 @@
+#include "platform/CodePage1251.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vd {
+
+// The decimal separator of the user's regional settings: one character, held here for all
+// number texts. The application sets it from the system locale at start and on every locale
+// change; tests set it explicitly. Nothing in the number code reads the process locale.
+char32_t DecimalSeparator() noexcept;
+void SetDecimalSeparator(char32_t separator) noexcept;
+
+}  // namespace vd

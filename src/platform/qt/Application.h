@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+class TForm;
+
+// The application object: the event loop, the forms it owns, the title shown on the task bar and
+// in the default error display, and the one guard that every handler runs through, so that no
+// C++ exception ever crosses Qt's event loop.
+class TApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  // Reads the decimal separator from the system locale.
+  void Initialize();
+
+  void SetTitle(const std::string& title);
+  const std::string& Title() const noexcept { return title_; }
+
+  // Creates a window of class T, stores it in ref, then runs its creation handler under the
+  // guard; the first window created becomes the main form.
+  template <class T>
+  void CreateForm(T*& ref) {
+    T* form = new T();
+    ref = form;
+    AdoptForm(form);
+  }
+
+  TForm* MainForm() const noexcept { return mainForm_; }
+
+  // Shows the main form and runs the event loop until Terminate; returns the exit code.
+  int Run();
+  // Ends the event loop once the running handler has returned.
+  void Terminate();
+
+  // Runs a handler; an exception ends just that handler and is shown by ShowException.
+  void Guard(const std::function<void()>& handler) noexcept;
+  // The default error display: a critical box titled with Title(), one "OK", the message with the
+  // full-stop rule.
+  void ShowException(const std::exception& error) noexcept;
+
+ protected:
+  bool event(QEvent* e) override;
+
+ private:
+  void AdoptForm(TForm* form);
+
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+};
+
+// The one application object (set by its constructor).
+extern TApplication* Application;
+
+// Wraps a handler so that it runs under the application's guard: connect(x, &X::clicked,
+// Guarded([this] { N4Click(); })).
+template <class F>
+auto Guarded(F handler) {
+  return [handler](auto&&... args) { Application->Guard([&] { handler(args...); }); };
+}
+
+}  // namespace vd

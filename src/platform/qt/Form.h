@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace vd {
+
+enum class TFormStyle { fsNormal, fsStayOnTop };
+enum class TCloseAction { caNone, caHide, caFree };
+
+// The base of every window. The controls live on Client(), the area under the menu bar, so that
+// control positions are relative to it. Left/Top/Height are those of the outer frame in screen
+// pixels. The event handlers run under the application's guard.
+class TForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm(QWidget* parent = nullptr);
+  ~TForm() override;
+
+  // Event handlers a window overrides.
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  // action starts as caHide for a secondary window; closing the main form ends the program.
+  virtual void FormClose(TCloseAction& /*action*/) {}
+  virtual void FormDestroy() {}
+
+  QWidget* Client() const noexcept { return client_; }
+  // Fixed-size client area below the menu bar; the window cannot be resized or maximised.
+  void SetClientSize(int width, int height);
+
+  int Left() const;
+  int Top() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  int Height() const;          // outer height
+  void SetHeight(int height);  // keeps the top edge; the client area follows
+
+  TFormStyle FormStyle() const noexcept { return style_; }
+  void SetFormStyle(TFormStyle style);
+
+  void Show();
+  void Close();
+  // Runs FormDestroy under the guard, then deletes the window (deferred when asked).
+  void Destroy();
+  void Release();  // deferred Destroy, for use inside the window's own handlers
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* client_;
+  TFormStyle style_ = TFormStyle::fsNormal;
+  bool destroying_ = false;
+};
+
+}  // namespace vd
