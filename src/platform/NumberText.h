@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ long double StrToFloat(std::string_view text);
 
 // The same syntax without throwing: false when the text is no number.
 bool TryStrToFloat(std::string_view text, long double& value) noexcept;
+
+// The numeric edit's reading of its text: the extended value narrowed to single; nullopt when
+// the text is no number. Throws EPlatformError(ekOverflow) beyond the single range.
+std::optional<float> TextToSingle(std::string_view text);
 
 // An optional sign and decimal digits, nothing else, within the 32-bit range.
 // Throws EPlatformError(ekConvert) "'<text>' is not a valid integer value".
