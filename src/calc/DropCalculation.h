@@ -24,6 +24,19 @@ struct TDropResults {
   double DropFraction = 0;  // drop / network voltage
 };
 
+// Every stored step of one calculation, for callers that need the intermediate values.
+struct TDropSteps {
+  double Watts = 0;           // step 1
+  double Resistivity = 0;     // step 2, Ω·mm²/m
+  double CosPhi = 0;          // step 3
+  double LineResistance = 0;  // step 4, Ω
+  double LoadCurrent = 0;     // step 5, A
+  double LoadImpedance = 0;   // step 6, Ω
+  TDropResults Results;       // steps 7 to 9
+};
+
+TDropSteps ComputeDropSteps(const TDropInputs& inputs);
+
 // The nine steps of the voltage-drop calculation, each evaluated in extended precision and
 // stored once as double. Throws EPlatformError for a division by zero, 0/0 or an overflow.
 TDropResults ComputeDrop(const TDropInputs& inputs);
