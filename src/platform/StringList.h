@@ -15,6 +15,8 @@ class TStringList {
  public:
   // Replaces the lines with those of the file; "Cannot open file <name>" leaves them unchanged.
   void LoadFromFile(const std::string& name);
+  // The lines of a file's raw bytes: what LoadFromFile does once the file is read.
+  void LoadFromBytes(std::string_view bytes);
   // "Cannot create file <name>" when the file cannot be written; the old file stays intact.
   void SaveToFile(const std::string& name) const;
 
