@@ -1,1 +1,112 @@
 #include "platform/qt/Application.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "platform/DecimalSeparator.h"
+#include "platform/PlatformError.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/Form.h"
+
+namespace vd {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  Application = this;
+  // The program ends by Terminate only: closing the main form calls it, and hiding the last
+  // secondary window must not end the run behind the user's back.
+  setQuitOnLastWindowClosed(false);
+  setDesktopFileName(QStringLiteral("voltdrop"));
+}
+
+TApplication::~TApplication() {
+  // Newest first, so that secondary windows go before the main form that created them.
+  while (!forms_.empty()) {
+    forms_.back()->Destroy();
+  }
+  if (Application == this) {
+    Application = nullptr;
+  }
+}
+
+void TApplication::Initialize() { ReadDecimalSeparator(); }
+
+void TApplication::ReadDecimalSeparator() {
+  // The default locale is the system's unless someone set another; the program never does.
+  const QList<uint> point = QLocale().decimalPoint().toUcs4();
+  if (!point.isEmpty()) {
+    SetDecimalSeparator(static_cast<char32_t>(point.front()));
+  }
+}
+
+bool TApplication::event(QEvent* e) {
+  if (e->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+  }
+  return QApplication::event(e);
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::AdoptForm(TForm* form) {
+  if (mainForm_ == nullptr) {
+    mainForm_ = form;
+  }
+  Guard([form] { form->FormCreate(); });
+}
+
+void TApplication::RegisterForm(TForm* form) { forms_.push_back(form); }
+
+void TApplication::UnregisterForm(TForm* form) noexcept {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  if (mainForm_ == form) {
+    mainForm_ = nullptr;
+  }
+}
+
+int TApplication::Run() {
+  // A Terminate that came before the loop (from a creation or show handler) ends it at once; the
+  // request is used up by the run it ends.
+  if (!terminated_ && mainForm_ != nullptr) {
+    mainForm_->Show();
+  }
+  if (!terminated_) {
+    exec();
+  }
+  terminated_ = false;
+  return 0;
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  // exit() only asks the running loops to stop; they do so when the current handler returns.
+  exit(0);
+}
+
+void TApplication::Guard(const std::function<void()>& handler) noexcept {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(std::string("Unknown exception"));
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept {
+  ShowException(std::string(error.what()));
+}
+
+void TApplication::ShowException(const std::string& message) noexcept {
+  try {
+    ShowErrorBox(title_, ErrorDisplayText(message));
+  } catch (...) {
+    // Nothing is left to show an error with; the handler has ended either way.
+  }
+}
+
+}  // namespace vd

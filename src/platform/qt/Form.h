@@ -10,6 +10,11 @@ enum class TCloseAction { caNone, caHide, caFree };
 // The base of every window. The controls live on Client(), the area under the menu bar, so that
 // control positions are relative to it. Left/Top/Height are those of the outer frame in screen
 // pixels. The event handlers run under the application's guard.
+//
+// Life: created by Application->CreateForm (which runs FormCreate); closing runs FormClose with
+// caHide, which hides a secondary window, caFree releases it, caNone keeps it open; closing the
+// main form ends the program. Destroy/Release run FormDestroy before the window goes; windows
+// still present at the end are destroyed by the application.
 class TForm : public QMainWindow {
   Q_OBJECT
 
@@ -20,7 +25,7 @@ class TForm : public QMainWindow {
   // Event handlers a window overrides.
   virtual void FormCreate() {}
   virtual void FormShow() {}
-  // action starts as caHide for a secondary window; closing the main form ends the program.
+  // action starts as caHide; closing the main form ends the program unless action is caNone.
   virtual void FormClose(TCloseAction& /*action*/) {}
   virtual void FormDestroy() {}
 
@@ -36,22 +41,29 @@ class TForm : public QMainWindow {
   void SetHeight(int height);  // keeps the top edge; the client area follows
 
   TFormStyle FormStyle() const noexcept { return style_; }
+  // Keeps the window's position and visibility.
   void SetFormStyle(TFormStyle style);
 
   void Show();
   void Close();
-  // Runs FormDestroy under the guard, then deletes the window (deferred when asked).
+  // Runs FormDestroy under the guard, then deletes the window at once. Not from the window's own
+  // handlers: use Release there.
   void Destroy();
-  void Release();  // deferred Destroy, for use inside the window's own handlers
+  // Destroy, deferred until control is back in the event loop.
+  void Release();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The outer frame's extra height over the client area (menu bar and window decoration).
+  int FrameExtraHeight() const;
+
   QWidget* client_;
   TFormStyle style_ = TFormStyle::fsNormal;
   bool destroying_ = false;
+  bool releasePending_ = false;
 };
 
 }  // namespace vd
