@@ -30,6 +30,7 @@ int StrToInt(std::string_view text);
 
 // 15 significant digits (an exact tie rounds away from zero), trailing zeros dropped; fixed
 // notation when 0.0001 <= |value| < 1e15 after rounding, scientific otherwise ("3E-5", "1E15").
+// Infinities and NaN, which the stores never let through, are written "INF", "-INF" and "NAN".
 std::string FloatToStr(long double value);
 
 // Rounds to a multiple of 10^digit (digit = -N for N decimals): F = 1/10^N stored as double,

@@ -74,16 +74,12 @@ TEST(FloatMath, StoresBeyondTheRangeOrOfNonNumbersAreErrors) {
                                      : KindThrownBy([&] { StoreDouble(c.value); });
     EXPECT_EQ(kind, c.kind) << c.name;
   }
-  EXPECT_STREQ(
-      [] {
-        try {
-          StoreDouble(1e400L);
-        } catch (const EPlatformError& e) {
-          return e.what();
-        }
-        return "";
-      }(),
-      "Floating point overflow");
+  try {
+    StoreDouble(1e400L);
+    ADD_FAILURE() << "no error";
+  } catch (const EPlatformError& e) {
+    EXPECT_EQ(e.Message(), "Floating point overflow");
+  }
 }
 
 TEST(FloatMath, DivideKeepsExtendedPrecisionAndRaisesTheArithmeticErrors) {
