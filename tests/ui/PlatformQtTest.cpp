@@ -455,6 +455,18 @@ class TPlatformQtTest : public QObject {
     QCOMPARE(boxes.Pending(), 0u);
   }
 
+  void responderFailsTheTestOnAnUnexpectedBox() {
+    TScriptedResponder boxes;
+    boxes.AcceptErrorBox();
+    QEXPECT_FAIL("", "a question where an error box was scripted", Continue);
+    const TModalResult answer =
+        MessageDlgPos("?", TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo, 0, 1, 2);
+    QCOMPARE(answer, TModalResult::mrNo);
+    QCOMPARE(boxes.Unexpected(), 1);
+    QCOMPARE(boxes.Pending(), 1u);  // the error box answer is still waiting
+    QCOMPARE(boxes.Messages().at(0).text, "?");
+  }
+
   void localeChangeRereadsTheSeparator_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<uint>("separator");

@@ -17,13 +17,14 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The program ends by Terminate only: closing the main form calls it, and hiding the last
   // secondary window must not end the run behind the user's back.
   setQuitOnLastWindowClosed(false);
-  setDesktopFileName(QStringLiteral("voltdrop"));
 }
 
 TApplication::~TApplication() {
   // Newest first, so that secondary windows go before the main form that created them.
   while (!forms_.empty()) {
-    forms_.back()->Destroy();
+    TForm* form = forms_.back();
+    forms_.pop_back();
+    form->Destroy();
   }
   if (Application == this) {
     Application = nullptr;

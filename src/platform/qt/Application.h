@@ -29,6 +29,7 @@ class TApplication : public QApplication {
   // Reads the decimal separator from the locale; read again on every locale change.
   void Initialize();
 
+  // Before the first window is shown: X11 takes WM_CLASS once, with the first native window.
   void SetTitle(const std::string& title);
   const std::string& Title() const noexcept { return title_; }
 

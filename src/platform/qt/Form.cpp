@@ -86,7 +86,9 @@ void TForm::Destroy() {
     return;
   }
   destroying_ = true;
-  Application->Guard([this] { FormDestroy(); });
+  if (Application != nullptr) {
+    Application->Guard([this] { FormDestroy(); });
+  }
   delete this;
 }
 
