@@ -1,0 +1,41 @@
+#include "ui/NkEdit.h"
+
+#include <QKeyEvent>
+
+#include "platform/NumberText.h"
+#include "ui/KeyRules.h"
+#include "ui/TypedKey.h"
+
+namespace vd {
+
+TNkEdit::TNkEdit(QWidget* parent) : QLineEdit(parent) {}
+
+float TNkEdit::Numb() {
+  const std::optional<float> value = TextToSingle(text().toStdString());
+  if (value) return *value;
+  clear();
+  return 0;
+}
+
+void TNkEdit::SetNumb(float value) {
+  numb_ = value;
+  setText(QString::fromStdString(FloatToStr(static_cast<long double>(value))));
+}
+
+void TNkEdit::keyPressEvent(QKeyEvent* event) {
+  const std::optional<unsigned char> typed = TypedKey(*event);
+  if (!typed) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  unsigned char key = NumericKeyFilter(*typed, text().toStdString());
+  if (OnKeyPress) OnKeyPress(this, key);
+  // Enter types nothing into a one-line box; the request it makes is OnKeyPress's business.
+  if (key == 0 || key == kKeyEnter) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace vd

@@ -1,0 +1,84 @@
+#include "ui/UHelp.h"
+
+#include <QPixmap>
+
+#include "ui/Labels.h"
+#include "ui/UMain.h"
+
+namespace vd {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 338;
+constexpr int kClientHeight = 147;
+// Where the help window opens, from the main window's outer frame.
+constexpr int kOffsetLeft = 327;
+constexpr int kOffsetTop = 242;
+
+struct THelpLabel {
+  QLabel* TForm2::*label;
+  QRect geometry;
+  const char* text;
+  bool wrapped;
+};
+
+// clang-format off
+const THelpLabel kLabels[] = {
+  {&TForm2::Label1, {80, 16, 231, 39},
+   "Для получения результата следует щелкнуть  мышью  по области надписей \"В вольтах\", "
+   "\"В процентах\"", true},
+  {&TForm2::Label2, {80, 64, 236, 26},
+   "Перевод курсора в следующую ячейку можно осуществлять клавишей Tab", true},
+  {&TForm2::Label3, {168, 107, 147, 13}, "Автор: группа разработчиков voltdrop", false},
+  {&TForm2::Label4, {232, 123, 83, 13}, "7 апреля 2004 г.", false},
+};
+// clang-format on
+
+constexpr QRect kImageBox{16, 17, 49, 49};
+
+}  // namespace
+
+TForm2::TForm2() {
+  setWindowTitle(QStringLiteral("Cправка"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  Client()->setFont(font);
+
+  for (const THelpLabel& row : kLabels) {
+    auto* label = new QLabel(QString::fromUtf8(row.text), Client());
+    this->*row.label = label;
+    label->setGeometry(row.geometry);
+    label->setWordWrap(row.wrapped);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!row.wrapped) AutoSize(label);
+  }
+
+  Image1 = new QLabel(Client());
+  Image1->setGeometry(kImageBox);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QPixmap picture(QStringLiteral(":/voltdrop/cable.png"));
+  Image1->setPixmap(picture.scaledToWidth(kImageBox.width(), Qt::SmoothTransformation));
+
+  SetClientSize(kClientWidth, kClientHeight);
+  SetFormStyle(TFormStyle::fsStayOnTop);
+}
+
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::FormCreate() {
+  SetTop(Form1->Top() + kOffsetTop);
+  SetLeft(Form1->Left() + kOffsetLeft);
+}
+
+void TForm2::FormClose(TCloseAction& action) {
+  action = TCloseAction::caFree;
+  Form1->HelpShown = false;
+}
+
+}  // namespace vd

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <memory>
+#include <string>
+
+#include "calc/CalcState.h"
+#include "calc/CalcWindow.h"
+#include "platform/StringList.h"
+#include "platform/qt/Form.h"
+#include "ui/NkEdit.h"
+
+namespace vd {
+
+// The main window. Its controls are built from the table in MainFormLayout.cpp and its menu from
+// the one in MainFormMenu.cpp; the handlers live apart by concern (UMain.cpp: creation, the
+// calculation request and the result panel; UMainCommands.cpp: the file, stay-on-top and help
+// commands; UMainKindSwitch.cpp and UMainSettingsCommands.cpp: the network kind and the
+// settings windows). Every handler runs under the application's guard.
+//
+// A calculation request (a click on the result panel, or Enter in any input) goes to
+// Label13Click, which hands the window, as a TCalcWindow, to the calculation library; the
+// library reads the inputs and asks its questions through the TCalcWindow operations below and
+// writes the results back through them.
+class TForm1 : public TForm, public TCalcWindow {
+ public:
+  TForm1();
+  ~TForm1() override;
+
+  // Controls and menu items.
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  TNkEdit* mosh = nullptr;
+  TNkEdit* len = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QLabel* Volts = nullptr;
+  TNkEdit* cosp = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QRadioButton* RadioButton3 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N4 = nullptr;
+  QMenu* N5 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* N10 = nullptr;
+  QAction* N11 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* N14 = nullptr;
+  QAction* N15 = nullptr;
+  QLabel* Label11 = nullptr;
+  QComboBox* voltage = nullptr;
+  QComboBox* Sq = nullptr;
+  QAction* N8 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* N13 = nullptr;
+  QMenu* C1 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+
+  // Program-wide state.
+  TCalcState Calc;
+  bool OnTop = false;
+  bool HelpShown = false;
+  bool EditorShown = false;
+  std::unique_ptr<TStringList> PrecisionList;
+
+  // Event handlers.
+  void FormCreate() override;
+  void Label5MouseLeave();
+  void N10Click();
+  void N2Click();
+  void N7Click();
+  void N8Click();
+  void N11Click();
+  void N15Click();
+  void N4Click();
+  void N6Click();
+  void FormShow() override;
+  void moshKeyPress(QObject* sender, unsigned char& key);
+  void voltageKeyPress(QObject* sender, unsigned char& key);
+  void N13Click();
+  void FormClose(TCloseAction& action) override;
+  void Label13MouseEnter();
+  void Label13MouseLeave();
+  void Label13Click();
+
+  // Fills the inputs from the defaults file of a kind (true: AC); silent on every error.
+  void LoadDefaults(bool acMode);
+  // Validates the inputs and computes the drop into Calc.
+  void Calculate();
+
+  // The window as the calculation sees it.
+  std::string GetInputText(TInputField field) override;
+  void SetInputText(TInputField field, const std::string& text) override;
+  float GetInputNumb(TInputField field) override;
+  void FocusInput(TInputField field) override;
+  bool AskAt(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons) override;
+  int GetMaterialIndex() override;
+  TConnection GetConnection() override;
+  void SetResultText(TResultField field, const std::string& text) override;
+  void ShowCurrentLabel() override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void BindControlEvents();
+  QWidget* InputControl(TInputField field) const;
+  // Label13 takes the colour, then the four labels above it take Label13's.
+  void PaintResultPanel(const QColor& color);
+
+  bool shownOnce_ = false;
+};
+
+// The main window, set by Application->CreateForm before its creation handler runs.
+extern TForm1* Form1;
+
+}  // namespace vd
