@@ -10,7 +10,9 @@ namespace vd {
 // A calculation request travels: window texts -> Calculate (validation in a fixed order, with
 // the missing-comma questions and the refusal boxes) -> ComputeDrop -> state -> the three display
 // texts written back through the window. Refusals end with CalcFailed set; platform errors
-// (conversion, arithmetic) propagate to the caller, which shows the default error display.
+// (conversion, arithmetic) propagate to the caller, which shows the default error display. Only
+// the percent text is guarded: when it cannot be rounded at the chosen number of decimals, the
+// request shows its own box and ends normally.
 
 // Validates the inputs and computes; publishes LineCurrent, DropVolts, DropFraction, CalcFailed.
 void Calculate(TCalcWindow& window, TCalcState& state);
