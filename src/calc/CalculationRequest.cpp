@@ -141,7 +141,10 @@ std::string InsertComma(const std::string& text) {
   std::string corrected;
   corrected.reserve(text.size() + 1);
   corrected.append(first);
-  corrected += ',';
+  // The separator of the user's locale, not a literal comma: under a full stop a comma would make
+  // the corrected text no number, which reads as 0 in a numeric edit and gives a silent wrong
+  // drop for the length.
+  AppendUtf8(corrected, DecimalSeparator());
   corrected.append(text, first.size());
   return corrected;
 }

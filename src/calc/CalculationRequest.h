@@ -17,7 +17,7 @@ namespace vd {
 // Validates the inputs and computes; publishes LineCurrent, DropVolts, DropFraction, CalcFailed.
 void Calculate(TCalcWindow& window, TCalcState& state);
 
-// "0" + "," + the rest: the missing-comma correction (always a comma, whatever the separator).
+// "0" + separator + the rest: the missing-comma correction, with the locale's decimal separator.
 std::string InsertComma(const std::string& text);
 
 // FloatToStr(RoundTo(value, -StrToInt(precisionText))).

@@ -330,18 +330,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Another decimal separator --------------------------------------------------------------
 
-TEST_F(CalculateFixture, WithAFullStopSeparatorTheInsertedCommaIsNoNumber) {
+TEST_F(CalculateFixture, WithAFullStopSeparatorTheCorrectionInsertsAFullStop) {
   SetDecimalSeparator(U'.');
-  Set({{F::ifPower, "0.5"}, {F::ifVoltage, "0220"}, {F::ifSection, "1.5"}});
-  window.Answers = {true};
-  try {
-    Calculate(window, state);
-    ADD_FAILURE() << "no error";
-  } catch (const EPlatformError& e) {
-    EXPECT_EQ(e.Message(), "'0,220' is not a valid floating point value");
-  }
-  // 0.5 needs no comma; 0220 still brings the question and gets a comma.
-  EXPECT_EQ(window.Log, (Log{Question(kVoltageCommaQuestion), W::SetText(F::ifVoltage, "0,220")}));
+  Set({{F::ifPower, "0.5"}, {F::ifVoltage, "0220"}, {F::ifLength, "05"}, {F::ifSection, "1.5"}});
+  window.Answers = {true, true};
+  Calculate(window, state);
+  // 0.5 needs no correction; 0220 and 05 bring the question and take the locale's separator, so
+  // the length is 0.5 and not a text that reads as 0.
+  EXPECT_EQ(window.Log, (Log{Question(kVoltageCommaQuestion), W::SetText(F::ifVoltage, "0.220"),
+                             Question(kLengthCommaQuestion), W::SetText(F::ifLength, "0.5")}));
+  EXPECT_FALSE(state.CalcFailed);
+  EXPECT_GT(state.DropVolts, 0);
 }
 
 // ---- InsertComma ----------------------------------------------------------------------------
@@ -353,7 +352,7 @@ TEST(InsertComma, PutsACommaAfterTheFirstCharacter) {
     EXPECT_EQ(InsertComma(text), corrected) << text;
   }
   SetDecimalSeparator(U'.');
-  EXPECT_EQ(InsertComma("05"), "0,5");
+  EXPECT_EQ(InsertComma("05"), "0.5");
   SetDecimalSeparator(U',');
 }
 
