@@ -1,0 +1,115 @@
+#include "ui/USave.h"
+
+#include <QPalette>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Colors.h"
+#include "platform/qt/Fonts.h"
+#include "settings/SettingsFiles.h"
+#include "ui/KeyRules.h"
+#include "ui/UMain.h"
+
+namespace vd {
+
+TForm3* Form3 = nullptr;
+std::unique_ptr<TStringList> DefaultsList;
+
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kPlacementDrop = 50;
+
+// DefaultsList for one load or one store, released on every way out of it.
+class TDefaultsListScope {
+ public:
+  TDefaultsListScope() { DefaultsList = std::make_unique<TStringList>(); }
+  ~TDefaultsListScope() { DefaultsList.reset(); }
+  TDefaultsListScope(const TDefaultsListScope&) = delete;
+  TDefaultsListScope& operator=(const TDefaultsListScope&) = delete;
+};
+
+}  // namespace
+
+TForm3::TForm3() {
+  setWindowTitle(QStringLiteral("Значения по умолчанию"));
+  // A dialog frame with the close box alone.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  SetFormStyle(TFormStyle::fsStayOnTop);
+  setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, clBackground());
+  setPalette(background);
+  setAutoFillBackground(true);
+  SetClientSize(252, 166);
+  BuildControls();
+}
+
+void TForm3::BuildControls() {
+  ValueListEditor1 = new TValueListEditor(Client());
+  ValueListEditor1->setGeometry(5, 8, 241, 117);
+  ValueListEditor1->SetTitleCaptions("Параметры", "Значения");
+  ValueListEditor1->SetDefaultRowHeight(kRowHeight);
+  ValueListEditor1->SetNamesColumnWidth(180);
+  ValueListEditor1->InsertRow("Мощность нагрузки", "", true);
+  ValueListEditor1->SetOnKeyPress(
+      [this](unsigned char& key) { Application->Guard([&] { ValueListEditor1KeyPress(key); }); });
+
+  Button1 = new QPushButton(QStringLiteral("ОК"), Client());
+  Button1->setGeometry(88, 136, 75, 25);
+  // Enter presses the button only while it has the focus: it is no window default.
+  Button1->setAutoDefault(true);
+  Button1->setDefault(false);
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+
+  setTabOrder(ValueListEditor1, Button1);
+  ValueListEditor1->setFocus();
+}
+
+void TForm3::FormCreate() {
+  Form1->EditorShown = true;
+  Form3->SetTop(Form1->Top() + kPlacementDrop);
+  Form3->SetLeft(Form1->Left());
+  ValueListEditor1->InsertRow("Напряжение сети", "", true);
+  ValueListEditor1->InsertRow("Длина участка сети", "", true);
+  ValueListEditor1->InsertRow("Сечение провода", "", true);
+  const bool acMode = Form1->Calc.AcMode;
+  if (acMode) {
+    ValueListEditor1->InsertRow("cos ф", "", true);
+  } else {
+    // The title and four rows fill the grid; the window keeps its size.
+    ValueListEditor1->resize(ValueListEditor1->width(), ValueListEditor1->height() - kRowHeight);
+  }
+  ValueListEditor1->SetFixedCols(1);
+  TDefaultsListScope list;
+  DefaultsList->LoadFromFile(DefaultsFileName(acMode));
+  for (int row = 1; row <= DefaultsLineCount(acMode); ++row) {
+    ValueListEditor1->SetValue(row, DefaultsList->Get(row - 1));
+  }
+}
+
+void TForm3::Button1Click() {
+  const bool acMode = Form1->Calc.AcMode;
+  {
+    TDefaultsListScope list;
+    for (int row = 1; row <= DefaultsLineCount(acMode); ++row) {
+      DefaultsList->Add(ValueListEditor1->Value(row));
+    }
+    DefaultsList->SaveToFile(DefaultsFileName(acMode));
+  }
+  Form1->LoadDefaults(acMode);
+  Form3->Close();
+}
+
+void TForm3::ValueListEditor1KeyPress(unsigned char& Key) {
+  Key = NumericKeyFilter(Key, ValueListEditor1->EditText());
+}
+
+void TForm3::FormClose(TCloseAction& /*Action*/) { Form1->EditorShown = false; }
+
+void TForm3::FormDestroy() {
+  // Editors left at the end of the run may go after the main window.
+  if (Form1 != nullptr) Form1->EditorShown = false;
+}
+
+}  // namespace vd
