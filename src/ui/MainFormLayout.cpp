@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/qt/Colors.h"
+#include "platform/qt/Fonts.h"
 #include "ui/Labels.h"
 #include "ui/UMain.h"
 
@@ -101,11 +102,7 @@ struct TBuddy {
 };
 
 QFont FontOf(const TFontSpec& spec) {
-  QFont font(QString::fromUtf8(spec.face));
-  font.setPixelSize(spec.pixelHeight);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  return font;
+  return UiFont(QString::fromUtf8(spec.face), spec.pixelHeight, spec.bold, spec.italic);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {

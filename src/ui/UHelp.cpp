@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "platform/qt/Fonts.h"
 #include "ui/Labels.h"
 #include "ui/UMain.h"
 
@@ -44,9 +45,7 @@ TForm2::TForm2() {
   setWindowTitle(QStringLiteral("Cправка"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  Client()->setFont(font);
+  Client()->setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
   for (const THelpLabel& row : kLabels) {
     auto* label = new QLabel(QString::fromUtf8(row.text), Client());
