@@ -134,6 +134,17 @@ void FitLabel(QLabel* label) {
   label->setIndent(0);
 }
 
+// The fallback faces run wider than the designed ones: a button whose text would be cut at its
+// designed width gets a narrower width of the same face.
+void FitText(QAbstractButton* button) {
+  for (const QFont::Stretch stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+    if (button->sizeHint().width() <= button->width()) return;
+    QFont font = button->font();
+    font.setStretch(stretch);
+    button->setFont(font);
+  }
+}
+
 QStringList Items(const auto& texts) {
   QStringList items;
   for (const char* text : texts) items << QString::fromUtf8(text);
@@ -175,8 +186,11 @@ void TForm1::BuildControls() {
   }
   // The heading's second line switches between the two network kinds: room for the wider one.
   const QFontMetrics heading(Label11->font());
-  Label11->resize(std::max(heading.horizontalAdvance(QStringLiteral("переменного тока")),
-                           heading.horizontalAdvance(QStringLiteral("постоянного тока"))),
+  const auto textWidth = [&heading](const QString& text) {
+    return heading.boundingRect(QRect(0, 0, 1000, 100), Qt::AlignLeft, text).width();
+  };
+  const int dcWidth = textWidth(QStringLiteral("постоянного тока"));
+  Label11->resize(Label11->width() + std::max(0, dcWidth - textWidth(Label11->text())),
                   Label11->height());
   SetTextColor(Label10, clNavy());
   SetTextColor(Label11, clNavy());
@@ -187,6 +201,7 @@ void TForm1::BuildControls() {
   }
   SetColor(GroupBox1, clBtnFace());
 
+  for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) FitText(button);
   RadioButton1->setChecked(true);
   ComboBox1->addItems(Items(kMaterials));
   ComboBox1->setCurrentIndex(0);
@@ -199,11 +214,11 @@ void TForm1::BuildControls() {
     (this->*buddy.label)->setBuddy(buddy.input);
   }
 
+  // Qt's own focus chain cannot be reordered reliably around drop-down boxes (their text field
+  // drops out of it), so the window keeps its tab order itself; see focusNextPrevChild.
   std::sort(tabStops.begin(), tabStops.end());
-  for (std::size_t i = 1; i < tabStops.size(); ++i) {
-    setTabOrder(tabStops[i - 1].second, tabStops[i].second);
-  }
-  for (const auto& [order, control] : tabStops) control->setFocusPolicy(Qt::StrongFocus);
+  tabOrder_.clear();
+  for (const auto& [order, control] : tabStops) tabOrder_.push_back(control);
   mosh->setFocus();
 }
 

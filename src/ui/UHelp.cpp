@@ -32,7 +32,7 @@ const THelpLabel kLabels[] = {
    "\"В процентах\"", true},
   {&TForm2::Label2, {80, 64, 236, 26},
    "Перевод курсора в следующую ячейку можно осуществлять клавишей Tab", true},
-  {&TForm2::Label3, {168, 107, 147, 13}, "Автор: группа разработчиков voltdrop", false},
+  {&TForm2::Label3, {168, 107, 147, 13}, "Автор: команда voltdrop", false},
   {&TForm2::Label4, {232, 123, 83, 13}, "7 апреля 2004 г.", false},
 };
 // clang-format on
@@ -60,7 +60,11 @@ TForm2::TForm2() {
   Image1->setGeometry(kImageBox);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QPixmap picture(QStringLiteral(":/voltdrop/cable.png"));
-  Image1->setPixmap(picture.scaledToWidth(kImageBox.width(), Qt::SmoothTransformation));
+  // Scaled to the box's width, proportions kept, the height cut to whole pixels: 34 x 33 is
+  // drawn 49 x 47.
+  Image1->setPixmap(picture.scaled(kImageBox.width(),
+                                   picture.height() * kImageBox.width() / picture.width(),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
   SetClientSize(kClientWidth, kClientHeight);
   SetFormStyle(TFormStyle::fsStayOnTop);

@@ -10,6 +10,8 @@ namespace vd {
 // other windows, opens beside the main window and is destroyed when closed; at most one exists,
 // and the main window's HelpShown records that it does.
 class TForm2 : public TForm {
+  Q_OBJECT
+
  public:
   TForm2();
   ~TForm2() override;

@@ -11,6 +11,7 @@
 #include "ui/KeyPressFilter.h"
 #include "ui/KeyRules.h"
 #include "ui/Labels.h"
+#include "ui/TabCycle.h"
 
 namespace vd {
 
@@ -73,6 +74,13 @@ void TForm1::BindControlEvents() {
     BindLabelEvents(label, {guarded(&TForm1::Label13Click), guarded(&TForm1::Label13MouseEnter),
                             guarded(leave)});
   }
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  QWidget* stop = NextTabStop(tabOrder_, focusWidget(), next);
+  if (stop == nullptr) return false;
+  stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 void TForm1::FormCreate() {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
@@ -29,6 +30,8 @@ namespace vd {
 // library reads the inputs and asks its questions through the TCalcWindow operations below and
 // writes the results back through them.
 class TForm1 : public TForm, public TCalcWindow {
+  Q_OBJECT
+
  public:
   TForm1();
   ~TForm1() override;
@@ -119,6 +122,9 @@ class TForm1 : public TForm, public TCalcWindow {
   void SetResultText(TResultField field, const std::string& text) override;
   void ShowCurrentLabel() override;
 
+ protected:
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void BuildControls();
   void BuildMenu();
@@ -128,6 +134,7 @@ class TForm1 : public TForm, public TCalcWindow {
   void PaintResultPanel(const QColor& color);
 
   bool shownOnce_ = false;
+  std::vector<QWidget*> tabOrder_;
 };
 
 // The main window, set by Application->CreateForm before its creation handler runs.

@@ -119,7 +119,7 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(w_->HelpShown);
     QVERIFY(Form2 != nullptr && Form2->isVisible());
     QCOMPARE(QPoint(Form2->Left(), Form2->Top()), QPoint(427, 292));
-    QCOMPARE(Form2->windowTitle(), QString(u"C" + QStringLiteral("правка")));
+    QCOMPARE(Form2->windowTitle(), QString(QChar(u'C') + QStringLiteral("правка")));
     QCOMPARE(Form2->Client()->size(), QSize(338, 147));
     QCOMPARE(Form2->FormStyle(), TFormStyle::fsStayOnTop);
     QVERIFY(!Form2->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/qt/Application.h"
+#include "ui/UHelp.h"
 
 namespace vd::test {
 
@@ -47,11 +48,13 @@ void WriteFile(const char* name, const std::string& bytes) {
 void RemoveFile(const char* name) { std::remove(name); }
 
 TForm1* CreateMainWindow() {
+  Application->SetTitle("Расчет падения напряжения");
   Application->CreateForm(Form1);
   return Form1;
 }
 
 void DestroyMainWindow() {
+  if (Form2 != nullptr) Form2->Destroy();
   if (Form1 != nullptr) Form1->Destroy();
 }
 
@@ -59,7 +62,6 @@ void Type(const QString& keys) {
   for (const QChar c : keys) {
     const TKeyStroke stroke = StrokeOf(c);
     Send(QEvent::KeyPress, stroke, QString(c));
-    Send(QEvent::KeyRelease, stroke, QString(c));
   }
 }
 

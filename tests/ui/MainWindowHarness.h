@@ -19,8 +19,9 @@ inline constexpr const char* kPrecisionLetter = "a\r\n";
 void WriteFile(const char* name, const std::string& bytes);
 void RemoveFile(const char* name);
 
-// The main window as the program creates it, with the boxes of its creation answered by the
-// responder; Destroy removes it so that the next one becomes the application's main form.
+// The main window as the program creates it (the application title set first), the boxes of its
+// creation answered by the responder; Destroy removes it, and the help window with it, so that
+// the next one becomes the application's main form.
 TForm1* CreateMainWindow();
 void DestroyMainWindow();
 

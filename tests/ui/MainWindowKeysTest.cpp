@@ -66,7 +66,7 @@ class MainWindowKeysTest : public QObject {
 
     for (const char* name : {"mosh", "len", "cosp", "voltage", "Sq"}) {
       const QString input = QString::fromLatin1(name);
-      const auto row = [&](const char* what) {
+      const auto row = [&](const char* what) -> QTestData& {
         return QTest::newRow(qPrintable(input + u' ' + QString::fromLatin1(what))) << input;
       };
       row("digits") << "1"

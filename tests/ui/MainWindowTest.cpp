@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,6 +135,11 @@ class MainWindowTest : public QObject {
       if (label == w->Label13) continue;
       QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
       QVERIFY2(label->height() >= label->sizeHint().height(), qPrintable(label->objectName()));
+      QVERIFY2(label->geometry().right() < label->parentWidget()->width(),
+               qPrintable(label->objectName()));
+    }
+    for (QRadioButton* button : {w->RadioButton1, w->RadioButton2, w->RadioButton3}) {
+      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
     }
     QVERIFY(w->GroupBox1->geometry().contains(
         w->Volts->geometry().translated(w->GroupBox1->pos()).topLeft()));
@@ -162,15 +168,22 @@ class MainWindowTest : public QObject {
     QTest::newRow("ComboBox1") << "ComboBox1" << QStringLiteral("Материал провода");
   }
 
+  // The caption is the input's label relation; a one-line box also takes it as its name (a
+  // drop-down box keeps its text as its name on this platform and is announced with the label).
   void namesEachInputAfterItsCaption() {
     QFETCH(QString, input);
     QFETCH(QString, name);
     TForm1* w = CreateMainWindow();
     QVERIFY(ShowAndActivate(w));
-    QAccessibleInterface* accessible =
-        QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(input));
+    auto* control = w->findChild<QWidget*>(input);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible != nullptr);
-    QCOMPARE(accessible->text(QAccessible::Name), name);
+    const auto labels = accessible->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->text(QAccessible::Name), name);
+    if (qobject_cast<QLineEdit*>(control) != nullptr) {
+      QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
   }
 
   void buildsTheMenuTree() {
@@ -184,7 +197,7 @@ class MainWindowTest : public QObject {
     QVERIFY(w->N6->menu() == nullptr && !w->N6->isCheckable());
     QCOMPARE(w->N1->title(), QStringLiteral("Файл"));
     QCOMPARE(w->N5->title(), QStringLiteral("Вид"));
-    QCOMPARE(w->C1->title(), QString(u"C" + QStringLiteral("ервис")));  // a Latin C
+    QCOMPARE(w->C1->title(), QString(QChar(u'C') + QStringLiteral("ервис")));  // a Latin C
     QCOMPARE(w->N6->text(), QStringLiteral("Справка"));
 
     const QList<QAction*> file{w->N15, w->N14, w->N2, w->N3, w->N4};
@@ -256,7 +269,7 @@ class MainWindowTest : public QObject {
     QVERIFY(ShowAndActivate(w));
     Type(QStringLiteral("\r"));
     QCOMPARE(w->Volts->text(), QStringLiteral("10,39"));
-    QCOMPARE(w->Label12->text(), QString(u"I" + QStringLiteral("р = 4,33")));
+    QCOMPARE(w->Label12->text(), QString(QChar(u'I') + QStringLiteral("р = 4,33")));
     QVERIFY(w->Label12->isVisible());
     QCOMPARE(w->Label8->text(), QStringLiteral("4,72"));
     QVERIFY(!w->Calc.CalcFailed);
@@ -320,7 +333,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxAt, QPoint(w->Left() + 360, w->Top() + 250));
     QVERIFY(boxText.startsWith(QStringLiteral("Возможно, не хватает запятой")));
     QCOMPARE(w->mosh->text(), QStringLiteral("0,5"));
-    QCOMPARE(w->Volts->text(), QStringLiteral("5,2"));
+    QCOMPARE(w->Volts->text(), QStringLiteral("5,32"));  // 220 * 2,4 / (2,4 + 96,8)
   }
 
   // Enter and leave come leave-first: passing from Label13 onto a label above it keeps the
