@@ -34,7 +34,11 @@ void BM_EnterKeyToResults(benchmark::State& state) {
   if (form->Volts->text().isEmpty() || form->Label8->text().isEmpty() ||
       form->Label12->isHidden()) {
     state.SkipWithError("the request wrote no results");
+    return;
   }
+  state.SetLabel((form->Volts->text() + QStringLiteral(" В, ") + form->Label8->text() +
+                  QStringLiteral(" %, ") + form->Label12->text())
+                     .toStdString());
 }
 BENCHMARK(BM_EnterKeyToResults)->Unit(benchmark::kMicrosecond);
 
