@@ -13,6 +13,11 @@ set(VOLTDROP_APP_ID org.voltdrop.voltdrop)
 set(VOLTDROP_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VOLTDROP_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# The application object reports the version record and the desktop id from here.
+configure_file(${VOLTDROP_PACKAGING_DIR}/VersionRecord.h.in
+               ${PROJECT_BINARY_DIR}/generated/VersionRecord.h @ONLY)
+target_include_directories(voltdrop_platform_qt PRIVATE ${PROJECT_BINARY_DIR}/generated)
+
 install(TARGETS voltdrop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 
+#include "VersionRecord.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/PlatformError.h"
 #include "platform/qt/Dialogs.h"
@@ -17,6 +18,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The program ends by Terminate only: closing the main form calls it, and hiding the last
   // secondary window must not end the run behind the user's back.
   setQuitOnLastWindowClosed(false);
+  setApplicationVersion(QString::fromLatin1(kFileVersion));
+  setProperty("productVersion", QString::fromLatin1(kProductVersion));
+  setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
 TApplication::~TApplication() {
