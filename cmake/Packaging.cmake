@@ -18,6 +18,8 @@ configure_file(${VOLTDROP_PACKAGING_DIR}/VersionRecord.h.in
                ${PROJECT_BINARY_DIR}/generated/VersionRecord.h @ONLY)
 target_include_directories(voltdrop_platform_qt PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
+# The program links only system libraries: no run path into the install tree.
+set_target_properties(voltdrop PROPERTIES INSTALL_RPATH "")
 install(TARGETS voltdrop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
