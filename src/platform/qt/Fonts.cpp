@@ -19,12 +19,17 @@ QString FirstInstalled(std::initializer_list<const char*> families) {
 
 }  // namespace
 
+// Each stand-in is looked up once per run: hasFamily() resolves aliases through fontconfig on
+// every call, and asking it again for each of the main window's controls took about a third of
+// the program's start-up.
 QString UiFontFamily(const QString& family) {
   if (family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
-    return FirstInstalled({"DejaVu Sans", "Liberation Sans"});
+    static const QString sans = FirstInstalled({"DejaVu Sans", "Liberation Sans"});
+    return sans;
   }
   if (family.compare(QStringLiteral("Palatino Linotype"), Qt::CaseInsensitive) == 0) {
-    return FirstInstalled({"P052", "DejaVu Serif"});
+    static const QString serif = FirstInstalled({"P052", "DejaVu Serif"});
+    return serif;
   }
   return family;
 }
