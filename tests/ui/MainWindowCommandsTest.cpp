@@ -97,6 +97,13 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(QPointer<TForm1>(w_));
   }
 
+  void closingTheMainWindowEndsTheRunAndReleasesThePrecisionList() {
+    QVERIFY(w_->PrecisionList != nullptr);
+    QTimer::singleShot(0, w_, [this] { w_->close(); });
+    QCOMPARE(Application->Run(), 0);
+    QVERIFY(w_->PrecisionList == nullptr);
+  }
+
   void stayOnTopTogglesTheStackingAndTheMark() {
     const QStringList inputs = Inputs(w_);
     for (const bool onTop : {true, false}) {
