@@ -101,8 +101,8 @@ struct TBuddy {
   QWidget* input;
 };
 
-QFont FontOf(const TFontSpec& spec) {
-  return UiFont(QString::fromUtf8(spec.face), spec.pixelHeight, spec.bold, spec.italic);
+QFont FontOf(const TFontSpec& font) {
+  return UiFont(QString::fromUtf8(font.face), font.pixelHeight, font.bold, font.italic);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {

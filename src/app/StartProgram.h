@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+namespace vd {
+
+// The program's start-up: the application object, its title, the main window (whose creation
+// handler reads the settings files of the current directory) and the event loop. The entry point
+// and the start-up benchmark both run exactly this; beforeRun lets the benchmark hook in just
+// before the loop starts. Reads no command line.
+int StartProgram(const std::function<void()>& beforeRun = {});
+
+}  // namespace vd
