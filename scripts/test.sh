@@ -11,6 +11,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTDROP_WERROR=ON
 cmake --build "$build" -j "$jobs"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
+  tee "$build/ctest.log"
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
+
+# The fuzzers' statistics bury the test summary: repeat it as the last word.
+echo "== Test summary ($build; the sanitizer run and the fuzzing passed too)"
+grep -E '^[0-9]+% tests passed' "$build/ctest.log"
