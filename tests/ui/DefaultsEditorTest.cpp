@@ -12,6 +12,7 @@
 namespace vd {
 
 using test::Text;
+using test::TypeKey;
 
 namespace {
 
@@ -19,19 +20,6 @@ const QStringList kAcNames{"Мощность нагрузки", "Напряже�
                            "Сечение провода", "cos ф"};
 const QStringList kAcValues{"10", "220", "100", "2,5", "0,85"};
 const QStringList kDcValues{"2", "24", "30", "4"};
-
-// "\r" types Enter and "\b" backspace; any other string is the text of one key.
-void TypeKey(const QString& key) {
-  QWidget* target = QApplication::focusWidget();
-  QVERIFY(target != nullptr);
-  if (key == QStringLiteral("\r")) {
-    QTest::keyClick(target, Qt::Key_Return);
-  } else if (key == QStringLiteral("\b")) {
-    QTest::keyClick(target, Qt::Key_Backspace);
-  } else {
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
-  }
-}
 
 // Makes a row current in the shown editor and types into it, leaving its cell editor open.
 void TypeIntoRow(int row, const QStringList& keys) {

@@ -13,22 +13,7 @@
 
 namespace vd {
 
-namespace {
-
-// "\r" types Enter and "\b" backspace; any other string is the text of one key.
-void TypeKey(const QString& key) {
-  QWidget* target = QApplication::focusWidget();
-  QVERIFY(target != nullptr);
-  if (key == QStringLiteral("\r")) {
-    QTest::keyClick(target, Qt::Key_Return);
-  } else if (key == QStringLiteral("\b")) {
-    QTest::keyClick(target, Qt::Key_Backspace);
-  } else {
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
-  }
-}
-
-}  // namespace
+using test::TypeKey;
 
 class ValueListEditorTest : public QObject {
   Q_OBJECT

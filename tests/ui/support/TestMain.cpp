@@ -17,6 +17,18 @@ bool ShowAndActivate(QWidget* window) {
   return QTest::qWaitForWindowActive(window);
 }
 
+void TypeKey(const QString& key) {
+  QWidget* target = QApplication::focusWidget();
+  QVERIFY(target != nullptr);
+  if (key == QStringLiteral("\r")) {
+    QTest::keyClick(target, Qt::Key_Return);
+  } else if (key == QStringLiteral("\b")) {
+    QTest::keyClick(target, Qt::Key_Backspace);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, key, Qt::NoModifier);
+  }
+}
+
 void WhenModal(std::function<void(QWidget*)> action, int timeoutMs) {
   auto* timer = new QTimer(qApp);
   auto waited = std::make_shared<int>(0);

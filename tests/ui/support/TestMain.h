@@ -19,6 +19,10 @@ bool ShowAndActivate(QWidget* window);
 // the running test; one that action leaves open is closed then too, so a test never hangs.
 void WhenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Types one key into the focused widget: "\r" is Enter, "\b" backspace, any other string the text
+// of one key (sent as an event with that text, which also works for Cyrillic).
+void TypeKey(const QString& key);
+
 // The current directory of a test run: a fresh temporary folder, removed at the end.
 class TTemporaryCurrentDir {
  public:
