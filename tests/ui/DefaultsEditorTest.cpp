@@ -57,9 +57,7 @@ class DefaultsEditorTest : public QObject {
 
  private slots:
   void init() {
-    test::WriteSetting("saveper.kdt", &test::kAcFile);
-    test::WriteSetting("savepost.kdt", &test::kDcFile);
-    test::WriteSetting("apple.kdt", &test::kPrecisionFile);
+    test::WriteAllSettings();
     responder_ = std::make_unique<test::TScriptedResponder>();
     test::OpenMainWindow();
   }

@@ -35,6 +35,13 @@ inline void WriteSetting(const QString& name, const QByteArray* bytes) {
   file.write(*bytes);
 }
 
+// The AC, DC and precision files as the tests expect them.
+inline void WriteAllSettings() {
+  WriteSetting("saveper.kdt", &kAcFile);
+  WriteSetting("savepost.kdt", &kDcFile);
+  WriteSetting("apple.kdt", &kPrecisionFile);
+}
+
 // A folder in the file's place: nothing can be read from or written to that name.
 inline void BlockSetting(const QString& name) {
   RemoveSetting(name);
