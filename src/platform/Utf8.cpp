@@ -6,36 +6,49 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// The length that a lead byte announces (2 to 4), or 0 for a byte that cannot start a sequence.
+// C0, C1 and F5..F7 only start forms that the value checks refuse: taking their continuation
+// bytes along keeps such a sequence one character, written back as one "?".
+std::size_t AnnouncedLength(unsigned char lead) {
+  if (lead >= 0xC0 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  return 0;
+}
+
+// The shortest form is the only valid one: anything else could smuggle a NUL or a line break
+// past code that looks for those bytes.
+bool IsShortestForm(char32_t code, std::size_t length) {
+  constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+  return code >= kSmallestOfLength[length];
+}
+
+bool IsScalarValue(char32_t code) { return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF); }
+
 }  // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) noexcept {
   const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 1;
-  char32_t code = lead;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  }
-  if (length == 1 || pos + length > text.size()) {
+  if (lead < 0x80) {
     ++pos;
     return lead;
   }
+  const std::size_t length = AnnouncedLength(lead);
+  if (length == 0 || pos + length > text.size()) {
+    ++pos;
+    return kReplacementCharacter;
+  }
+  char32_t code = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[pos + i]);
     if (!IsContinuation(byte)) {
       ++pos;
-      return lead;
+      return kReplacementCharacter;
     }
     code = (code << 6) | (byte & 0x3F);
   }
   pos += length;
-  return code;
+  return IsShortestForm(code, length) && IsScalarValue(code) ? code : kReplacementCharacter;
 }
 
 void AppendUtf8(std::string& out, char32_t code) noexcept {

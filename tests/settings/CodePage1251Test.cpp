@@ -42,5 +42,29 @@ TEST(CodePage1251Test, CharacterOutsideTheCodePageBecomesOneQuestionMark) {
   }
 }
 
+// An ill-formed sequence must never come out as the byte it would smuggle in (a NUL or a line
+// break from an overlong form) nor as a code page character of its own bytes.
+TEST(CodePage1251Test, IllFormedUtf8BecomesQuestionMarks) {
+  const char* const cases[][3] = {
+      {"overlong NUL, three bytes", "\xE0\x80\x80x", "?x"},
+      {"overlong NUL, two bytes", "\xC0\x80x", "?x"},
+      {"overlong line feed, four bytes", "\xF0\x80\x80\x8Ax", "?x"},
+      {"overlong Cyrillic letter", "\xE0\x90\x90", "?"},
+      {"high surrogate", "\xED\xA0\x80", "?"},
+      {"low surrogate", "\xED\xBF\xBF", "?"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "?"},
+      {"beyond U+10FFFF, F7 lead", "\xF7\xBF\xBF\xBF", "?"},
+      {"stray continuation byte that looks like NBSP", "a\xA0z", "a?z"},
+      {"cut sequence", "\xE2\x84x", "??x"},
+      {"lead byte F8", "\xF8x", "?x"},
+      {"last before the surrogates", "\xED\x9F\xBF", "?"},
+      {"shortest forms still map", "\xC2\x98\xE2\x84\x96\xD0\x96", "\x98\xB9\xC6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c[0]);
+    EXPECT_EQ(EncodeCp1251(c[1]), c[2]);
+  }
+}
+
 }  // namespace
 }  // namespace vd
