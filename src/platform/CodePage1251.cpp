@@ -46,9 +46,12 @@ int Cp1251Byte(char32_t code) noexcept {
 
 std::string DecodeCp1251(std::string_view bytes) {
   std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const char byte : bytes) AppendUtf8(text, CodeOfByte(static_cast<unsigned char>(byte)));
+  AppendDecodedCp1251(text, bytes);
   return text;
+}
+
+void AppendDecodedCp1251(std::string& text, std::string_view bytes) {
+  for (const char byte : bytes) AppendUtf8(text, CodeOfByte(static_cast<unsigned char>(byte)));
 }
 
 std::string EncodeCp1251(std::string_view utf8) {

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 
+#include "platform/FileDescriptor.h"
 #include "platform/PlatformError.h"
 
 namespace vd {
@@ -18,39 +20,13 @@ namespace {
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kTemporaryNameAttempts = 100;
+constexpr std::size_t kChunkBytes = 1 << 16;
 
-class TFileDescriptor {
- public:
-  explicit TFileDescriptor(int fd) noexcept : fd_(fd) {}
-  TFileDescriptor(const TFileDescriptor&) = delete;
-  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-  ~TFileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-
-  int Get() const noexcept { return fd_; }
-  bool Valid() const noexcept { return fd_ >= 0; }
-  // close() can report a failed write-back; the caller must see it.
-  bool Close() noexcept {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-bool ReadAll(int fd, std::string& out) {
-  char buffer[1 << 16];
+// A short read is no error; only -1 is (EINTR aside).
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) return true;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    out.append(buffer, static_cast<std::size_t>(got));
+    const ssize_t got = ::read(fd, buffer, size);
+    if (got >= 0 || errno != EINTR) return got;
   }
 }
 
@@ -174,16 +150,22 @@ bool Replace(const TTarget& target, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& name) {
+void ReadFileChunks(const std::string& name,
+                    const std::function<bool(std::string_view chunk)>& consume) {
   // O_NONBLOCK keeps a FIFO of that name from stalling the open; it is refused below.
-  TFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const TFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status {};
   if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     throw FileOpenError(name);
   }
-  std::string bytes;
-  if (!ReadAll(file.Get(), bytes)) throw FileOpenError(name);
-  return bytes;
+  const auto buffer = std::make_unique<std::array<char, kChunkBytes>>();
+  for (;;) {
+    const ssize_t got = ReadSome(file.Get(), buffer->data(), buffer->size());
+    if (got < 0) throw FileOpenError(name);
+    if (got == 0 || !consume(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
+      return;
+    }
+  }
 }
 
 void ReplaceFileBytes(const std::string& name, std::string_view bytes) {

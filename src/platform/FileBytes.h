@@ -1,15 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace vd {
 
-// Whole-file reads and writes for the settings files. Names are used as passed, so a relative
+// Reads and writes of whole settings files. Names are used as passed, so a relative
 // name resolves against the current directory at the moment of the call.
 
-// The complete contents of a file; "Cannot open file <name>" when it cannot be opened or read.
-std::string ReadFileBytes(const std::string& name);
+// Hands the file's bytes to consume one chunk at a time, in order, and stops early once consume
+// returns false: a reader that has what it needs never reads (or holds) the rest of the file.
+// "Cannot open file <name>" when the file cannot be opened or a chunk cannot be read.
+void ReadFileChunks(const std::string& name,
+                    const std::function<bool(std::string_view chunk)>& consume);
 
 // Replaces the file with exactly these bytes, or raises "Cannot create file <name>" and leaves it
 // byte for byte as it was. The bytes go to a new file in the same directory, reach the disk, and

@@ -1,9 +1,12 @@
 #include "platform/StringList.h"
 
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/CodePage1251.h"
 #include "platform/FileBytes.h"
+#include "platform/LineCollector.h"
 #include "platform/PlatformError.h"
 
 namespace vd {
@@ -12,55 +15,78 @@ namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
-}
+std::string_view BeforeNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
-void TStringList::LoadFromFile(const std::string& name) { LoadFromBytes(ReadFileBytes(name)); }
+void TStringList::LoadFromFile(const std::string& name, TReadLimit limit) {
+  TStringList read;
+  try {
+    TLineCollector lines(read.chars_, read.ends_, limit.lines, limit.lineChars, true);
+    ReadFileChunks(name, [&lines](std::string_view chunk) {
+      const std::string_view text = BeforeNul(chunk);
+      return lines.Take(text) && text.size() == chunk.size();
+    });
+    lines.Finish();
+  } catch (const std::bad_alloc&) {
+    // A file too large for memory is one that cannot be opened: the message names the file,
+    // not the allocator.
+    throw FileOpenError(name);
+  } catch (const std::length_error&) {
+    throw FileOpenError(name);
+  }
+  *this = std::move(read);
+}
 
 void TStringList::LoadFromBytes(std::string_view bytes) {
-  lines_ = SplitLines(DecodeCp1251(bytes.substr(0, bytes.find('\0'))));
+  TStringList read;
+  TLineCollector lines(read.chars_, read.ends_, TReadLimit{}.lines, TReadLimit{}.lineChars, true);
+  lines.Take(BeforeNul(bytes));
+  lines.Finish();
+  *this = std::move(read);
 }
 
 void TStringList::SaveToFile(const std::string& name) const {
   ReplaceFileBytes(name, EncodeCp1251(GetTextStr()));
 }
 
-const std::string& TStringList::Get(int index) const {
+std::string TStringList::Get(int index) const {
   if (index < 0 || index >= Count()) throw ListIndexError(index);
-  return lines_[static_cast<std::size_t>(index)];
+  const auto line = static_cast<std::size_t>(index);
+  const std::size_t start = line == 0 ? 0 : ends_[line - 1];
+  return chars_.substr(start, ends_[line] - start);
 }
 
-void TStringList::Add(std::string line) { lines_.push_back(std::move(line)); }
+void TStringList::Add(std::string_view line) {
+  chars_ += line;
+  ends_.push_back(chars_.size());
+}
 
-void TStringList::Clear() noexcept { lines_.clear(); }
+void TStringList::Clear() noexcept {
+  chars_.clear();
+  ends_.clear();
+}
 
-int TStringList::Count() const noexcept { return static_cast<int>(lines_.size()); }
+int TStringList::Count() const noexcept { return static_cast<int>(ends_.size()); }
 
 std::string TStringList::GetTextStr() const {
   std::string text;
-  for (const auto& line : lines_) {
-    text += line;
+  text.reserve(chars_.size() + ends_.size() * kLineBreak.size());
+  std::size_t start = 0;
+  for (const std::size_t end : ends_) {
+    text.append(chars_, start, end - start);
     text += kLineBreak;
+    start = end;
   }
   return text;
 }
 
-void TStringList::SetTextStr(std::string_view text) { lines_ = SplitLines(text); }
+void TStringList::SetTextStr(std::string_view text) {
+  TStringList cut;
+  TLineCollector lines(cut.chars_, cut.ends_, TReadLimit{}.lines, TReadLimit{}.lineChars, false);
+  lines.Take(BeforeNul(text));
+  lines.Finish();
+  *this = std::move(cut);
+}
 
 }  // namespace vd

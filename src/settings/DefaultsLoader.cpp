@@ -10,7 +10,8 @@ void LoadDefaultsInto(bool acMode, const TDefaultsHolders& holders) noexcept {
   // so every error ends the load quietly and leaves the remaining holders as they were.
   try {
     TStringList list;
-    list.LoadFromFile(DefaultsFileName(acMode));
+    const auto lines = static_cast<std::size_t>(DefaultsLineCount(acMode));
+    list.LoadFromFile(DefaultsFileName(acMode), TReadLimit{.lines = lines});
     for (int line = 0; line < DefaultsLineCount(acMode); ++line) {
       holders[static_cast<std::size_t>(line)](list.Get(line));
     }

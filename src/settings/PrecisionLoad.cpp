@@ -7,7 +7,9 @@ namespace vd {
 
 void LoadPrecision(std::unique_ptr<TStringList>& precisionList, std::string& precisionText) {
   precisionList = std::make_unique<TStringList>();
-  precisionList->LoadFromFile(kPrecisionFile);
+  // Only the first character of the file is ever used (here, and as the offered answer of the
+  // precision command), so the list keeps no more than that.
+  precisionList->LoadFromFile(kPrecisionFile, TReadLimit{.lines = 1, .lineChars = 1});
   precisionText = std::string(FirstCharacter(precisionList->GetTextStr()));
 }
 

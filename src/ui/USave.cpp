@@ -82,7 +82,9 @@ void TForm3::FormCreate() {
   }
   ValueListEditor1->SetFixedCols(1);
   TDefaultsListScope list;
-  DefaultsList->LoadFromFile(DefaultsFileName(acMode));
+  DefaultsList->LoadFromFile(
+      DefaultsFileName(acMode),
+      TReadLimit{.lines = static_cast<std::size_t>(DefaultsLineCount(acMode))});
   for (int row = 1; row <= DefaultsLineCount(acMode); ++row) {
     ValueListEditor1->SetValue(row, DefaultsList->Get(row - 1));
   }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TempDirTest.h"
 #include "platform/PlatformError.h"
@@ -20,26 +21,28 @@ struct PrecisionCase {
   const char* name;
   std::string bytes;
   std::string text;
-  int lines;
+  std::vector<std::string> kept;  // the list holds no more than the first line's first character
 };
 
 TEST_F(PrecisionLoadTest, TextIsTheFirstCharacterOfTheJoinedLines) {
   const PrecisionCase cases[] = {
-      {"written by the program", "4\r\n", "4", 1},
-      {"two digits", "35\r\n", "3", 1},
-      {"no break", "3", "3", 1},
-      {"empty file", "", "", 0},
-      {"leading CR LF", "\r\n7\r\n", "\r", 2},
+      {"written by the program", "4\r\n", "4", {"4"}},
+      {"two digits", "35\r\n", "3", {"3"}},
+      {"no break", "3", "3", {"3"}},
+      {"empty file", "", "", {}},
+      {"leading CR LF", "\r\n7\r\n", "\r", {""}},
       {"NUL ends the text",
        "2\0"s
        "5",
-       "2", 1},
+       "2",
+       {"2"}},
       {"NUL first",
        "\0"s
        "5",
-       "", 0},
-      {"no digit", "x\r\n", "x", 1},
-      {"Cyrillic letter is one character", "\xC6\r\n", "Ж", 1},
+       "",
+       {}},
+      {"no digit", "x\r\n", "x", {"x"}},
+      {"Cyrillic letter is one character", "\xC6\r\n", "Ж", {"Ж"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,7 +51,9 @@ TEST_F(PrecisionLoadTest, TextIsTheFirstCharacterOfTheJoinedLines) {
     std::string text = "stale";
     LoadPrecision(list, text);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->Count(), c.lines);
+    std::vector<std::string> kept;
+    for (int i = 0; i < list->Count(); ++i) kept.push_back(list->Get(i));
+    EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(text, c.text);
   }
 }

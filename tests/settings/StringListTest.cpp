@@ -1,8 +1,14 @@
 #include "platform/StringList.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -122,6 +128,94 @@ TEST_F(StringListTest, LongFileRoundTrips) {
   TStringList list;
   list.LoadFromFile("big.kdt");
   EXPECT_EQ(LinesOf(list), lines);
+}
+
+// The file is read in chunks: a break, a CR LF pair or a NUL that straddles a chunk edge must
+// read as it does anywhere else. The offsets walk a CR LF across the edges of the usual chunk
+// sizes, so the test needs no knowledge of the one in use.
+TEST_F(StringListTest, BreaksAndNulAcrossChunkEdgesReadAsAnywhereElse) {
+  for (const std::size_t edge : {std::size_t{4096}, std::size_t{65536}}) {
+    for (std::size_t at = edge - 2; at <= edge + 1; ++at) {
+      SCOPED_TRACE(at);
+      const std::string head(at, 'a');
+      WriteBytes("in.kdt", head + "\r\nb\r\r\nc\0d\r\n"s);
+      TStringList list;
+      list.LoadFromFile("in.kdt");
+      EXPECT_EQ(LinesOf(list), (Lines{head, "b", "", "c"}));
+    }
+  }
+}
+
+struct LimitCase {
+  const char* name;
+  std::string bytes;
+  TReadLimit limit;
+  Lines lines;
+};
+
+TEST_F(StringListTest, ReadLimitKeepsTheFirstLinesAndCharacters) {
+  const LimitCase cases[] = {
+      {"first two lines", "a\r\nb\r\nc\r\n", {.lines = 2}, {"a", "b"}},
+      {"fewer lines than the limit", "a\nb", {.lines = 5}, {"a", "b"}},
+      {"first character", "35\r\nx\r\n", {.lines = 1, .lineChars = 1}, {"3"}},
+      {"empty first line", "\r\n7\r\n", {.lines = 1, .lineChars = 1}, {""}},
+      {"a character is a byte", "\xC6\xC6\r\n", {.lines = 1, .lineChars = 1}, {"Ж"}},
+      {"every line cut", "abc\rde\r\nf", {.lineChars = 2}, {"ab", "de", "f"}},
+      {"NUL before the limit", "a\0b\r\nc"s, {.lines = 2}, {"a"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes("in.kdt", c.bytes);
+    TStringList list;
+    list.LoadFromFile("in.kdt", c.limit);
+    EXPECT_EQ(LinesOf(list), c.lines);
+  }
+}
+
+// Runs check in a child process whose address space may grow by some 32 MiB only; returns the
+// child's exit code.
+int ExitCodeUnderMemoryLimit(const std::function<int()>& check) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE)) + (32 << 20);
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(10);
+    ::_exit(check());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// 16 MiB of bare line feeds are 16 Mi empty lines: more than the limit holds when every line is
+// kept, nothing at all for the readers that stop after the few lines they use.
+TEST_F(StringListTest, OutOfMemoryReadsAsAnUnopenableFileAndReadersThatStopNeedNone) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves its shadow memory beyond any address space limit";
+#endif
+  WriteBytes("lf.kdt", std::string(16 << 20, '\n'));
+  const int wholeFile = ExitCodeUnderMemoryLimit([] {
+    TStringList list = ListOf({"kept"});
+    try {
+      list.LoadFromFile("lf.kdt");
+    } catch (const EPlatformError& error) {
+      return error.Message() == "Cannot open file lf.kdt" && LinesOf(list) == Lines{"kept"} ? 0 : 1;
+    } catch (const std::bad_alloc&) {
+      return 2;
+    }
+    return 3;  // loaded: the limit did not bind
+  });
+  EXPECT_EQ(wholeFile, 0) << "1: wrong message or lines changed, 2: bad_alloc escaped, 3: no error";
+
+  const int firstLines = ExitCodeUnderMemoryLimit([] {
+    TStringList list;
+    list.LoadFromFile("lf.kdt", {.lines = 5});
+    return list.Count() == 5 ? 0 : 1;
+  });
+  EXPECT_EQ(firstLines, 0);
 }
 
 TEST_F(StringListTest, OpenErrorNamesTheFileAndKeepsTheLines) {
