@@ -6,12 +6,13 @@
 
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/FileDescriptor.h"
 #include "platform/PlatformError.h"
+#include "platform/StagedFile.h"
+#include "platform/StagingNames.h"
 
 namespace vd {
 
@@ -19,7 +20,8 @@ namespace {
 
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissionBits = 07777;
-constexpr int kTemporaryNameAttempts = 100;
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr mode_t kNewFileMode = kOwnerOnly | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 constexpr std::size_t kChunkBytes = 1 << 16;
 
 // A short read is no error; only -1 is (EINTR aside).
@@ -76,47 +78,13 @@ std::string DirectoryPrefix(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A new, empty file beside the target that nobody else can have opened (O_EXCL). Until
-// Commit() it is removed again when the writer gives up.
-class TTemporaryFile {
- public:
-  explicit TTemporaryFile(const std::string& target) {
-    static unsigned counter = 0;
-    const std::string prefix = DirectoryPrefix(target);
-    const std::string base = target.substr(prefix.size());
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-      std::string candidate = prefix + "." + base + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(counter++) + ".tmp";
-      const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
-      if (fd >= 0) {
-        fd_ = std::make_unique<TFileDescriptor>(fd);
-        name_ = std::move(candidate);
-        return;
-      }
-      if (errno != EEXIST) return;
-    }
-  }
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-  ~TTemporaryFile() {
-    fd_.reset();
-    if (!name_.empty()) ::unlink(name_.c_str());
-  }
-
-  bool Created() const noexcept { return fd_ != nullptr; }
-  int Fd() const noexcept { return fd_->Get(); }
-  bool Close() noexcept { return fd_->Close(); }
-  bool RenameTo(const std::string& target) noexcept {
-    if (::rename(name_.c_str(), target.c_str()) != 0) return false;
-    name_.clear();
-    return true;
-  }
-
- private:
-  std::unique_ptr<TFileDescriptor> fd_;
-  std::string name_;
-};
+// The target's folder. A folder that may be written but not listed still takes the file: only
+// the removal of leftovers and the flush of the folder need to read it.
+int OpenFolder(const std::string& prefix) {
+  const char* const path = prefix.empty() ? "." : prefix.c_str();
+  const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd >= 0 ? fd : ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
 
 bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
   if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
@@ -127,24 +95,42 @@ bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
   return ::fchmod(fd, old.st_mode & kPermissionBits) == 0;
 }
 
-// Makes the rename itself durable. The new contents are already in place when this runs, so a
-// failure here is not reported as a failed write.
-void SyncDirectory(const std::string& path) {
-  const std::string prefix = DirectoryPrefix(path);
-  TFileDescriptor dir(
-      ::open(prefix.empty() ? "." : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Valid()) ::fsync(dir.Get());
+enum class TOutcome { ocDone, ocFailed, ocUnnamedRefused };
+
+// Until the rename the staged file is only the writer's: a file that replaces an existing one is
+// created for the owner alone and gets the old bits once written; a new file gets the bits a
+// plain create would give, which then hide nothing that the finished file will not show.
+TOutcome WriteStaged(int dirFd, const std::string& base, const TTarget& target,
+                     std::string_view bytes, bool unnamed) {
+  TStagedFile staged(dirFd, base, unnamed, target.exists ? kOwnerOnly : kNewFileMode);
+  if (!staged.Valid()) {
+    return staged.UnnamedRefused() ? TOutcome::ocUnnamedRefused : TOutcome::ocFailed;
+  }
+  if (!WriteAll(staged.Fd(), bytes)) return TOutcome::ocFailed;
+  if (target.exists && !TakeOverOwnerAndMode(staged.Fd(), target.status)) return TOutcome::ocFailed;
+  if (::fsync(staged.Fd()) != 0) return TOutcome::ocFailed;
+  if (staged.Publish()) return TOutcome::ocDone;
+  return staged.UnnamedRefused() ? TOutcome::ocUnnamedRefused : TOutcome::ocFailed;
 }
 
-bool Replace(const TTarget& target, std::string_view bytes) {
-  TTemporaryFile temporary(target.path);
-  if (!temporary.Created()) return false;
-  if (!WriteAll(temporary.Fd(), bytes)) return false;
-  if (target.exists && !TakeOverOwnerAndMode(temporary.Fd(), target.status)) return false;
-  if (::fsync(temporary.Fd()) != 0) return false;
-  if (!temporary.Close()) return false;
-  if (!temporary.RenameTo(target.path)) return false;
-  SyncDirectory(target.path);
+bool Replace(const TTarget& target, std::string_view bytes, TStaging staging) {
+  const std::string prefix = DirectoryPrefix(target.path);
+  const std::string base = target.path.substr(prefix.size());
+  if (base.empty()) return false;
+  const TFileDescriptor folder(OpenFolder(prefix));
+  if (!folder.Valid()) return false;
+  RemoveDeadWritersFiles(folder.Get(), base);
+  TOutcome outcome = TOutcome::ocUnnamedRefused;
+  if (staging == TStaging::stUnnamedFirst) {
+    outcome = WriteStaged(folder.Get(), base, target, bytes, true);
+  }
+  if (outcome == TOutcome::ocUnnamedRefused) {
+    outcome = WriteStaged(folder.Get(), base, target, bytes, false);
+  }
+  if (outcome != TOutcome::ocDone) return false;
+  // Makes the rename itself durable. The new contents are already in place when this runs, so a
+  // failure here is not reported as a failed write.
+  ::fsync(folder.Get());
   return true;
 }
 
@@ -168,9 +154,11 @@ void ReadFileChunks(const std::string& name,
   }
 }
 
-void ReplaceFileBytes(const std::string& name, std::string_view bytes) {
+void ReplaceFileBytes(const std::string& name, std::string_view bytes, TStaging staging) {
   TTarget target;
-  if (!ResolveTarget(name, target) || !Replace(target, bytes)) throw FileCreateError(name);
+  if (!ResolveTarget(name, target) || !Replace(target, bytes, staging)) {
+    throw FileCreateError(name);
+  }
 }
 
 }  // namespace vd

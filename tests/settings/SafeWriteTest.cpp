@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "TempDirTest.h"
+#include "platform/CodePage1251.h"
+#include "platform/FileBytes.h"
 #include "platform/PlatformError.h"
 #include "platform/StringList.h"
 
@@ -17,8 +20,14 @@ namespace {
 
 using namespace std::string_literals;
 
-class SafeWriteTest : public testing::TempDirTest {
+// Every guarantee holds for both ways of staging the new contents: the unnamed file that a
+// filesystem with O_TMPFILE gets, and the named file that others get.
+class SafeWriteTest : public testing::TempDirTest, public ::testing::WithParamInterface<TStaging> {
  protected:
+  void Save(const TStringList& list, const std::string& name) const {
+    ReplaceFileBytes(name, EncodeCp1251(list.GetTextStr()), GetParam());
+  }
+
   static TStringList Precision(const char* digit) {
     TStringList list;
     list.Add(digit);
@@ -29,7 +38,7 @@ class SafeWriteTest : public testing::TempDirTest {
   void ExpectRefused(const std::string& name, const TStringList& list = Precision("4")) {
     const std::set<std::string> before = Entries();
     try {
-      list.SaveToFile(name);
+      Save(list, name);
       ADD_FAILURE() << "no error";
     } catch (const EPlatformError& error) {
       EXPECT_EQ(error.Kind(), TErrorKind::ekFileCreate);
@@ -39,16 +48,16 @@ class SafeWriteTest : public testing::TempDirTest {
   }
 };
 
-TEST_F(SafeWriteTest, ReplacesTheWholeFileAndLeavesNothingBeside) {
+TEST_P(SafeWriteTest, ReplacesTheWholeFileAndLeavesNothingBeside) {
   WriteBytes("apple.kdt", "123456789\r\nold tail\r\n");
   ::chmod("apple.kdt", 0640);
-  Precision("4").SaveToFile("apple.kdt");
+  Save(Precision("4"), "apple.kdt");
   EXPECT_EQ(ReadBytes("apple.kdt"), "4\r\n");
   EXPECT_EQ(Mode("apple.kdt"), 0640u);
   EXPECT_EQ(Entries(), std::set<std::string>{"apple.kdt"});
 }
 
-TEST_F(SafeWriteTest, ReadOnlyFileIsRefusedAndKept) {
+TEST_P(SafeWriteTest, ReadOnlyFileIsRefusedAndKept) {
   WriteBytes("apple.kdt", "7\r\n");
   ::chmod("apple.kdt", 0444);
   ExpectRefused("apple.kdt");
@@ -56,7 +65,7 @@ TEST_F(SafeWriteTest, ReadOnlyFileIsRefusedAndKept) {
   EXPECT_EQ(Mode("apple.kdt"), 0444u);
 }
 
-TEST_F(SafeWriteTest, UnwritableLocationsAreRefused) {
+TEST_P(SafeWriteTest, UnwritableLocationsAreRefused) {
   std::filesystem::create_directory("folder.kdt");
   WriteBytes("plain", "keep");
   for (const char* name : {"missing/apple.kdt", "plain/apple.kdt", "folder.kdt", ""}) {
@@ -66,7 +75,7 @@ TEST_F(SafeWriteTest, UnwritableLocationsAreRefused) {
   EXPECT_EQ(ReadBytes("plain"), "keep");
 }
 
-TEST_F(SafeWriteTest, DirectoryWithoutWritePermissionIsRefused) {
+TEST_P(SafeWriteTest, DirectoryWithoutWritePermissionIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the superuser";
   std::filesystem::create_directory("locked");
   WriteBytes("locked/apple.kdt", "7\r\n");
@@ -76,9 +85,22 @@ TEST_F(SafeWriteTest, DirectoryWithoutWritePermissionIsRefused) {
   ::chmod("locked", 0755);
 }
 
+// A folder that may be written but not read (a drop box) cannot be listed for leftovers, and
+// still takes the file.
+TEST_P(SafeWriteTest, FolderThatCannotBeListedStillTakesTheFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not bind the superuser";
+  std::filesystem::create_directory("drop");
+  WriteBytes("drop/apple.kdt", "7\r\n");
+  ::chmod("drop", 0300);
+  Save(Precision("2"), "drop/apple.kdt");
+  ::chmod("drop", 0755);
+  EXPECT_EQ(ReadBytes("drop/apple.kdt"), "2\r\n");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"drop", "drop/apple.kdt"}));
+}
+
 // A write that stops part-way (a full disk) is simulated with a file size limit, which binds
 // every user.
-TEST_F(SafeWriteTest, FailedWriteKeepsTheOldFile) {
+TEST_P(SafeWriteTest, FailedWriteKeepsTheOldFile) {
   WriteBytes("saveper.kdt", "10\r\n380\r\n100\r\n1,5\r\n0,95\r\n");
   TStringList list;
   for (int i = 0; i < 5; ++i) list.Add(std::string(100, '9'));
@@ -96,15 +118,64 @@ TEST_F(SafeWriteTest, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes("saveper.kdt"), "10\r\n380\r\n100\r\n1,5\r\n0,95\r\n");
 }
 
-TEST_F(SafeWriteTest, LinkedFileIsUpdatedThroughTheLink) {
+TEST_P(SafeWriteTest, LinkedFileIsUpdatedThroughTheLink) {
   std::filesystem::create_directory("real");
   WriteBytes("real/apple.kdt", "7\r\n");
   std::filesystem::create_symlink("real/apple.kdt", "apple.kdt");
-  Precision("2").SaveToFile("apple.kdt");
+  Save(Precision("2"), "apple.kdt");
   EXPECT_TRUE(std::filesystem::is_symlink("apple.kdt"));
   EXPECT_EQ(ReadBytes("real/apple.kdt"), "2\r\n");
   EXPECT_EQ(Entries(), (std::set<std::string>{"apple.kdt", "real", "real/apple.kdt"}));
 }
+
+TEST_P(SafeWriteTest, NewFileGetsTheModeOfAPlainCreate) {
+  const mode_t savedMask = ::umask(027);
+  Save(Precision("4"), "apple.kdt");
+  ::umask(savedMask);
+  EXPECT_EQ(Mode("apple.kdt"), 0640u);
+  EXPECT_EQ(ReadBytes("apple.kdt"), "4\r\n");
+}
+
+// What a writer that was killed or crashed left beside the file goes with the next save of that
+// file; everything else stays: the work of a running writer, other files' leftovers, names that
+// only look alike, and what is no plain file of ours.
+TEST_P(SafeWriteTest, NextSaveRemovesTheLeftoversOfWritersThatAreGone) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = std::to_string(gone);
+  const std::string running = std::to_string(::getpid());
+
+  WriteBytes("apple.kdt", "7\r\n");
+  std::set<std::string> kept = {"apple.kdt"};
+  for (const std::string& name : {".apple.kdt." + running + ".0.tmp",
+                                  ".other.kdt." + dead + ".0.tmp", ".apple.kdt." + dead + ".x.tmp",
+                                  ".apple.kdt." + dead + ".0", "apple.kdt." + dead + ".0.tmp"}) {
+    WriteBytes(name, "kept");
+    kept.insert(name);
+  }
+  std::filesystem::create_directory(".apple.kdt." + dead + ".1.tmp");
+  std::filesystem::create_symlink("apple.kdt", ".apple.kdt." + dead + ".2.tmp");
+  kept.insert({".apple.kdt." + dead + ".1.tmp", ".apple.kdt." + dead + ".2.tmp"});
+  if (::geteuid() == 0) {
+    const std::string others = ".apple.kdt." + dead + ".3.tmp";
+    WriteBytes(others, "another user's");
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0);
+    kept.insert(others);
+  }
+  WriteBytes(".apple.kdt." + dead + ".0.tmp", "4\r");
+  WriteBytes(".apple.kdt." + dead + ".17.tmp", "");
+
+  Save(Precision("5"), "apple.kdt");
+  EXPECT_EQ(Entries(), kept);
+  EXPECT_EQ(ReadBytes("apple.kdt"), "5\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Staging, SafeWriteTest,
+                         ::testing::Values(TStaging::stUnnamedFirst, TStaging::stNamed),
+                         [](const ::testing::TestParamInfo<TStaging>& info) {
+                           return info.param == TStaging::stNamed ? "Named" : "UnnamedFirst";
+                         });
 
 }  // namespace
 }  // namespace vd
