@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,6 +24,12 @@
 #include "platform/StringList.h"
 
 namespace vd {
+
+// Names the staging in test names and messages.
+void PrintTo(TStaging staging, std::ostream* out) {
+  *out << (staging == TStaging::stNamed ? "Named" : "UnnamedFirst");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,7 +150,7 @@ TEST_P(KillWhileWritingTest, FileAlwaysHoldsOneCompleteVersionAndTheNextSaveLeav
 INSTANTIATE_TEST_SUITE_P(Staging, KillWhileWritingTest,
                          ::testing::Values(TStaging::stUnnamedFirst, TStaging::stNamed),
                          [](const ::testing::TestParamInfo<TStaging>& info) {
-                           return info.param == TStaging::stNamed ? "Named" : "UnnamedFirst";
+                           return ::testing::PrintToString(info.param);
                          });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -16,6 +17,12 @@
 #include "platform/StringList.h"
 
 namespace vd {
+
+// Names the staging in test names and messages.
+void PrintTo(TStaging staging, std::ostream* out) {
+  *out << (staging == TStaging::stNamed ? "Named" : "UnnamedFirst");
+}
+
 namespace {
 
 using namespace std::string_literals;
@@ -174,7 +181,7 @@ TEST_P(SafeWriteTest, NextSaveRemovesTheLeftoversOfWritersThatAreGone) {
 INSTANTIATE_TEST_SUITE_P(Staging, SafeWriteTest,
                          ::testing::Values(TStaging::stUnnamedFirst, TStaging::stNamed),
                          [](const ::testing::TestParamInfo<TStaging>& info) {
-                           return info.param == TStaging::stNamed ? "Named" : "UnnamedFirst";
+                           return ::testing::PrintToString(info.param);
                          });
 
 }  // namespace
