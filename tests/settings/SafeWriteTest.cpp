@@ -99,7 +99,8 @@ TEST_P(SafeWriteTest, FolderThatCannotBeListedStillTakesTheFile) {
   std::filesystem::create_directory("drop");
   WriteBytes("drop/apple.kdt", "7\r\n");
   ::chmod("drop", 0300);
-  Save(Precision("2"), "drop/apple.kdt");
+  // No throw out of here: the folder must be listable again for the clean-up.
+  EXPECT_NO_THROW(Save(Precision("2"), "drop/apple.kdt"));
   ::chmod("drop", 0755);
   EXPECT_EQ(ReadBytes("drop/apple.kdt"), "2\r\n");
   EXPECT_EQ(Entries(), (std::set<std::string>{"drop", "drop/apple.kdt"}));
