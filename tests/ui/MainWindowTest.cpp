@@ -125,9 +125,11 @@ class MainWindowTest : public QObject {
   }
 
   // Fallback faces are wider than the designed ones: every text must still show whole, and the
-  // caption labels must end before the inputs begin at x 224.
+  // caption labels must end before the inputs begin at x 224. The hidden current label counts
+  // from the moment the result presentation shows it, whatever text it holds then.
   void labelsShowTheirWholeTextWithoutReachingTheInputs() {
     TForm1* w = CreateMainWindow();
+    w->ShowCurrentLabel();
     for (QLabel* caption : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label7, w->Label9}) {
       QVERIFY2(caption->geometry().right() < 224, qPrintable(caption->objectName()));
     }
