@@ -2,8 +2,10 @@
 # Start-up cost of the program against a bare Qt window with one label: each is timed as a whole
 # process, from exec to the end after its first paint, alternating the two, RUNS times each
 # (default 40), under the offscreen platform and under Xvfb. Prints the median times, their
-# ratio and the median peak memory (max RSS) of each. The program runs in a scratch directory
-# seeded with the sample settings files, so that it reads what it reads at a normal start.
+# ratio and the median peak memory (max RSS) of each, and whether each platform met the two
+# targets: at most 1.05 times the bare window's time and at most 2 MiB above its peak memory.
+# The program runs in a scratch directory seeded with the sample settings files, so that it
+# reads what it reads at a normal start.
 # Usage: bench/startup/run.sh [build-dir]   (default build/default, the `default` preset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -57,14 +59,21 @@ measure() {
   bt=$(cut -d' ' -f1 "$work/bare" | median)
   pm=$(cut -d' ' -f2 "$work/program" | median)
   bm=$(cut -d' ' -f2 "$work/bare" | median)
-  awk -v p="$platform" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" 'BEGIN {
-    printf "%-10s %10.1f %8.1f %6.2f %12.1f %9.1f %+9.1f\n", p, pt / 1000, bt / 1000, pt / bt,
-           pm / 1024, bm / 1024, (pm - bm) / 1024 }'
+  LC_ALL=C awk -v p="$platform" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" \
+    -v maxRatio="$max_ratio" -v maxDiff="$max_diff_mib" 'BEGIN {
+    ratio = pt / bt; diff = (pm - bm) / 1024
+    # Judged on the figures as printed, so that a shown 1.05 never reads "missed".
+    timeMark = sprintf("%.2f", ratio) + 0 <= maxRatio ? "met" : "missed"
+    memoryMark = sprintf("%.1f", diff) + 0 <= maxDiff ? "met" : "missed"
+    printf "%-10s %10.1f %8.1f %6.2f %12.1f %9.1f %+9.1f %6s %6s\n", p, pt / 1000, bt / 1000,
+           ratio, pm / 1024, bm / 1024, diff, timeMark, memoryMark }'
 }
 
+max_ratio=1.05
+max_diff_mib=2
 echo "$runs runs each, alternating; medians"
-printf "%-10s %10s %8s %6s %12s %9s %9s\n" platform "program ms" "bare ms" ratio "program MiB" \
-  "bare MiB" "diff MiB"
+printf "%-10s %10s %8s %6s %12s %9s %9s %6s %6s\n" platform "program ms" "bare ms" ratio \
+  "program MiB" "bare MiB" "diff MiB" time memory
 
 QT_QPA_PLATFORM=offscreen measure offscreen
 
@@ -77,4 +86,4 @@ if command -v Xvfb >/dev/null; then
 else
   echo "xvfb       (Xvfb not installed)"
 fi
-echo "targets: ratio <= 1.15, diff <= 4 MiB"
+echo "targets: time ratio <= $max_ratio, memory diff <= +$max_diff_mib MiB"

@@ -180,8 +180,11 @@ void TForm1::BuildControls() {
     if (row.tabOrder != kNoTabStop) tabStops.emplace_back(row.tabOrder, control);
   }
 
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label7, Label9, Label10, Label11, Label12,
-                        Label5, Label6, Volts, Label8}) {
+  // The result labels are sized when a result is written into them: Volts and Label8 are empty
+  // and Label12 is hidden until then, and measuring them now would load their two faces at start
+  // for nothing that shows.
+  for (QLabel* label :
+       {Label1, Label2, Label3, Label4, Label7, Label9, Label10, Label11, Label5, Label6}) {
     AutoSize(label);
   }
   // The heading's second line switches between the two network kinds: room for the wider one.

@@ -214,6 +214,11 @@ void TForm1::SetResultText(TResultField field, const std::string& text) {
   AutoSize(label);
 }
 
-void TForm1::ShowCurrentLabel() { Label12->show(); }
+// Sized here too, as the label was never measured at start: a request that fails after showing
+// it leaves whatever text it holds, and that text must show whole.
+void TForm1::ShowCurrentLabel() {
+  AutoSize(Label12);
+  Label12->show();
+}
 
 }  // namespace vd

@@ -125,9 +125,11 @@ class MainWindowTest : public QObject {
   }
 
   // Fallback faces are wider than the designed ones: every text must still show whole, and the
-  // caption labels must end before the inputs begin at x 224.
+  // caption labels must end before the inputs begin at x 224. The hidden current label counts
+  // from the moment the result presentation shows it, whatever text it holds then.
   void labelsShowTheirWholeTextWithoutReachingTheInputs() {
     TForm1* w = CreateMainWindow();
+    w->ShowCurrentLabel();
     for (QLabel* caption : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label7, w->Label9}) {
       QVERIFY2(caption->geometry().right() < 224, qPrintable(caption->objectName()));
     }
@@ -276,6 +278,45 @@ class MainWindowTest : public QObject {
     for (QLabel* result : {w->Volts, w->Label12, w->Label8}) {
       QVERIFY(result->width() >= result->sizeHint().width());
     }
+  }
+
+  // The faces as the user sees them, the result labels' after a request has shown them: a face
+  // that is loaded late must still be the one of the description (or its stand-in).
+  void showsEachControlInItsFace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    const QString sans = QStringLiteral("DejaVu Sans");
+    QTest::newRow("Label2") << "Label2" << sans << 13 << true << false;
+    QTest::newRow("Label10") << "Label10" << sans << 17 << true << false;
+    QTest::newRow("GroupBox1") << "GroupBox1" << sans << 13 << true << false;
+    QTest::newRow("Label5") << "Label5" << sans << 13 << false << false;
+    QTest::newRow("mosh") << "mosh" << sans << 13 << false << false;
+    QTest::newRow("voltage") << "voltage" << sans << 11 << false << false;
+    QTest::newRow("RadioButton1") << "RadioButton1" << sans << 13 << false << false;
+    QTest::newRow("Volts") << "Volts" << sans << 16 << true << true;
+    QTest::newRow("Label8") << "Label8" << sans << 16 << true << true;
+    QTest::newRow("Label12") << "Label12" << QStringLiteral("P052") << 24 << false << false;
+  }
+
+  void showsEachControlInItsFace() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    TForm1* w = CreateMainWindow();
+    QVERIFY(ShowAndActivate(w));
+    Type(QStringLiteral("\r"));
+    auto* control = w->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr && control->isVisible());
+    const QFontInfo shown = control->fontInfo();
+    QVERIFY2(shown.family().startsWith(family), qPrintable(shown.family()));  // "P052 [urw]"
+    QCOMPARE(shown.pixelSize(), pixelSize);
+    QCOMPARE(shown.bold(), bold);
+    QCOMPARE(shown.italic(), italic);
   }
 
   void clickingAnyLabelOfThePanelIsARequest_data() {
