@@ -1,5 +1,6 @@
 # Install layout, desktop integration, the Windows version record and the Debian package.
-#   cmake --install <build> --prefix <dir>      the program, desktop entry, icons and metainfo
+#   cmake --install <build> --prefix <dir>      the launcher, the program, samples, desktop entry,
+#                                               icons and metainfo
 #   cpack --config <build>/CPackConfig.cmake    a .deb (needs dpkg-dev for the dependencies)
 if(NOT TARGET voltdrop)
   return()
@@ -18,9 +19,14 @@ configure_file(${VOLTDROP_PACKAGING_DIR}/VersionRecord.h.in
                ${PROJECT_BINARY_DIR}/generated/VersionRecord.h @ONLY)
 target_include_directories(voltdrop_platform_qt PRIVATE ${PROJECT_BINARY_DIR}/generated)
 
+# The launcher is the command; the program and the samples sit where it looks for them (the
+# same layout as the build tree's, see src/app).
+install(PROGRAMS ${VOLTDROP_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program links only system libraries: no run path into the install tree.
 set_target_properties(voltdrop PROPERTIES INSTALL_RPATH "")
-install(TARGETS voltdrop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS voltdrop RUNTIME DESTINATION ${VOLTDROP_PROGRAM_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/samples/saveper.kdt ${PROJECT_SOURCE_DIR}/samples/savepost.kdt
+              ${PROJECT_SOURCE_DIR}/samples/apple.kdt DESTINATION ${VOLTDROP_SAMPLES_DIR})
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.metainfo.xml
