@@ -154,7 +154,7 @@ EOF
 @test "--help and --version print and exit 0 without a display or a settings folder" {
   run env -i -C "$work" PATH="$PATH" HOME="$home" "$prefix/bin/voltdrop" --help
   [ "$status" -eq 0 ]
-  [[ "${lines[0]}" == "usage: voltdrop [--help | --version]" ]]
+  [[ "${lines[0]}" == "Usage: voltdrop [--help | --version]" ]]
   [[ "$output" == *'${XDG_CONFIG_HOME:-$HOME/.config}/voltdrop'* ]]
 
   run env -i -C "$work" PATH="$PATH" HOME="$home" "$prefix/bin/voltdrop" --version
