@@ -6,6 +6,21 @@ if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
     "64-bit significand); ${CMAKE_SYSTEM_PROCESSOR} does not provide it.")
 endif()
 
+# A package is built with the flags a Debian package gets (fortified functions, stack protector,
+# read-only relocations bound at load), given first as dpkg-buildpackage would.
+if(VOLTDROP_DPKG_BUILDFLAGS)
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${DPKG_BUILDFLAGS} --get ${kind}
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE dpkg_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  string(PREPEND CMAKE_CXX_FLAGS "${dpkg_CPPFLAGS} ${dpkg_CXXFLAGS} ")
+  string(PREPEND CMAKE_EXE_LINKER_FLAGS "${dpkg_LDFLAGS} ")
+endif()
+
 add_compile_options(-Wall -Wextra -Wpedantic)
 if(VOLTDROP_WERROR)
   add_compile_options(-Werror)

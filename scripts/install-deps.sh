@@ -15,7 +15,9 @@ packages=(
   # screenshots and driving the real window
   x11-apps imagemagick xdotool
   # packaging checks
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
+  # the launcher's tests
+  bats shellcheck
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // What the running program reports about itself must match what is installed beside it: the
-// desktop entry named after the desktop id (or the task bar cannot find the program's name and
-// icon) and the metainfo's release.
+// desktop entry named after the desktop id and naming the window class (or the task bar cannot
+// find the program's name and icon) and the metainfo's release.
 #include <gtest/gtest.h>
 
 #include <QVariant>
@@ -38,6 +38,9 @@ TEST_F(VersionRecordTest, PackagingFilesNameTheSameProgram) {
   ASSERT_FALSE(desktop.empty()) << "no desktop entry " << id << ".desktop";
   ASSERT_FALSE(metainfo.empty()) << "no metainfo " << id << ".metainfo.xml";
   EXPECT_NE(desktop.find("\nIcon=" + id + "\n"), std::string::npos);
+  // Docks group the window under the entry by its X11 class, which Qt takes from the name.
+  const std::string windowClass = QCoreApplication::applicationName().toStdString();
+  EXPECT_NE(desktop.find("\nStartupWMClass=" + windowClass + "\n"), std::string::npos);
   EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
   EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
             std::string::npos);

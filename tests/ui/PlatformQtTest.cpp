@@ -114,8 +114,10 @@ class TPlatformQtTest : public QObject {
     QCOMPARE(DialogResponder(), nullptr);
   }
 
-  void titleIsTheApplicationNameNotACaptionSuffix() {
-    QCOMPARE(QCoreApplication::applicationName(), QString::fromStdString(kTitle));
+  // X11 builds WM_CLASS from the application name: it must stay the ASCII program name that the
+  // desktop entry's StartupWMClass gives, whatever the title.
+  void titleStaysOutOfTheWindowClassAndCaptions() {
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("voltdrop"));
     QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     Application->CreateForm(Probe);
     Probe->setWindowTitle(QStringLiteral("Потеря напряжения"));

@@ -20,6 +20,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
   setApplicationVersion(QString::fromLatin1(kFileVersion));
   setProperty("productVersion", QString::fromLatin1(kProductVersion));
+  // Desktops match a window to its desktop entry by these: the X11 window class (WM_CLASS, both
+  // parts the ASCII program name, as the entry's StartupWMClass says) and the Wayland app id.
+  setApplicationName(QString::fromLatin1(kProgramName));
   setDesktopFileName(QString::fromLatin1(kDesktopId));
 }
 
@@ -52,10 +55,7 @@ bool TApplication::event(QEvent* e) {
   return QApplication::event(e);
 }
 
-void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
-  setApplicationName(QString::fromStdString(title));
-}
+void TApplication::SetTitle(const std::string& title) { title_ = title; }
 
 void TApplication::AdoptForm(TForm* form) {
   if (mainForm_ == nullptr) {

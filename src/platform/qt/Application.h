@@ -11,13 +11,13 @@ namespace vd {
 
 class TForm;
 
-// The application object: the event loop, the forms it owns, the title shown on the task bar and
-// in the default error display, and the one guard that every handler runs through, so that no
-// C++ exception ever crosses Qt's event loop.
+// The application object: the event loop, the forms it owns, the title of the default error
+// display, and the one guard that every handler runs through, so that no C++ exception ever
+// crosses Qt's event loop.
 //
-// The title is carried as the application name: under X11 that is the class part of WM_CLASS,
-// which task bars show and group by, and it is never appended to window captions (only an
-// application display name would be, and none is set).
+// The title is kept apart from Qt's application name, which is the ASCII program name: X11 takes
+// it for WM_CLASS, and task bars find the desktop entry, with its (translated) name, through it.
+// No display name is set, since Qt would append one to every window caption.
 class TApplication : public QApplication {
   Q_OBJECT
 
@@ -29,7 +29,6 @@ class TApplication : public QApplication {
   // Reads the decimal separator from the locale; read again on every locale change.
   void Initialize();
 
-  // Before the first window is shown: X11 takes WM_CLASS once, with the first native window.
   void SetTitle(const std::string& title);
   const std::string& Title() const noexcept { return title_; }
 
