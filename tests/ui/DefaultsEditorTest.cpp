@@ -18,7 +18,7 @@ namespace {
 
 const QStringList kAcNames{"Мощность нагрузки", "Напряжение сети", "Длина участка сети",
                            "Сечение провода", "cos ф"};
-const QStringList kAcValues{"10", "220", "100", "2,5", "0,85"};
+const QStringList kAcValues{"1", "220", "100", "1,5", "1"};
 const QStringList kDcValues{"2", "24", "30", "4"};
 
 // Makes a row current in the shown editor and types into it, leaving its cell editor open.
@@ -115,14 +115,14 @@ class DefaultsEditorTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("inputs");
     QTest::newRow("AC voltage") << true << 2 << QStringList{"3", "8", "0"}
-                                << QByteArray("10\r\n380\r\n100\r\n2,5\r\n0,85\r\n")
-                                << QStringList{"10", "380", "100", "2,5", "0,85"};
+                                << QByteArray("1\r\n380\r\n100\r\n1,5\r\n1\r\n")
+                                << QStringList{"1", "380", "100", "1,5", "1"};
     QTest::newRow("AC cos φ emptied")
-        << true << 5 << QStringList{"\b"} << QByteArray("10\r\n220\r\n100\r\n2,5\r\n\r\n")
-        << QStringList{"10", "220", "100", "2,5", ""};
+        << true << 5 << QStringList{"\b"} << QByteArray("1\r\n220\r\n100\r\n1,5\r\n\r\n")
+        << QStringList{"1", "220", "100", "1,5", ""};
     QTest::newRow("DC power") << false << 1 << QStringList{"5"}
                               << QByteArray("5\r\n24\r\n30\r\n4\r\n")
-                              << QStringList{"5", "24", "30", "4", "0,85"};
+                              << QStringList{"5", "24", "30", "4", "1"};
   }
   void okStoresAndLoads() {
     QFETCH(bool, ac);
@@ -154,7 +154,7 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(!closed->isVisible());
     QVERIFY(!Form1->EditorShown);
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(Text(Form1->mosh), "10");
+    QCOMPARE(Text(Form1->mosh), "1");
 
     // A closed editor is not shown again: a new one reads the file afresh.
     Open();
@@ -196,7 +196,11 @@ class DefaultsEditorTest : public QObject {
     QFETCH(QStringList, values);
     if (!ac) Form1->N7->trigger();
     const QString name = ac ? "saveper.kdt" : "savepost.kdt";
-    test::WriteSetting(name, file.isEmpty() ? nullptr : &file);
+    if (file.isEmpty()) {
+      test::RemoveSetting(name);
+    } else {
+      test::WriteSetting(name, file);
+    }
     responder_->AcceptErrorBox();
 
     Open();
@@ -225,7 +229,7 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(Form3->isVisible());
     QVERIFY(Form1->EditorShown);
     QCOMPARE(Form3->ValueListEditor1->Value(1), "7");
-    QCOMPARE(Text(Form1->mosh), "10");
+    QCOMPARE(Text(Form1->mosh), "1");
     QVERIFY(DefaultsList == nullptr);
   }
 
@@ -252,9 +256,9 @@ class DefaultsEditorTest : public QObject {
     Form1->N7->trigger();
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
     QVERIFY(responder_->Requests().empty());
-    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("6\r\n220\r\n100\r\n2,5\r\n"));
+    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("6\r\n220\r\n100\r\n1,5\r\n"));
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "2,5", "0,85"}));
+    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "1,5", "1"}));
     QVERIFY(!Form3->isVisible());
   }
 

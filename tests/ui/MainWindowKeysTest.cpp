@@ -3,20 +3,13 @@
 #include <QTest>
 #include <memory>
 
-#include "MainWindowHarness.h"
-#include "TestMain.h"
+#include "MainWindowFixture.h"
 #include "platform/PlatformError.h"
 
 using namespace vd;
 using namespace vd::test;
 
 namespace {
-
-QString TextOf(QWidget* input) {
-  if (auto* combo = qobject_cast<QComboBox*>(input)) return combo->currentText();
-  if (auto* edit = qobject_cast<QLineEdit*>(input)) return edit->text();
-  return {};
-}
 
 void SetTextOf(QWidget* input, const QString& text) {
   if (auto* combo = qobject_cast<QComboBox*>(input)) {
@@ -41,8 +34,8 @@ class MainWindowKeysTest : public QObject {
 
  private slots:
   void init() {
-    WriteFile("saveper.kdt", kAcFile);
-    WriteFile("apple.kdt", kPrecisionLetter);
+    WriteSetting("saveper.kdt", kAcFile);
+    WriteSetting("apple.kdt", kPrecisionLetter);
     responder_ = std::make_unique<TScriptedResponder>();
     TForm1* w = CreateMainWindow();
     QVERIFY(ShowAndActivate(w));
@@ -50,7 +43,7 @@ class MainWindowKeysTest : public QObject {
   }
 
   void cleanup() {
-    DestroyMainWindow();
+    CloseWindows();
     QCOMPARE(responder_->Unexpected(), 0);
     responder_.reset();
   }
@@ -121,7 +114,7 @@ class MainWindowKeysTest : public QObject {
 
     Type(keys);
 
-    QCOMPARE(TextOf(control), expected);
+    QCOMPARE(Text(control), expected);
     QCOMPARE(responder_->ErrorBoxes().size(), std::size_t(requests));
     QCOMPARE(QApplication::focusWidget(), control);
   }
@@ -181,10 +174,10 @@ class MainWindowKeysTest : public QObject {
     FocusAtEnd(control);
     QGuiApplication::clipboard()->setText(QStringLiteral("-2e"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(TextOf(control), QStringLiteral("1-2e"));
+    QCOMPARE(Text(control), QStringLiteral("1-2e"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QCOMPARE(TextOf(control), QStringLiteral("-2e"));
+    QCOMPARE(Text(control), QStringLiteral("-2e"));
   }
 
   void numbReadsTheTextAsASingle_data() {

@@ -6,8 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "MainWindowHarness.h"
-#include "TestMain.h"
+#include "MainWindowFixture.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "ui/Labels.h"
@@ -15,28 +14,22 @@
 using namespace vd;
 using namespace vd::test;
 
-namespace {
-
-QString Text(const QComboBox* combo) { return combo->currentText(); }
-
-}  // namespace
-
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    WriteFile("saveper.kdt", kAcFile);
-    WriteFile("apple.kdt", kPrecisionTwo);
+    WriteSetting("saveper.kdt", kAcFile);
+    WriteSetting("apple.kdt", kPrecisionFile);
     responder_ = std::make_unique<TScriptedResponder>();
   }
 
   void cleanup() {
-    DestroyMainWindow();
+    CloseWindows();
     QCOMPARE(responder_->Unexpected(), 0);
     responder_.reset();
-    RemoveFile("saveper.kdt");
-    RemoveFile("apple.kdt");
+    RemoveSetting("saveper.kdt");
+    RemoveSetting("apple.kdt");
   }
 
   void startsInTheAcLayoutWithTheDefaultsLoaded() {
@@ -68,8 +61,8 @@ class MainWindowTest : public QObject {
   }
 
   void withoutSettingsFilesKeepsTheDescribedTextsAndShowsOneErrorBoxBeforeTheWindow() {
-    RemoveFile("saveper.kdt");
-    RemoveFile("apple.kdt");
+    RemoveSetting("saveper.kdt");
+    RemoveSetting("apple.kdt");
     responder_->AcceptErrorBox();
     TForm1* w = CreateMainWindow();
     QVERIFY(!w->isVisible());
