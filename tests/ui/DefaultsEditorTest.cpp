@@ -295,6 +295,38 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(responder_->Requests().empty());
   }
 
+  // Keys with modifiers are the characters they type, an input method's commit is typed
+  // character by character, and dropped text is refused, into the cell editor or onto the grid.
+  void valuesTakeTypedCharactersOnly() {
+    Open();
+    TValueListEditor* grid = Form3->ValueListEditor1;
+    const auto value = [grid] { return QString::fromStdString(grid->Value(1)); };
+    TypeIntoRow(1, {"\r"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (const Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::AltModifier,
+          Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+      for (const Qt::Key key : {Qt::Key_F, Qt::Key_Minus, Qt::Key_X}) {
+        QTest::keyClick(QApplication::focusWidget(), key, held);
+      }
+    }
+    QCOMPARE(value(), "1");
+
+    test::Commit("2a-");
+    QCOMPARE(value(), "12");
+    QVERIFY(!test::DropText(QApplication::focusWidget(), "-5e"));
+    QCOMPARE(value(), "12");
+
+    TypeKey("\r");
+    QVERIFY(!grid->EditorMode());
+    test::Commit("3-");
+    QCOMPARE(value(), "3");
+    TypeKey("\r");
+    QVERIFY(!test::DropText(grid->viewport(), "-5e"));
+    QCOMPARE(value(), "3");
+    QVERIFY(responder_->Requests().empty());
+  }
+
   void enterPressesOkOnlyWithItsFocus() {
     Open();
     QVERIFY(test::ShowAndActivate(Form3));

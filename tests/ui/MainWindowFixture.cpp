@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 
 #include "platform/qt/Application.h"
@@ -93,13 +95,13 @@ QString Text(const QWidget* input) {
   return {};
 }
 
-void Type(const QString& keys) {
+void Type(const QString& keys, Qt::KeyboardModifiers held) {
   for (const QChar c : keys) {
     QWidget* target = QApplication::focusWidget();
     QVERIFY2(target != nullptr, "no widget has the keyboard focus");
     const TKeyStroke stroke = StrokeOf(c);
     QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(stroke.key), QString(c),
-                        stroke.modifiers);
+                        stroke.modifiers | held);
   }
 }
 
@@ -108,6 +110,38 @@ void PressTab(bool backwards) {
   QVERIFY2(target != nullptr, "no widget has the keyboard focus");
   QTest::keyClick(target, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+void Commit(const QString& text) {
+  QObject* target = QGuiApplication::focusObject();
+  QVERIFY2(target != nullptr, "nothing has the keyboard focus");
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(target, &commit);
+}
+
+bool DropText(QWidget* control, const QString& text) {
+  QWidget* window = control->window();
+  const QPoint at = control->mapTo(window, control->rect().center());
+  QWidget* target = window->childAt(at);
+  while (target != nullptr && !target->acceptDrops() && !target->isWindow()) {
+    target = target->parentWidget();
+  }
+  if (target == nullptr || !target->acceptDrops()) return false;
+  QMimeData data;
+  data.setText(text);
+  const QPoint local = target->mapFrom(window, at);
+  QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
 }
 
 }  // namespace vd::test

@@ -46,9 +46,15 @@ QString Text(const QWidget* input);
 
 // Types into the focused widget as the keyboard does: "\r" is Enter, "\b" backspace, other
 // control characters are Ctrl+letter (\x16 is Ctrl+V), everything else a typed character, also
-// Cyrillic ones.
-void Type(const QString& keys);
+// Cyrillic ones. The modifiers are held in addition (Alt, AltGr, Meta); the keys keep their text.
+void Type(const QString& keys, Qt::KeyboardModifiers held = Qt::NoModifier);
 // Tab (or Shift+Tab) in the focused widget.
 void PressTab(bool backwards = false);
+// What an input method hands the focused widget when the user completes a composition.
+void Commit(const QString& text);
+// Drags text over the middle of a control and drops it there, delivered as the window delivers
+// drags: to the control under the pointer or the nearest parent that takes drops. True when a
+// widget accepted the drop.
+bool DropText(QWidget* control, const QString& text);
 
 }  // namespace vd::test
