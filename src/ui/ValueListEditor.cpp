@@ -82,8 +82,12 @@ TValueListEditor::TValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent)
   horizontalHeader()->setSectionsMovable(false);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
+  // The values take whatever the names leave of the client width, however narrow, so that the
+  // grid never scrolls sideways and the names always start at its left edge.
+  horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setSectionResizeMode(kNamesColumn, QHeaderView::Interactive);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionResizeMode(kValuesColumn, QHeaderView::Stretch);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TValueListEditor::SetTitleCaptions(const std::string& names, const std::string& values) {

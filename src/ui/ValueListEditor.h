@@ -12,6 +12,8 @@ namespace vd {
 // A two-column name/value grid. Row 0 is the title row (the header); data rows count from 1, as
 // the callers index them. Only values change: names are never edited, and the user cannot add,
 // delete or move rows. Enter opens the current value's cell editor or ends it, keeping the text.
+// The values column fills the client width beside the names column: the grid does not scroll
+// sideways, and shows a vertical scroll bar only when the rows do not fit.
 //
 // Every typed character, with the cell editor open or not, passes OnKeyPress first as a
 // Windows-1251 byte; a key set to 0 is dropped. A character that the code page cannot hold never

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -105,6 +106,40 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(!Form3->isModal());
     QCOMPARE(Form3->Left(), Form1->Left());
     QCOMPARE(Form3->Top(), Form1->Top() + 50);
+  }
+
+  // Names 180 px, values the rest of the grid's client width: nothing scrolls sideways, even with
+  // the last row's value being edited, and the title and every row lie whole inside the grid.
+  void gridFitsItsColumnsAndRows_data() {
+    QTest::addColumn<bool>("ac");
+    QTest::newRow("AC") << true;
+    QTest::newRow("DC") << false;
+  }
+  void gridFitsItsColumnsAndRows() {
+    QFETCH(bool, ac);
+    if (!ac) Form1->N7->trigger();
+    Open();
+    TValueListEditor* grid = Form3->ValueListEditor1;
+    TypeIntoRow(1, {});
+    for (int row = 2; row < grid->RowCount(); ++row) QTest::keyClick(grid, Qt::Key_Down);
+    TypeKey("\r");
+    QVERIFY(grid->EditorMode());
+    QCOMPARE(grid->currentRow(), grid->RowCount() - 2);
+
+    const QRect viewport = grid->viewport()->rect();
+    QCOMPARE(grid->columnWidth(0), 180);
+    QCOMPARE(grid->columnWidth(1), viewport.width() - 180);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QVERIFY(!grid->verticalScrollBar()->isVisible());
+    QCOMPARE(grid->horizontalHeader()->sectionViewportPosition(0), 0);
+    QVERIFY(grid->rect().contains(grid->horizontalHeader()->geometry()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QRect name = grid->visualItemRect(grid->item(row, 0));
+      const QRect value = grid->visualItemRect(grid->item(row, 1));
+      QCOMPARE(name.left(), 0);
+      QVERIFY2(viewport.contains(name) && viewport.contains(value),
+               qPrintable(QString::number(row)));
+    }
   }
 
   // The value being typed counts: its cell editor is still open when "ОК" is clicked.
