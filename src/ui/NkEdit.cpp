@@ -3,12 +3,13 @@
 #include <QKeyEvent>
 
 #include "platform/NumberText.h"
+#include "ui/CommittedText.h"
 #include "ui/KeyRules.h"
 #include "ui/TypedKey.h"
 
 namespace vd {
 
-TNkEdit::TNkEdit(QWidget* parent) : QLineEdit(parent) {}
+TNkEdit::TNkEdit(QWidget* parent) : QLineEdit(parent) { setAcceptDrops(false); }
 
 float TNkEdit::Numb() {
   const std::optional<float> value = TextToSingle(text().toStdString());
@@ -36,6 +37,11 @@ void TNkEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TNkEdit::inputMethodEvent(QInputMethodEvent* event) {
+  TypeCommittedText(this, *event);
+  QLineEdit::inputMethodEvent(event);
 }
 
 }  // namespace vd

@@ -11,8 +11,9 @@ using TKeyPressEvent = std::function<void(QObject* sender, unsigned char& key)>;
 
 // A one-line box for a decimal number. Typed characters pass the numeric filter (digits, one
 // separator, a leading minus, backspace, Enter), then OnKeyPress; the box inserts what is left
-// unless it is 0. Keys that type no character and text set or pasted by other routes are not
-// filtered. Numb reads the text as a single-precision number.
+// unless it is 0. An input method's committed characters count as typed; dropped text is refused.
+// Keys that type no character and text set or pasted by the program or the user (context menu,
+// Shift+Insert) are not filtered. Numb reads the text as a single-precision number.
 class TNkEdit : public QLineEdit {
   Q_OBJECT
 
@@ -28,6 +29,7 @@ class TNkEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   float numb_ = 0;

@@ -3,22 +3,24 @@
 #include <QKeyEvent>
 
 #include "platform/CodePage1251.h"
+#include "ui/KeyRules.h"
 
 namespace vd {
 
 namespace {
+
+constexpr unsigned char kRefused = 0;
 
 bool TypesNoCharacter(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
+    case Qt::Key_Escape:
       return true;
     default:
-      break;
+      return false;
   }
-  const Qt::KeyboardModifiers mods = event.modifiers();
-  return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
 }
 
 std::optional<unsigned char> ControlCharacter(const QKeyEvent& event) {
@@ -33,11 +35,20 @@ std::optional<unsigned char> ControlCharacter(const QKeyEvent& event) {
 
 std::optional<unsigned char> TypedKey(const QKeyEvent& event) {
   if (TypesNoCharacter(event)) return std::nullopt;
-  const QString text = event.text();
-  if (text.isEmpty()) return ControlCharacter(event);
-  const char32_t code = text.toUcs4().value(0);
-  const int byte = Cp1251Byte(code);
-  return byte < 0 ? 0 : static_cast<unsigned char>(byte);
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+      return kKeyBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyEnter;
+    default:
+      break;
+  }
+  const QList<uint> codes = event.text().toUcs4();
+  if (codes.isEmpty()) return ControlCharacter(event);
+  if (codes.size() > 1) return kRefused;
+  const int byte = Cp1251Byte(static_cast<char32_t>(codes.front()));
+  return byte < 0 ? kRefused : static_cast<unsigned char>(byte);
 }
 
 }  // namespace vd

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include "calc/CalcWindow.h"
 #include "platform/StringList.h"
 #include "platform/qt/Form.h"
+#include "ui/GroupBox.h"
 #include "ui/NkEdit.h"
 
 namespace vd {
@@ -43,10 +43,10 @@ class TForm1 : public TForm, public TCalcWindow {
   TNkEdit* len = nullptr;
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
-  QGroupBox* RadioGroup1 = nullptr;
+  TGroupBox* RadioGroup1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
   QLabel* Label5 = nullptr;
   QLabel* Label6 = nullptr;
   QComboBox* ComboBox1 = nullptr;

@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "platform/CodePage1251.h"
 #include "platform/PlatformError.h"
 #include "platform/qt/Colors.h"
+#include "ui/CommittedText.h"
+#include "ui/KeyRules.h"
+#include "ui/TypedKey.h"
 
 namespace vd {
 
@@ -17,37 +19,11 @@ namespace {
 
 constexpr int kNamesColumn = 0;
 constexpr int kValuesColumn = 1;
-constexpr char32_t kNoCharacter = 0xFFFFFFFF;
-
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
-// The character a key event types, as a character message would carry it; kNoCharacter for the
-// navigation keys that the grid and its editor handle themselves. Text of several characters at
-// once (an input method's composition) is no single key and becomes one the code page lacks, so
-// it is refused rather than slipping past the filter.
-char32_t TypedCharacter(const QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Delete:
-      return kNoCharacter;
-    case Qt::Key_Backspace:
-      return U'\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return U'\r';
-    default:
-      break;
-  }
-  const std::u32string codes = event->text().toStdU32String();
-  if (codes.empty()) return kNoCharacter;
-  return codes.size() == 1 ? codes.front() : U'\uFFFD';
-}
-
-bool IsEnter(char32_t character) { return character == U'\r'; }
-// Keys that open the cell editor and then go to it: backspace and printable characters.
-bool OpensEditor(char32_t character) { return character == U'\b' || character >= U' '; }
+// Keys that open the cell editor and then go to it: backspace and printable characters, among
+// them those the code page lacks (0), which the editor then refuses.
+bool OpensEditor(unsigned char key) { return key == 0 || key == kKeyBackspace || key >= ' '; }
 
 }  // namespace
 
@@ -61,6 +37,8 @@ class TValueListEditor::TValueDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
+    // Dropped text would skip the key rule.
+    edit->setAcceptDrops(false);
     const QPersistentModelIndex cell(index);
     connect(edit, &QLineEdit::textChanged, grid_, [grid = grid_, cell](const QString& text) {
       if (cell.isValid()) grid->model()->setData(cell, text);
@@ -80,6 +58,9 @@ class TValueListEditor::TValueDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && grid_->EditorKey(static_cast<QKeyEvent*>(event)))
       return true;
+    if (event->type() == QEvent::InputMethod) {
+      TypeCommittedText(object, *static_cast<QInputMethodEvent*>(event));
+    }
     return QStyledItemDelegate::eventFilter(object, event);
   }
 
@@ -101,8 +82,12 @@ TValueListEditor::TValueListEditor(QWidget* parent) : QTableWidget(0, 2, parent)
   horizontalHeader()->setSectionsMovable(false);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
+  // The values take whatever the names leave of the client width, however narrow, so that the
+  // grid never scrolls sideways and the names always start at its left edge.
+  horizontalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setSectionResizeMode(kNamesColumn, QHeaderView::Interactive);
-  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionResizeMode(kValuesColumn, QHeaderView::Stretch);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TValueListEditor::SetTitleCaptions(const std::string& names, const std::string& values) {
@@ -173,31 +158,29 @@ std::string TValueListEditor::EditText() const {
                                                                   : std::string();
 }
 
-bool TValueListEditor::KeyPassed(char32_t character) {
-  const int byte = Cp1251Byte(character);
-  if (byte < 0) return false;
-  auto key = static_cast<unsigned char>(byte);
+bool TValueListEditor::KeyPassed(unsigned char key) {
+  if (key == 0) return false;
   if (onKeyPress_) onKeyPress_(key);
   return key != 0;
 }
 
 bool TValueListEditor::EditorKey(QKeyEvent* event) {
-  const char32_t character = TypedCharacter(event);
-  if (character == kNoCharacter) return false;
-  if (!KeyPassed(character)) return true;
-  if (!IsEnter(character)) return false;
+  const std::optional<unsigned char> typed = TypedKey(*event);
+  if (!typed) return false;
+  if (!KeyPassed(*typed)) return true;
+  if (*typed != kKeyEnter) return false;
   EndEditing();
   return true;
 }
 
 void TValueListEditor::keyPressEvent(QKeyEvent* event) {
-  const char32_t character = TypedCharacter(event);
-  if (character == kNoCharacter) {
+  const std::optional<unsigned char> typed = TypedKey(*event);
+  if (!typed) {
     QTableWidget::keyPressEvent(event);
     return;
   }
   event->accept();
-  if (OpensEditor(character) && !IsEnter(character)) {
+  if (OpensEditor(*typed)) {
     OpenEditor();
     if (editor_) {
       QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(),
@@ -206,10 +189,17 @@ void TValueListEditor::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  if (KeyPassed(character) && IsEnter(character)) OpenEditor();
+  if (KeyPassed(*typed) && *typed == kKeyEnter) OpenEditor();
+}
+
+void TValueListEditor::inputMethodEvent(QInputMethodEvent* event) {
+  TypeCommittedText(this, *event);
+  QTableWidget::inputMethodEvent(event);
 }
 
 void TValueListEditor::OpenEditor() {
+  // An open editor keeps its caret: the characters of one commit follow each other into it.
+  if (editor_) return;
   const QModelIndex current = currentIndex();
   if (!current.isValid() || current.column() != kValuesColumn) return;
   edit(current);

@@ -12,12 +12,16 @@ namespace vd {
 // A two-column name/value grid. Row 0 is the title row (the header); data rows count from 1, as
 // the callers index them. Only values change: names are never edited, and the user cannot add,
 // delete or move rows. Enter opens the current value's cell editor or ends it, keeping the text.
+// The values column fills the client width beside the names column: the grid does not scroll
+// sideways, and shows a vertical scroll bar only when the rows do not fit.
 //
 // Every typed character, with the cell editor open or not, passes OnKeyPress first as a
 // Windows-1251 byte; a key set to 0 is dropped. A character that the code page cannot hold never
-// reaches the handler and is dropped too. A character typed while no cell editor is open first
-// opens the editor with the whole value selected and then goes to it, so it passes the handler
-// once. A value cell follows its editor on every change, so a value still being typed is read.
+// reaches the handler and is dropped too. An input method's committed characters count as typed,
+// and text dropped onto the cell editor is refused. A character typed while no cell editor is open
+// first opens the editor with the whole value selected and then goes to it, so it passes the
+// handler once. A value cell follows its editor on every change, so a value still being typed is
+// read.
 class TValueListEditor : public QTableWidget {
   Q_OBJECT
 
@@ -52,6 +56,7 @@ class TValueListEditor : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -63,7 +68,7 @@ class TValueListEditor : public QTableWidget {
   void StyleNameItem(QTableWidgetItem* item) const;
   void KeepCurrentOnValues();
   // Runs OnKeyPress on a typed character; false when it is refused.
-  bool KeyPassed(char32_t character);
+  bool KeyPassed(unsigned char key);
   // The cell editor's key handling; true when the key is consumed.
   bool EditorKey(QKeyEvent* event);
   void OpenEditor();

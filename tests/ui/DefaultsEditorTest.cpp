@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -18,7 +19,7 @@ namespace {
 
 const QStringList kAcNames{"Мощность нагрузки", "Напряжение сети", "Длина участка сети",
                            "Сечение провода", "cos ф"};
-const QStringList kAcValues{"10", "220", "100", "2,5", "0,85"};
+const QStringList kAcValues{"1", "220", "100", "1,5", "1"};
 const QStringList kDcValues{"2", "24", "30", "4"};
 
 // Makes a row current in the shown editor and types into it, leaving its cell editor open.
@@ -107,6 +108,40 @@ class DefaultsEditorTest : public QObject {
     QCOMPARE(Form3->Top(), Form1->Top() + 50);
   }
 
+  // Names 180 px, values the rest of the grid's client width: nothing scrolls sideways, even with
+  // the last row's value being edited, and the title and every row lie whole inside the grid.
+  void gridFitsItsColumnsAndRows_data() {
+    QTest::addColumn<bool>("ac");
+    QTest::newRow("AC") << true;
+    QTest::newRow("DC") << false;
+  }
+  void gridFitsItsColumnsAndRows() {
+    QFETCH(bool, ac);
+    if (!ac) Form1->N7->trigger();
+    Open();
+    TValueListEditor* grid = Form3->ValueListEditor1;
+    TypeIntoRow(1, {});
+    for (int row = 2; row < grid->RowCount(); ++row) QTest::keyClick(grid, Qt::Key_Down);
+    TypeKey("\r");
+    QVERIFY(grid->EditorMode());
+    QCOMPARE(grid->currentRow(), grid->RowCount() - 2);
+
+    const QRect viewport = grid->viewport()->rect();
+    QCOMPARE(grid->columnWidth(0), 180);
+    QCOMPARE(grid->columnWidth(1), viewport.width() - 180);
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    QVERIFY(!grid->verticalScrollBar()->isVisible());
+    QCOMPARE(grid->horizontalHeader()->sectionViewportPosition(0), 0);
+    QVERIFY(grid->rect().contains(grid->horizontalHeader()->geometry()));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      const QRect name = grid->visualItemRect(grid->item(row, 0));
+      const QRect value = grid->visualItemRect(grid->item(row, 1));
+      QCOMPARE(name.left(), 0);
+      QVERIFY2(viewport.contains(name) && viewport.contains(value),
+               qPrintable(QString::number(row)));
+    }
+  }
+
   // The value being typed counts: its cell editor is still open when "ОК" is clicked.
   void okStoresAndLoads_data() {
     QTest::addColumn<bool>("ac");
@@ -115,14 +150,14 @@ class DefaultsEditorTest : public QObject {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("inputs");
     QTest::newRow("AC voltage") << true << 2 << QStringList{"3", "8", "0"}
-                                << QByteArray("10\r\n380\r\n100\r\n2,5\r\n0,85\r\n")
-                                << QStringList{"10", "380", "100", "2,5", "0,85"};
+                                << QByteArray("1\r\n380\r\n100\r\n1,5\r\n1\r\n")
+                                << QStringList{"1", "380", "100", "1,5", "1"};
     QTest::newRow("AC cos φ emptied")
-        << true << 5 << QStringList{"\b"} << QByteArray("10\r\n220\r\n100\r\n2,5\r\n\r\n")
-        << QStringList{"10", "220", "100", "2,5", ""};
+        << true << 5 << QStringList{"\b"} << QByteArray("1\r\n220\r\n100\r\n1,5\r\n\r\n")
+        << QStringList{"1", "220", "100", "1,5", ""};
     QTest::newRow("DC power") << false << 1 << QStringList{"5"}
                               << QByteArray("5\r\n24\r\n30\r\n4\r\n")
-                              << QStringList{"5", "24", "30", "4", "0,85"};
+                              << QStringList{"5", "24", "30", "4", "1"};
   }
   void okStoresAndLoads() {
     QFETCH(bool, ac);
@@ -154,7 +189,7 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(!closed->isVisible());
     QVERIFY(!Form1->EditorShown);
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(Text(Form1->mosh), "10");
+    QCOMPARE(Text(Form1->mosh), "1");
 
     // A closed editor is not shown again: a new one reads the file afresh.
     Open();
@@ -196,7 +231,11 @@ class DefaultsEditorTest : public QObject {
     QFETCH(QStringList, values);
     if (!ac) Form1->N7->trigger();
     const QString name = ac ? "saveper.kdt" : "savepost.kdt";
-    test::WriteSetting(name, file.isEmpty() ? nullptr : &file);
+    if (file.isEmpty()) {
+      test::RemoveSetting(name);
+    } else {
+      test::WriteSetting(name, file);
+    }
     responder_->AcceptErrorBox();
 
     Open();
@@ -225,7 +264,7 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(Form3->isVisible());
     QVERIFY(Form1->EditorShown);
     QCOMPARE(Form3->ValueListEditor1->Value(1), "7");
-    QCOMPARE(Text(Form1->mosh), "10");
+    QCOMPARE(Text(Form1->mosh), "1");
     QVERIFY(DefaultsList == nullptr);
   }
 
@@ -252,9 +291,9 @@ class DefaultsEditorTest : public QObject {
     Form1->N7->trigger();
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
     QVERIFY(responder_->Requests().empty());
-    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("6\r\n220\r\n100\r\n2,5\r\n"));
+    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("6\r\n220\r\n100\r\n1,5\r\n"));
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "2,5", "0,85"}));
+    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "1,5", "1"}));
     QVERIFY(!Form3->isVisible());
   }
 
@@ -288,6 +327,38 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(Form3->isVisible());
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
     QCOMPARE(Form1->Volts->text(), QString());
+    QVERIFY(responder_->Requests().empty());
+  }
+
+  // Keys with modifiers are the characters they type, an input method's commit is typed
+  // character by character, and dropped text is refused, into the cell editor or onto the grid.
+  void valuesTakeTypedCharactersOnly() {
+    Open();
+    TValueListEditor* grid = Form3->ValueListEditor1;
+    const auto value = [grid] { return QString::fromStdString(grid->Value(1)); };
+    TypeIntoRow(1, {"\r"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    for (const Qt::KeyboardModifiers held :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::AltModifier,
+          Qt::KeyboardModifiers(Qt::MetaModifier)}) {
+      for (const Qt::Key key : {Qt::Key_F, Qt::Key_Minus, Qt::Key_X}) {
+        QTest::keyClick(QApplication::focusWidget(), key, held);
+      }
+    }
+    QCOMPARE(value(), "1");
+
+    test::Commit("2a-");
+    QCOMPARE(value(), "12");
+    QVERIFY(!test::DropText(QApplication::focusWidget(), "-5e"));
+    QCOMPARE(value(), "12");
+
+    TypeKey("\r");
+    QVERIFY(!grid->EditorMode());
+    test::Commit("3-");
+    QCOMPARE(value(), "3");
+    TypeKey("\r");
+    QVERIFY(!test::DropText(grid->viewport(), "-5e"));
+    QCOMPARE(value(), "3");
     QVERIFY(responder_->Requests().empty());
   }
 

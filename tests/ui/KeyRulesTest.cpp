@@ -101,8 +101,17 @@ const TTypedCase kTypedCases[] = {
   {"ShiftInsert",       Qt::Key_Insert,    Qt::ShiftModifier,   u"",       -1},
   {"Arrow",             Qt::Key_Left,      Qt::NoModifier,      u"",       -1},
   {"Tab",               Qt::Key_Tab,       Qt::NoModifier,      u"\t",     -1},
-  {"AltLetter",         Qt::Key_F,         Qt::AltModifier,     u"f",      -1},
+  {"EscapeWithText",    Qt::Key_Escape,    Qt::NoModifier,      u"\x1b",   -1},
+  {"EnterWithoutText",  Qt::Key_Return,    Qt::NoModifier,      u"",       13},
+  {"BackspaceNoText",   Qt::Key_Backspace, Qt::NoModifier,      u"",       8},
+  {"TwoCharacters",     Qt::Key_unknown,   Qt::NoModifier,      u"1x",     0},
+  // Whatever a modifier leaves as text is the character typed, for the rules to judge.
+  {"AltLetter",         Qt::Key_F,         Qt::AltModifier,     u"f",      'f'},
+  {"AltMinus",          Qt::Key_Minus,     Qt::AltModifier,     u"-",      '-'},
+  {"MetaLetter",        Qt::Key_X,         Qt::MetaModifier,    u"x",      'x'},
   {"AltGrLetter",       Qt::Key_unknown,   Qt::ControlModifier | Qt::AltModifier, u"€", 0x88},
+  {"ModeSwitchLetter",  Qt::Key_unknown,   Qt::GroupSwitchModifier, u"ж",  0xE6},
+  {"AltWithoutText",    Qt::Key_F4,        Qt::AltModifier,     u"",       -1},
 };
 // clang-format on
 

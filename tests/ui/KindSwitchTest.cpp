@@ -100,12 +100,12 @@ class KindSwitchTest : public QObject {
 
     const bool ac = choices.back() == QLatin1Char('A');
     VerifyLayout(ac ? kAc : kDc, top);
-    QCOMPARE(Text(Form1->mosh), ac ? "10" : "2");
+    QCOMPARE(Text(Form1->mosh), ac ? "1" : "2");
     QCOMPARE(Text(Form1->voltage), ac ? "220" : "24");
     QCOMPARE(Text(Form1->len), ac ? "100" : "30");
-    QCOMPARE(Text(Form1->Sq), ac ? "2,5" : "4");
+    QCOMPARE(Text(Form1->Sq), ac ? "1,5" : "4");
     // Hidden in DC, cos φ keeps what it held; AC fills it from its file.
-    QCOMPARE(Text(Form1->cosp), ac ? "0,85" : "0,5");
+    QCOMPARE(Text(Form1->cosp), ac ? "1" : "0,5");
     QVERIFY(Form1->RadioButton3->isChecked());
     QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
     QCOMPARE(Form1->Volts->text(), "1,5");
@@ -115,7 +115,7 @@ class KindSwitchTest : public QObject {
   }
 
   void missingDcFileStillSwitches() {
-    test::WriteSetting("savepost.kdt", nullptr);
+    test::RemoveSetting("savepost.kdt");
     const int top = Form1->Top();
     Form1->mosh->setText("7");
     Choose('D');
@@ -124,7 +124,7 @@ class KindSwitchTest : public QObject {
     QCOMPARE(Text(Form1->voltage), "220");
     QCOMPARE(Text(Form1->mosh), "7");
     QCOMPARE(Text(Form1->len), "100");
-    QCOMPARE(Text(Form1->Sq), "2,5");
+    QCOMPARE(Text(Form1->Sq), "1,5");
     QVERIFY(responder_->Requests().empty());
   }
 

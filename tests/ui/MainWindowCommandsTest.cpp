@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "MainWindowHarness.h"
-#include "TestMain.h"
+#include "MainWindowFixture.h"
 #include "platform/qt/Application.h"
 #include "ui/UHelp.h"
 
@@ -27,15 +26,15 @@ class MainWindowCommandsTest : public QObject {
 
  private slots:
   void init() {
-    WriteFile("saveper.kdt", kAcFile);
-    WriteFile("apple.kdt", kPrecisionTwo);
+    WriteSetting("saveper.kdt", kAcFile);
+    WriteSetting("apple.kdt", kPrecisionFile);
     responder_ = std::make_unique<TScriptedResponder>();
     w_ = CreateMainWindow();
     QVERIFY(ShowAndActivate(w_));
   }
 
   void cleanup() {
-    DestroyMainWindow();
+    CloseWindows();
     QCOMPARE(responder_->Unexpected(), 0);
     responder_.reset();
   }
@@ -75,7 +74,7 @@ class MainWindowCommandsTest : public QObject {
     w_->Sq->setEditText(QStringLiteral("4"));
     w_->RadioButton2->setChecked(true);
     w_->len->setFocus();
-    if (!fileThere) RemoveFile("saveper.kdt");
+    if (!fileThere) RemoveSetting("saveper.kdt");
 
     w_->N2->trigger();
 

@@ -3,20 +3,13 @@
 #include <QTest>
 #include <memory>
 
-#include "MainWindowHarness.h"
-#include "TestMain.h"
+#include "MainWindowFixture.h"
 #include "platform/PlatformError.h"
 
 using namespace vd;
 using namespace vd::test;
 
 namespace {
-
-QString TextOf(QWidget* input) {
-  if (auto* combo = qobject_cast<QComboBox*>(input)) return combo->currentText();
-  if (auto* edit = qobject_cast<QLineEdit*>(input)) return edit->text();
-  return {};
-}
 
 void SetTextOf(QWidget* input, const QString& text) {
   if (auto* combo = qobject_cast<QComboBox*>(input)) {
@@ -41,8 +34,8 @@ class MainWindowKeysTest : public QObject {
 
  private slots:
   void init() {
-    WriteFile("saveper.kdt", kAcFile);
-    WriteFile("apple.kdt", kPrecisionLetter);
+    WriteSetting("saveper.kdt", kAcFile);
+    WriteSetting("apple.kdt", kPrecisionLetter);
     responder_ = std::make_unique<TScriptedResponder>();
     TForm1* w = CreateMainWindow();
     QVERIFY(ShowAndActivate(w));
@@ -50,7 +43,7 @@ class MainWindowKeysTest : public QObject {
   }
 
   void cleanup() {
-    DestroyMainWindow();
+    CloseWindows();
     QCOMPARE(responder_->Unexpected(), 0);
     responder_.reset();
   }
@@ -121,9 +114,82 @@ class MainWindowKeysTest : public QObject {
 
     Type(keys);
 
-    QCOMPARE(TextOf(control), expected);
+    QCOMPARE(Text(control), expected);
     QCOMPARE(responder_->ErrorBoxes().size(), std::size_t(requests));
     QCOMPARE(QApplication::focusWidget(), control);
+  }
+
+  // Alt, AltGr (Ctrl+Alt on some platforms, the mode switch on others) and Meta still leave the
+  // key's text; it is typed as the character it is, so the rules refuse letters and minus signs
+  // and let a digit in.
+  void modifiedKeysTypeTheirCharacter_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("held");
+    const std::pair<const char*, Qt::KeyboardModifiers> modifiers[] = {
+        {"Alt", Qt::AltModifier},
+        {"Alt+Shift", Qt::AltModifier | Qt::ShiftModifier},
+        {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier},
+        {"mode switch", Qt::GroupSwitchModifier},
+        {"Meta", Qt::MetaModifier},
+    };
+    for (const char* name : {"mosh", "len", "cosp", "voltage", "Sq"}) {
+      for (const auto& [what, held] : modifiers) {
+        QTest::newRow(qPrintable(QString::fromLatin1(name) + u' ' + QString::fromLatin1(what)))
+            << QString::fromLatin1(name) << static_cast<int>(held.toInt());
+      }
+    }
+  }
+
+  void modifiedKeysTypeTheirCharacter() {
+    QFETCH(QString, input);
+    QFETCH(int, held);
+    auto* control = Form1->findChild<QWidget*>(input);
+    SetTextOf(control, QStringLiteral("1"));
+    FocusAtEnd(control);
+
+    Type(QStringLiteral("f-x2,"), Qt::KeyboardModifiers::fromInt(held));
+
+    QCOMPARE(Text(control), QStringLiteral("12,"));
+    QCOMPARE(QApplication::focusWidget(), control);
+  }
+
+  // An input method commits its text in one event: each character passes the rules as if typed,
+  // against the text as it grows.
+  void inputMethodCommitsAreTypedCharacterByCharacter_data() {
+    QTest::addColumn<QString>("input");
+    for (const char* name : {"mosh", "voltage", "Sq"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  void inputMethodCommitsAreTypedCharacterByCharacter() {
+    QFETCH(QString, input);
+    auto* control = Form1->findChild<QWidget*>(input);
+    SetTextOf(control, QString());
+    FocusAtEnd(control);
+
+    Commit(QStringLiteral("1a-"));
+    QCOMPARE(Text(control), QStringLiteral("1"));
+    Commit(QStringLiteral(",5,ж"));
+    QCOMPARE(Text(control), QStringLiteral("1,5"));
+  }
+
+  // Text dragged onto an input would skip the rules: no input takes it.
+  void dropsAreRefused_data() {
+    QTest::addColumn<QString>("input");
+    for (const char* name : {"mosh", "len", "cosp", "voltage", "Sq"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  void dropsAreRefused() {
+    QFETCH(QString, input);
+    auto* control = Form1->findChild<QWidget*>(input);
+    SetTextOf(control, QStringLiteral("1"));
+
+    QVERIFY(!DropText(control, QStringLiteral("-5e")));
+
+    QCOMPARE(Text(control), QStringLiteral("1"));
   }
 
   // The material list and the radio buttons: Enter is a request, a minus does nothing, letters
@@ -181,10 +247,10 @@ class MainWindowKeysTest : public QObject {
     FocusAtEnd(control);
     QGuiApplication::clipboard()->setText(QStringLiteral("-2e"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(TextOf(control), QStringLiteral("1-2e"));
+    QCOMPARE(Text(control), QStringLiteral("1-2e"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QCOMPARE(TextOf(control), QStringLiteral("-2e"));
+    QCOMPARE(Text(control), QStringLiteral("-2e"));
   }
 
   void numbReadsTheTextAsASingle_data() {

@@ -6,8 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "MainWindowHarness.h"
-#include "TestMain.h"
+#include "MainWindowFixture.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "ui/Labels.h"
@@ -15,28 +14,22 @@
 using namespace vd;
 using namespace vd::test;
 
-namespace {
-
-QString Text(const QComboBox* combo) { return combo->currentText(); }
-
-}  // namespace
-
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    WriteFile("saveper.kdt", kAcFile);
-    WriteFile("apple.kdt", kPrecisionTwo);
+    WriteSetting("saveper.kdt", kAcFile);
+    WriteSetting("apple.kdt", kPrecisionFile);
     responder_ = std::make_unique<TScriptedResponder>();
   }
 
   void cleanup() {
-    DestroyMainWindow();
+    CloseWindows();
     QCOMPARE(responder_->Unexpected(), 0);
     responder_.reset();
-    RemoveFile("saveper.kdt");
-    RemoveFile("apple.kdt");
+    RemoveSetting("saveper.kdt");
+    RemoveSetting("apple.kdt");
   }
 
   void startsInTheAcLayoutWithTheDefaultsLoaded() {
@@ -68,8 +61,8 @@ class MainWindowTest : public QObject {
   }
 
   void withoutSettingsFilesKeepsTheDescribedTextsAndShowsOneErrorBoxBeforeTheWindow() {
-    RemoveFile("saveper.kdt");
-    RemoveFile("apple.kdt");
+    RemoveSetting("saveper.kdt");
+    RemoveSetting("apple.kdt");
     responder_->AcceptErrorBox();
     TForm1* w = CreateMainWindow();
     QVERIFY(!w->isVisible());
@@ -147,6 +140,44 @@ class MainWindowTest : public QObject {
         w->Volts->geometry().translated(w->GroupBox1->pos()).topLeft()));
     QCOMPARE(w->Label10->palette().color(QPalette::WindowText), clNavy());
     QCOMPARE(w->Label11->palette().color(QPalette::WindowText), clNavy());
+  }
+
+  // As on the legacy platform, a caption sits on its frame's top line: the frame begins within
+  // the caption's height at the box's top, and its line is broken where the caption is written.
+  void groupBoxCaptionsSitOnTheFramesTopLine_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("GroupBox1") << "GroupBox1";
+    QTest::newRow("RadioGroup1") << "RadioGroup1";
+  }
+
+  void groupBoxCaptionsSitOnTheFramesTopLine() {
+    QFETCH(QString, box);
+    TForm1* w = CreateMainWindow();
+    QVERIFY(ShowAndActivate(w));
+    auto* frame = w->findChild<QGroupBox*>(box);
+    const QImage shot = frame->grab().toImage();
+    const QRgb background = shot.pixel(4, shot.height() / 2);
+    const auto isText = [&shot](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
+
+    int frameTop = 0;
+    while (frameTop < shot.height() && shot.pixel(shot.width() - 10, frameTop) == background) {
+      ++frameTop;
+    }
+    const QFontMetrics metrics(frame->font());
+    const int captionHeight = metrics.height();
+    QVERIFY2(frameTop > 0 && frameTop < captionHeight, qPrintable(QString::number(frameTop)));
+
+    const QRect caption(8, 0, metrics.horizontalAdvance(frame->title()), captionHeight);
+    bool textAbove = false;
+    bool textBelow = false;
+    bool lineBroken = false;
+    for (int x = caption.left(); x <= caption.right(); ++x) {
+      for (int y = 0; y < frameTop; ++y) textAbove = textAbove || isText(x, y);
+      for (int y = frameTop + 1; y < captionHeight; ++y) textBelow = textBelow || isText(x, y);
+      lineBroken = lineBroken || shot.pixel(x, frameTop) == background;
+    }
+    QVERIFY(textAbove && textBelow);
+    QVERIFY(lineBroken);
   }
 
   void resultPanelLabelsLieAboveLabel13() {

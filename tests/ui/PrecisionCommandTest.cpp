@@ -126,8 +126,12 @@ class PrecisionCommandTest : public QObject {
  private:
   // A missing precision file brings its open error at start; that box is answered here.
   void OpenWith(const QByteArray* precision) {
-    test::WriteSetting("saveper.kdt", &test::kAcFile);
-    test::WriteSetting("apple.kdt", precision);
+    test::WriteSetting("saveper.kdt", test::kAcFile);
+    if (precision == nullptr) {
+      test::RemoveSetting("apple.kdt");
+    } else {
+      test::WriteSetting("apple.kdt", *precision);
+    }
     responder_ = std::make_unique<test::TScriptedResponder>();
     if (precision == nullptr) responder_->AcceptErrorBox();
     test::OpenMainWindow();
