@@ -5,12 +5,13 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/WideInteger.h"
+
 namespace vd {
 
 namespace {
 
-// GCC and Clang on every 64-bit target; the arithmetic needs 128-bit products and quotients.
-__extension__ typedef unsigned __int128 U128;
+using U128 = UInt128;
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
