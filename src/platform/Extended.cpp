@@ -85,13 +85,62 @@ Unpacked Unpack(Extended value) noexcept {
   return {value.IsNegative(), significand, exponent};
 }
 
+// The usual results are normal and carry their bits in the high word (products, quotients,
+// sums) or in the low word exactly (integers): those take a short way.
+Extended PackNormal(bool negative, U128 significand, int exponent, bool sticky, bool& done) {
+  const std::uint16_t sign = negative ? 0x8000 : 0;
+  const auto high = static_cast<std::uint64_t>(significand >> 64);
+  const auto low = static_cast<std::uint64_t>(significand);
+  done = false;
+  if (high == 0) {
+    if (low == 0 || sticky) return {};
+    const int shift = std::countl_zero(low);
+    const int biased = exponent + 63 - shift + Extended::kExponentBias;
+    if (biased <= 0 || biased >= Extended::kMaxBiasedExponent) return {};
+    done = true;
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), low << shift);
+  }
+  const int shift = std::countl_zero(high);
+  int biased = exponent + 127 - shift + Extended::kExponentBias;
+  if (biased <= 0 || biased >= Extended::kMaxBiasedExponent) return {};
+  const U128 normalized = significand << shift;
+  auto kept = static_cast<std::uint64_t>(normalized >> 64);
+  const auto rest = static_cast<std::uint64_t>(normalized);
+  const bool roundBit = (rest >> 63) != 0;
+  if (roundBit && (sticky || (rest << 1) != 0 || (kept & 1) != 0) && ++kept == 0) {
+    kept = kIntegerBit;
+    if (++biased == Extended::kMaxBiasedExponent) return {};
+  }
+  done = true;
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), kept);
+}
+
 Extended Pack(bool negative, U128 significand, int exponent, bool sticky) noexcept {
+  bool done = false;
+  const Extended fast = PackNormal(negative, significand, exponent, sticky, done);
+  if (done) return fast;
   const Rounded r = RoundToFormat(significand, exponent, sticky, kExtendedFormat);
   if (r.overflow) return Extended::Infinity(negative);
   const std::uint16_t sign = negative ? 0x8000 : 0;
   if ((r.significand & kIntegerBit) == 0) return Extended::FromBits(sign, r.significand);
   return Extended::FromBits(
       static_cast<std::uint16_t>(sign | (r.exponent + Extended::kExponentBias)), r.significand);
+}
+
+// (high * 2^64 + low) / divisor for high < divisor: one instruction where there is one.
+std::uint64_t DivideWord(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                         std::uint64_t& remainder) noexcept {
+#if defined(__x86_64__)
+  std::uint64_t quotient = 0;
+  __asm__("divq %[divisor]"
+          : "=a"(quotient), "=d"(remainder)
+          : [divisor] "rm"(divisor), "a"(low), "d"(high));
+  return quotient;
+#else
+  const U128 dividend = (U128{high} << 64) | low;
+  remainder = static_cast<std::uint64_t>(dividend % divisor);
+  return static_cast<std::uint64_t>(dividend / divisor);
+#endif
 }
 
 Extended SignedZero(bool negative) noexcept { return Extended::FromBits(negative ? 0x8000 : 0, 0); }
@@ -131,8 +180,10 @@ Extended::Extended(double value) noexcept {
     *this = fraction != 0 ? NaN() : Infinity(negative);
   } else if (biased == 0) {
     *this = fraction == 0 ? SignedZero(negative) : Pack(negative, fraction, -1074, false);
-  } else {
-    *this = Pack(negative, fraction | (std::uint64_t{1} << 52), biased - 1075, false);
+  } else {  // every normal double is a normal extended: no rounding
+    signExponent_ =
+        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biased - 1023 + kExponentBias));
+    significand_ = (fraction << 11) | kIntegerBit;
   }
 }
 
@@ -163,14 +214,6 @@ int Extended::UnbiasedExponent() const noexcept {
   return (biased == 0 ? 1 : biased) - kExponentBias;
 }
 
-bool Extended::IsNaN() const noexcept {
-  return BiasedExponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
-}
-
-bool Extended::IsInf() const noexcept {
-  return BiasedExponent() == kMaxBiasedExponent && (significand_ << 1) == 0;
-}
-
 namespace {
 
 // The rounded value in the format's own bits: sign, biased exponent, fraction.
@@ -195,10 +238,29 @@ std::uint64_t NarrowBits(Extended value, const BinaryFormat& format, int exponen
 }  // namespace
 
 double Extended::ToDouble() const noexcept {
-  return std::bit_cast<double>(NarrowBits(*this, kDoubleFormat, 11));
+  const int exponent = BiasedExponent() - kExponentBias;
+  if (exponent < -1022 || exponent > 1022 || (significand_ & kIntegerBit) == 0) {
+    return std::bit_cast<double>(NarrowBits(*this, kDoubleFormat, 11));
+  }
+  // The common case, a normal double: round the 11 low bits away, to nearest, ties to even.
+  std::uint64_t kept = significand_ >> 11;
+  const std::uint64_t cut = significand_ & 0x7FF;
+  if (cut > 0x400 || (cut == 0x400 && (kept & 1) != 0)) ++kept;  // may carry into the exponent
+  const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+  return std::bit_cast<double>(sign | ((std::uint64_t(exponent + 1022) << 52) + kept));
 }
 
 float Extended::ToFloat() const noexcept {
+  const int exponent = BiasedExponent() - kExponentBias;
+  if (exponent >= -126 && exponent <= 126 && (significand_ & kIntegerBit) != 0) {
+    // A normal single: round the 40 low bits away, to nearest, ties to even.
+    auto kept = static_cast<std::uint32_t>(significand_ >> 40);
+    const std::uint64_t cut = significand_ & ((std::uint64_t{1} << 40) - 1);
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 39;
+    if (cut > kHalf || (cut == kHalf && (kept & 1) != 0)) ++kept;
+    const std::uint32_t sign = IsNegative() ? std::uint32_t{1} << 31 : 0;
+    return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(exponent + 126) << 23) + kept));
+  }
   return std::bit_cast<float>(static_cast<std::uint32_t>(NarrowBits(*this, kSingleFormat, 8)));
 }
 
@@ -254,14 +316,25 @@ Extended operator/(Extended a, Extended b) noexcept {
   if (a.IsZero()) return SignedZero(negative);
   const Unpacked x = Unpack(a);
   const Unpacked y = Unpack(b);
-  // Two steps of long division give 128 quotient bits and a remainder for the sticky bit.
-  const U128 dividend = U128{x.significand} << 64;
-  const U128 high = dividend / y.significand;
-  const U128 remainder = dividend % y.significand;
-  const U128 low = (remainder << 64) / y.significand;
-  const bool inexact = (remainder << 64) % y.significand != 0;
-  return Pack(negative, (high << 62) | (low >> 2), x.exponent - y.exponent - 126,
-              inexact || (low & 3) != 0);
+  // One machine division gives the 64 quotient bits of a normal result (the dividend is halved
+  // when needed so that the quotient fills exactly one word), and the remainder against half
+  // the divisor decides the rounding. A subnormal result needs a second word.
+  const int halve = x.significand >= y.significand ? 1 : 0;
+  const int exponent = x.exponent - y.exponent - 128 + halve;
+  std::uint64_t remainder = 0;
+  const std::uint64_t high = DivideWord(
+      x.significand >> halve, halve != 0 ? x.significand << 63 : 0, y.significand, remainder);
+  if (exponent + 127 + Extended::kExponentBias > 0) {
+    // remainder / divisor against 1/2, without overflowing 2 * remainder.
+    const std::uint64_t half = y.significand >> 1;
+    const bool evenDivisor = (y.significand & 1) == 0;
+    const bool exactlyHalf = evenDivisor && remainder == half;
+    const bool atLeastHalf = remainder > half || exactlyHalf;
+    return Pack(negative, (U128{high} << 64) | (atLeastHalf ? kIntegerBit : 0), exponent,
+                remainder != 0 && !exactlyHalf);
+  }
+  const std::uint64_t low = DivideWord(remainder, 0, y.significand, remainder);
+  return Pack(negative, (U128{high} << 64) | low, exponent, remainder != 0);
 }
 
 bool operator==(Extended a, Extended b) noexcept {

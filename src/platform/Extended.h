@@ -40,8 +40,12 @@ class Extended {
 
   bool IsNegative() const noexcept { return (signExponent_ & 0x8000) != 0; }
   bool IsZero() const noexcept { return BiasedExponent() == 0 && significand_ == 0; }
-  bool IsNaN() const noexcept;
-  bool IsInf() const noexcept;
+  bool IsNaN() const noexcept {
+    return BiasedExponent() == kMaxBiasedExponent && (significand_ << 1) != 0;
+  }
+  bool IsInf() const noexcept {
+    return BiasedExponent() == kMaxBiasedExponent && (significand_ << 1) == 0;
+  }
   bool IsFinite() const noexcept { return BiasedExponent() != kMaxBiasedExponent; }
 
   // Nearest to even, subnormals and overflow to infinity included.

@@ -107,9 +107,16 @@ class NumberScanner {
 constexpr int kExactPowers = 27;
 
 Extended ExactPowerOfTen(int exponent) noexcept {
-  Extended power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
+  static const std::array<Extended, kExactPowers + 1> powers = [] {
+    std::array<Extended, kExactPowers + 1> table;
+    Extended power = 1;
+    for (Extended& p : table) {
+      p = power;
+      power *= 10;
+    }
+    return table;
+  }();
+  return powers[static_cast<std::size_t>(exponent)];
 }
 
 // The extended value nearest to the number; infinite beyond the extended range.
