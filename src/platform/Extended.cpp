@@ -87,7 +87,8 @@ Unpacked Unpack(Extended value) noexcept {
 
 // The usual results are normal and carry their bits in the high word (products, quotients,
 // sums) or in the low word exactly (integers): those take a short way.
-Extended PackNormal(bool negative, U128 significand, int exponent, bool sticky, bool& done) {
+[[gnu::always_inline]] inline Extended PackNormal(bool negative, U128 significand, int exponent,
+                                                  bool sticky, bool& done) noexcept {
   const std::uint16_t sign = negative ? 0x8000 : 0;
   const auto high = static_cast<std::uint64_t>(significand >> 64);
   const auto low = static_cast<std::uint64_t>(significand);
@@ -115,10 +116,8 @@ Extended PackNormal(bool negative, U128 significand, int exponent, bool sticky, 
   return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), kept);
 }
 
-Extended Pack(bool negative, U128 significand, int exponent, bool sticky) noexcept {
-  bool done = false;
-  const Extended fast = PackNormal(negative, significand, exponent, sticky, done);
-  if (done) return fast;
+[[gnu::noinline]] Extended PackAny(bool negative, U128 significand, int exponent,
+                                   bool sticky) noexcept {
   const Rounded r = RoundToFormat(significand, exponent, sticky, kExtendedFormat);
   if (r.overflow) return Extended::Infinity(negative);
   const std::uint16_t sign = negative ? 0x8000 : 0;
@@ -127,20 +126,44 @@ Extended Pack(bool negative, U128 significand, int exponent, bool sticky) noexce
       static_cast<std::uint16_t>(sign | (r.exponent + Extended::kExponentBias)), r.significand);
 }
 
-// (high * 2^64 + low) / divisor for high < divisor: one instruction where there is one.
+// Every operation ends here: the short way inline, the rest out of line.
+[[gnu::always_inline]] inline Extended Pack(bool negative, U128 significand, int exponent,
+                                            bool sticky) noexcept {
+  bool done = false;
+  const Extended fast = PackNormal(negative, significand, exponent, sticky, done);
+  return done ? fast : PackAny(negative, significand, exponent, sticky);
+}
+
+double WideToDouble(U128 value) noexcept {
+  return static_cast<double>(static_cast<std::uint64_t>(value >> 64)) * 0x1p64 +
+         static_cast<double>(static_cast<std::uint64_t>(value));
+}
+
+// (high * 2^64 + low) / divisor for a divisor of 64 significant bits and high < divisor. A
+// 128-by-64-bit division instruction is slow where it exists (x86-64) and missing elsewhere;
+// two double divisions and two products are faster, and exact after the corrections.
 std::uint64_t DivideWord(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                          std::uint64_t& remainder) noexcept {
-#if defined(__x86_64__)
-  std::uint64_t quotient = 0;
-  __asm__("divq %[divisor]"
-          : "=a"(quotient), "=d"(remainder)
-          : [divisor] "rm"(divisor), "a"(low), "d"(high));
-  return quotient;
-#else
   const U128 dividend = (U128{high} << 64) | low;
-  remainder = static_cast<std::uint64_t>(dividend % divisor);
-  return static_cast<std::uint64_t>(dividend / divisor);
-#endif
+  const double approximateDivisor = static_cast<double>(divisor);
+  // Within 2^13 of the quotient: moved below it by 2^14.
+  const double estimate = WideToDouble(dividend) / approximateDivisor - 0x1p14;
+  const std::uint64_t quotient = estimate > 0 ? static_cast<std::uint64_t>(estimate) : 0;
+  U128 rest = dividend - U128{quotient} * divisor;  // below 2^15 divisors
+  // The rest of the quotient, a number below 2^15 that doubles give to within one.
+  auto more = static_cast<std::uint64_t>(WideToDouble(rest) / approximateDivisor);
+  U128 product = U128{more} * divisor;
+  if (product > rest) {
+    --more;
+    product -= divisor;
+  }
+  rest -= product;
+  if (rest >= divisor) {
+    ++more;
+    rest -= divisor;
+  }
+  remainder = static_cast<std::uint64_t>(rest);
+  return quotient + more;
 }
 
 Extended SignedZero(bool negative) noexcept { return Extended::FromBits(negative ? 0x8000 : 0, 0); }
