@@ -4,7 +4,7 @@
 
 namespace vd {
 
-// Each calculation step is evaluated in Extended (extended) from its operands and stored
+// Each calculation step is evaluated in the extended format from its operands and stored
 // once, through these checks, so that the three arithmetic errors appear where the floating-point
 // unit of the original platform would raise them instead of silent infinities or NaNs.
 
