@@ -126,9 +126,9 @@ Extended NearestExtended(const DecimalNumber& number) {
     // nearest value: the common short texts need no big-integer arithmetic.
     std::uint64_t integer = 0;
     for (const char digit : number.digits) integer = integer * 10 + std::uint64_t(digit - '0');
-    const Extended power = ExactPowerOfTen(int(std::labs(number.scale)));
-    const Extended magnitude =
-        number.scale < 0 ? Extended(integer) / power : Extended(integer) * power;
+    Extended magnitude = integer;
+    if (number.scale < 0) magnitude /= ExactPowerOfTen(int(-number.scale));
+    if (number.scale > 0) magnitude *= ExactPowerOfTen(int(number.scale));
     return number.negative ? -magnitude : magnitude;
   }
   return DecimalToExtended(number.negative, number.digits, number.scale);
@@ -238,14 +238,34 @@ std::string FloatToStr(Extended value) {
   return text;
 }
 
-double RoundTo(double value, int digit) {
-  const long long places = std::llabs(static_cast<long long>(digit));
-  // Beyond the exact powers the factor leaves the double range and a store below raises the
-  // arithmetic error; no caller goes there.
+namespace {
+
+// F = 1/10^N or 10^N computed in extended and stored as double. Beyond the exact powers the
+// factor leaves the double range and a store raises the arithmetic error; no caller goes there.
+double ScaleFactor(int digit, long long places) {
   const Extended power = places <= kExactPowers
                              ? ExactPowerOfTen(static_cast<int>(places))
                              : DecimalToExtended(false, "1", static_cast<long>(places));
-  const double factor = StoreDouble(digit < 0 ? Divide(1, power) : power);
+  return StoreDouble(digit < 0 ? Divide(1, power) : power);
+}
+
+// The factors of N decimals, the one case every request takes, computed once.
+double DecimalFactor(int places) {
+  static const std::array<double, kExactPowers + 1> factors = [] {
+    std::array<double, kExactPowers + 1> table{};
+    for (int n = 0; n <= kExactPowers; ++n) table[std::size_t(n)] = ScaleFactor(-n, n);
+    return table;
+  }();
+  return factors[static_cast<std::size_t>(places)];
+}
+
+}  // namespace
+
+double RoundTo(double value, int digit) {
+  const long long places = std::llabs(static_cast<long long>(digit));
+  const double factor = digit < 0 && places <= kExactPowers
+                            ? DecimalFactor(static_cast<int>(places))
+                            : ScaleFactor(digit, places);
   const Extended quotient = Divide(value, factor);
 
   const Extended whole = Floor(quotient);
