@@ -1,11 +1,5 @@
 # Warnings, floating-point discipline and sanitizers for every target of the project.
 
-if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$")
-  message(FATAL_ERROR
-    "voltdrop needs the x87 80-bit extended format for its arithmetic (long double with a "
-    "64-bit significand); ${CMAKE_SYSTEM_PROCESSOR} does not provide it.")
-endif()
-
 # A package is built with the flags a Debian package gets (fortified functions, stack protector,
 # read-only relocations bound at load), given first as dpkg-buildpackage would.
 if(VOLTDROP_DPKG_BUILDFLAGS)

@@ -65,7 +65,7 @@ std::string EditText(std::string bytes) {
 }
 
 bool IsNumberText(std::string_view text) {
-  long double value = 0;
+  vd::Extended value;
   return vd::TryStrToFloat(text, value);
 }
 

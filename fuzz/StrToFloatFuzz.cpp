@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "X87Bits.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformError.h"
@@ -20,9 +21,9 @@ namespace {
 // Checks with glibc's exact printing, which the fuzzer may use: it never sets a locale, so the
 // C library prints with a full stop whatever the program's separator is. Digits 16 to 41 all
 // zero puts the value within 10^-26 of its 15-digit text, far inside half an extended step.
-bool PrintsExactlyInFifteenDigits(long double value) {
+bool PrintsExactlyInFifteenDigits(vd::Extended value) {
   char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "%.40Le", value);
+  std::snprintf(buffer, sizeof buffer, "%.40Le", vd::ToX87(value));
   const char* digits = std::strchr(buffer, '.');
   if (digits == nullptr) return false;
   for (const char* p = digits + 1 + 14; *p != 'e'; ++p) {
@@ -33,10 +34,10 @@ bool PrintsExactlyInFifteenDigits(long double value) {
 
 void CheckOne(std::string_view text, char32_t separator) {
   vd::SetDecimalSeparator(separator);
-  long double tried = 0;
+  vd::Extended tried;
   const bool isNumber = vd::TryStrToFloat(text, tried);
 
-  long double value = 0;
+  vd::Extended value;
   try {
     value = vd::StrToFloat(text);
   } catch (const vd::EPlatformError& error) {
@@ -50,11 +51,11 @@ void CheckOne(std::string_view text, char32_t separator) {
   if (!isNumber || !(tried == value)) std::abort();
 
   const std::string printed = vd::FloatToStr(value);
-  long double again = 0;
+  vd::Extended again;
   // A value next to the extended limit can round up past it at 15 digits: then its text is no
   // number, and nothing more can be said.
   if (!vd::TryStrToFloat(printed, again)) {
-    if (std::abs(value) < 1e4931L) std::abort();
+    if (Abs(value).UnbiasedExponent() < 16380) std::abort();
     return;
   }
   if (vd::FloatToStr(again) != printed) std::abort();

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the core cross-built for aarch64 and its tests under emulation (GoogleTest from its sources)
+  g++-aarch64-linux-gnu qemu-user googletest
   clang libclang-rt-14-dev
   # a display for headless machines, fonts the window falls back to
   xvfb xauth fonts-dejavu-core fonts-urw-base35

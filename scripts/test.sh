@@ -13,9 +13,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTDROP_WER
 cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
   tee "$build/ctest.log"
+scripts/cross-test.sh "${build%/}-aarch64"
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
 
 # The fuzzers' statistics bury the test summary: repeat it as the last word.
-echo "== Test summary ($build; the sanitizer run and the fuzzing passed too)"
+echo "== Test summary ($build; the aarch64 core tests, the sanitizer run and the fuzzing passed too)"
 grep -E '^[0-9]+% tests passed' "$build/ctest.log"
+echo "== aarch64 core under qemu (${build%/}-aarch64)"
+grep -E '^[0-9]+% tests passed' "${build%/}-aarch64/ctest.log"

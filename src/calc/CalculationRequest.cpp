@@ -14,8 +14,6 @@ namespace vd {
 
 namespace {
 
-using Extended = long double;
-
 // Power and voltage take the focus before their box opens, so the user sees which input is meant
 // while reading it; the other three get it when the box is closed.
 enum class TRefusalOrder { roFocusFirst, roMessageFirst };

@@ -6,8 +6,6 @@ namespace vd {
 
 namespace {
 
-using Extended = long double;
-
 // Ω·mm²/m; each the double nearest to the handbook value.
 constexpr double kCopperResistivity = 0.018;
 constexpr double kAluminiumResistivity = 0.027;

@@ -10,36 +10,36 @@ namespace {
 
 // A NaN reaching a store can only come from an invalid operation upstream; an infinity from an
 // overflow. Either way the floating-point unit would have trapped before the store.
-void CheckOperand(long double value) {
-  if (std::isnan(value)) throw InvalidOpError();
-  if (std::isinf(value)) throw OverflowError();
+void CheckOperand(Extended value) {
+  if (value.IsNaN()) throw InvalidOpError();
+  if (value.IsInf()) throw OverflowError();
 }
 
 }  // namespace
 
-double StoreDouble(long double value) {
+double StoreDouble(Extended value) {
   CheckOperand(value);
-  const double stored = static_cast<double>(value);
+  const double stored = value.ToDouble();
   if (std::isinf(stored)) throw OverflowError();
   return stored;
 }
 
-float StoreSingle(long double value) {
+float StoreSingle(Extended value) {
   CheckOperand(value);
-  const float stored = static_cast<float>(value);
+  const float stored = value.ToFloat();
   if (std::isinf(stored)) throw OverflowError();
   return stored;
 }
 
-long double Divide(long double dividend, long double divisor) {
-  if (std::isnan(dividend) || std::isnan(divisor)) throw InvalidOpError();
-  if (divisor == 0.0L) {
-    if (dividend == 0.0L) throw InvalidOpError();
+Extended Divide(Extended dividend, Extended divisor) {
+  if (dividend.IsNaN() || divisor.IsNaN()) throw InvalidOpError();
+  if (divisor.IsZero()) {
+    if (dividend.IsZero()) throw InvalidOpError();
     throw ZeroDivideError();
   }
-  if (std::isinf(dividend) && std::isinf(divisor)) throw InvalidOpError();
-  const long double quotient = dividend / divisor;
-  if (std::isinf(quotient) && !std::isinf(dividend)) throw OverflowError();
+  if (dividend.IsInf() && divisor.IsInf()) throw InvalidOpError();
+  const Extended quotient = dividend / divisor;
+  if (quotient.IsInf() && !dividend.IsInf()) throw OverflowError();
   return quotient;
 }
 

@@ -1,15 +1,13 @@
 #include "platform/NumberText.h"
 
-#include <locale.h>
-
 #include <array>
-#include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <new>
 
+#include "platform/DecimalConversion.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/FloatMath.h"
 #include "platform/PlatformError.h"
@@ -18,13 +16,6 @@
 namespace vd {
 
 namespace {
-
-// Qt installs the user's locale process-wide at start-up; strtold must not see it, so it runs
-// under this fixed "C" locale object.
-locale_t CLocale() noexcept {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
 
 bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
@@ -115,64 +106,32 @@ class NumberScanner {
 // Powers of ten up to 10^27 are exact in extended (5^27 < 2^64).
 constexpr int kExactPowers = 27;
 
-long double ExactPowerOfTen(int exponent) noexcept {
-  long double power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
+Extended ExactPowerOfTen(int exponent) noexcept {
+  static const std::array<Extended, kExactPowers + 1> powers = [] {
+    std::array<Extended, kExactPowers + 1> table;
+    Extended power = 1;
+    for (Extended& p : table) {
+      p = power;
+      power *= 10;
+    }
+    return table;
+  }();
+  return powers[static_cast<std::size_t>(exponent)];
 }
 
 // The extended value nearest to the number; infinite beyond the extended range.
-long double NearestExtended(const DecimalNumber& number) noexcept {
-  long double magnitude = 0;
-  if (number.digits.empty()) {
-    magnitude = 0;
-  } else if (number.digits.size() <= 19 && std::labs(number.scale) <= kExactPowers) {
+Extended NearestExtended(const DecimalNumber& number) {
+  if (number.digits.size() <= 19 && std::labs(number.scale) <= kExactPowers) {
     // Both operands are exact, so the one rounding of the multiplication or division is the
-    // nearest value: the common short texts need no decimal-to-binary conversion.
+    // nearest value: the common short texts need no big-integer arithmetic.
     std::uint64_t integer = 0;
     for (const char digit : number.digits) integer = integer * 10 + std::uint64_t(digit - '0');
-    const long double power = ExactPowerOfTen(int(std::labs(number.scale)));
-    magnitude = number.scale < 0 ? static_cast<long double>(integer) / power
-                                 : static_cast<long double>(integer) * power;
-  } else {
-    const std::string c_text = number.digits + 'e' + std::to_string(number.scale);
-    magnitude = strtold_l(c_text.c_str(), nullptr, CLocale());
+    Extended magnitude = integer;
+    if (number.scale < 0) magnitude /= ExactPowerOfTen(int(-number.scale));
+    if (number.scale > 0) magnitude *= ExactPowerOfTen(int(number.scale));
+    return number.negative ? -magnitude : magnitude;
   }
-  return number.negative ? -magnitude : magnitude;
-}
-
-// Exact when the value's significand and the power of ten fit in 64 bits, which covers every
-// value that can be a tie at the 15th significant digit.
-bool IsTieAtFifteenDigits(long double magnitude) noexcept {
-  int binary_exponent = 0;
-  const long double fraction = std::frexp(magnitude, &binary_exponent);
-  auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  int exponent = binary_exponent - 64;
-  if (significand == 0) return false;
-  const int trailing_zeros = std::countr_zero(significand);
-  significand >>= trailing_zeros;
-  exponent += trailing_zeros;
-  constexpr std::uint64_t kLow = 1'000'000'000'000'000ULL;  // 10^15
-  constexpr std::uint64_t kHigh = 10 * kLow;
-  // magnitude = significand * 2^exponent with an odd significand. It is a tie exactly when it
-  // equals a 16-digit integer ending in 5 times a power of ten.
-  if (exponent >= 0) {
-    // Then the 16 digits are significand / 5^exponent, and they must be odd: ending in 5.
-    std::uint64_t digits = significand;
-    for (int i = 0; i < exponent; ++i) {
-      if (digits % 5 != 0) return false;
-      digits /= 5;
-    }
-    return digits >= kLow && digits < kHigh && digits % 10 == 5;
-  }
-  // magnitude = significand * 5^k / 10^k: the 16 digits are significand * 5^k, always odd and a
-  // multiple of 5.
-  std::uint64_t digits = significand;
-  for (int k = -exponent; k > 0; --k) {
-    if (digits >= kHigh / 5) return false;
-    digits *= 5;
-  }
-  return digits >= kLow;
+  return DecimalToExtended(number.negative, number.digits, number.scale);
 }
 
 // The 15 significant digits of a positive finite value, an exact tie rounded away from zero, with
@@ -187,75 +146,45 @@ struct SignificantDigits {
   }
 };
 
-// to_chars rounds correctly (ties to even) and never reads the locale. Values that are doubles,
-// as nearly all values written are, take the much faster double conversion.
-std::string_view ScientificDigits(long double magnitude, int precision, char (&buffer)[64]) {
-  const auto as_double = static_cast<double>(magnitude);
-  const std::to_chars_result written =
-      static_cast<long double>(as_double) == magnitude
-          ? std::to_chars(buffer, buffer + sizeof buffer, as_double, std::chars_format::scientific,
-                          precision)
-          : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                          precision);
-  return {buffer, std::size_t(written.ptr - buffer)};
+SignificantDigits SignificantDigitsOf(Extended magnitude) {
+  const FifteenDigits rounded = RoundToFifteenDigits(magnitude);
+  SignificantDigits result{};
+  std::to_chars(result.digit.data(), result.digit.data() + result.digit.size(), rounded.digits);
+  result.count = result.digit.size();
+  result.exponent = rounded.exponent;
+  while (result.count > 1 && result.digit[result.count - 1] == '0') --result.count;
+  return result;
 }
 
-void RoundUpLastDigit(SignificantDigits& rounded) noexcept {
-  std::size_t i = rounded.digit.size();
-  while (i > 0 && rounded.digit[i - 1] == '9') rounded.digit[--i] = '0';
-  if (i > 0) {
-    ++rounded.digit[i - 1];
-  } else {
-    rounded.digit[0] = '1';
-    ++rounded.exponent;
-  }
-}
-
-SignificantDigits RoundToFifteenDigits(long double magnitude) {
-  // A tie has exactly 16 significant digits, written exactly, and is then rounded up here;
-  // otherwise the correct rounding to 15 digits is the answer.
-  const bool tie = IsTieAtFifteenDigits(magnitude);
-  char buffer[64];
-  const std::string_view text = ScientificDigits(magnitude, tie ? 15 : 14, buffer);
-  SignificantDigits rounded{};
-  std::size_t pos = 0;
-  for (; text[pos] != 'e'; ++pos) {
-    if (text[pos] != '.' && rounded.count < rounded.digit.size())
-      rounded.digit[rounded.count++] = text[pos];
-  }
-  const char* exponent = text.data() + pos + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, text.data() + text.size(), rounded.exponent);
-  if (tie) RoundUpLastDigit(rounded);
-  while (rounded.count > 1 && rounded.digit[rounded.count - 1] == '0') --rounded.count;
-  return rounded;
-}
-
-std::string SpecialValueText(long double value) {
-  if (std::isnan(value)) return "NAN";
-  return value < 0 ? "-INF" : "INF";
+std::string SpecialValueText(Extended value) {
+  if (value.IsNaN()) return "NAN";
+  return value.IsNegative() ? "-INF" : "INF";
 }
 
 }  // namespace
 
-bool TryStrToFloat(std::string_view text, long double& value) noexcept {
-  DecimalNumber number;
-  if (!NumberScanner(text).Scan(number)) return false;
-  // Underflow is no error: the nearest value, subnormal or 0, is kept.
-  const long double nearest = NearestExtended(number);
-  if (std::isinf(nearest)) return false;
-  value = nearest;
-  return true;
+bool TryStrToFloat(std::string_view text, Extended& value) noexcept {
+  try {
+    DecimalNumber number;
+    if (!NumberScanner(text).Scan(number)) return false;
+    // Underflow is no error: the nearest value, subnormal or 0, is kept.
+    const Extended nearest = NearestExtended(number);
+    if (nearest.IsInf()) return false;
+    value = nearest;
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;  // a text too long to hold is no number either
+  }
 }
 
-long double StrToFloat(std::string_view text) {
-  long double value = 0;
+Extended StrToFloat(std::string_view text) {
+  Extended value;
   if (!TryStrToFloat(text, value)) throw FloatConvertError(text);
   return value;
 }
 
 std::optional<float> TextToSingle(std::string_view text) {
-  long double value = 0;
+  Extended value;
   if (!TryStrToFloat(text, value)) return std::nullopt;
   return StoreSingle(value);
 }
@@ -277,16 +206,16 @@ int StrToInt(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-std::string FloatToStr(long double value) {
-  if (!std::isfinite(value)) return SpecialValueText(value);
-  if (value == 0) return "0";
-  const SignificantDigits rounded = RoundToFifteenDigits(std::fabs(value));
+std::string FloatToStr(Extended value) {
+  if (!value.IsFinite()) return SpecialValueText(value);
+  if (value.IsZero()) return "0";
+  const SignificantDigits rounded = SignificantDigitsOf(Abs(value));
   const std::string separator = ToUtf8(DecimalSeparator());
   const int exponent = rounded.exponent;
 
   std::string text;
   text.reserve(32);
-  if (value < 0) text += '-';
+  if (value.IsNegative()) text += '-';
   if (exponent < -4 || exponent > 14) {
     text += rounded.digit[0];
     if (rounded.count > 1) (text += separator) += rounded.Digits(1);
@@ -309,27 +238,46 @@ std::string FloatToStr(long double value) {
   return text;
 }
 
+namespace {
+
+// F = 1/10^N or 10^N computed in extended and stored as double. Beyond the exact powers the
+// factor leaves the double range and a store raises the arithmetic error; no caller goes there.
+double ScaleFactor(int digit, long long places) {
+  const Extended power = places <= kExactPowers
+                             ? ExactPowerOfTen(static_cast<int>(places))
+                             : DecimalToExtended(false, "1", static_cast<long>(places));
+  return StoreDouble(digit < 0 ? Divide(1, power) : power);
+}
+
+// The factors of N decimals, the one case every request takes, computed once.
+double DecimalFactor(int places) {
+  static const std::array<double, kExactPowers + 1> factors = [] {
+    std::array<double, kExactPowers + 1> table{};
+    for (int n = 0; n <= kExactPowers; ++n) table[std::size_t(n)] = ScaleFactor(-n, n);
+    return table;
+  }();
+  return factors[static_cast<std::size_t>(places)];
+}
+
+}  // namespace
+
 double RoundTo(double value, int digit) {
   const long long places = std::llabs(static_cast<long long>(digit));
-  // Beyond the exact powers the factor leaves the double range and a store below raises the
-  // arithmetic error; no caller goes there.
-  const long double power = places <= kExactPowers
-                                ? ExactPowerOfTen(static_cast<int>(places))
-                                : std::pow(10.0L, static_cast<long double>(places));
-  const double factor = StoreDouble(digit < 0 ? Divide(1, power) : power);
-  const long double quotient = Divide(value, factor);
+  const double factor = digit < 0 && places <= kExactPowers
+                            ? DecimalFactor(static_cast<int>(places))
+                            : ScaleFactor(digit, places);
+  const Extended quotient = Divide(value, factor);
 
-  // Half to even by hand, so that nothing depends on the current rounding mode.
-  const long double whole = std::floor(quotient);
-  constexpr long double kTwoTo63 = 0x1p63L;
-  if (!(whole >= -kTwoTo63 && whole < kTwoTo63)) throw InvalidOpError();
-  auto n = static_cast<std::int64_t>(whole);
-  const long double fraction = quotient - whole;  // exact
-  if (fraction > 0.5L || (fraction == 0.5L && n % 2 != 0)) {
+  const Extended whole = Floor(quotient);
+  const Extended twoTo63(0x1p63);
+  if (!(whole >= -twoTo63 && whole < twoTo63)) throw InvalidOpError();
+  std::int64_t n = whole.ToInt64();
+  const Extended fraction = quotient - whole;  // exact
+  if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) {
     if (n == std::numeric_limits<std::int64_t>::max()) throw InvalidOpError();
     ++n;
   }
-  return StoreDouble(static_cast<long double>(n) * factor);
+  return StoreDouble(Extended(n) * factor);
 }
 
 }  // namespace vd

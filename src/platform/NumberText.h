@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Extended.h"
+
 namespace vd {
 
 // Number texts of the platform, with the separator from DecimalSeparator(). No function here
@@ -15,10 +17,10 @@ namespace vd {
 // then blanks and the end. The value is the extended value nearest to the text (ties to even);
 // beyond the extended range it is no number, too small it is 0.
 // Throws EPlatformError(ekConvert) "'<text>' is not a valid floating point value".
-long double StrToFloat(std::string_view text);
+Extended StrToFloat(std::string_view text);
 
 // The same syntax without throwing: false when the text is no number.
-bool TryStrToFloat(std::string_view text, long double& value) noexcept;
+bool TryStrToFloat(std::string_view text, Extended& value) noexcept;
 
 // The numeric edit's reading of its text: the extended value narrowed to single; nullopt when
 // the text is no number. Throws EPlatformError(ekOverflow) beyond the single range.
@@ -31,7 +33,7 @@ int StrToInt(std::string_view text);
 // 15 significant digits (an exact tie rounds away from zero), trailing zeros dropped; fixed
 // notation when 0.0001 <= |value| < 1e15 after rounding, scientific otherwise ("3E-5", "1E15").
 // Infinities and NaN, which the stores never let through, are written "INF", "-INF" and "NAN".
-std::string FloatToStr(long double value);
+std::string FloatToStr(Extended value);
 
 // Rounds to a multiple of 10^digit (digit = -N for N decimals): F = 1/10^N stored as double,
 // n = round-half-even(x / F) as a signed 64-bit integer, result n * F stored as double.

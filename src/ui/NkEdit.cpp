@@ -20,7 +20,7 @@ float TNkEdit::Numb() {
 
 void TNkEdit::SetNumb(float value) {
   numb_ = value;
-  setText(QString::fromStdString(FloatToStr(static_cast<long double>(value))));
+  setText(QString::fromStdString(FloatToStr(Extended(value))));
 }
 
 void TNkEdit::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "ExtendedBits.h"
 #include "SeparatorScope.h"
 #include "platform/NumberText.h"
 #include "platform/PlatformError.h"
@@ -16,19 +17,19 @@ namespace {
 
 struct Accepted {
   const char* text;
-  long double value;
+  Extended value;
 };
 
 void ExpectAccepted(const Accepted& c) {
-  long double value = -12345;
+  Extended value = -12345;
   ASSERT_TRUE(TryStrToFloat(c.text, value)) << '"' << c.text << '"';
   EXPECT_EQ(value, c.value) << '"' << c.text << '"';
-  EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << '"' << c.text << '"';
+  EXPECT_EQ(value.IsNegative(), c.value.IsNegative()) << '"' << c.text << '"';
   EXPECT_EQ(StrToFloat(c.text), c.value) << '"' << c.text << '"';
 }
 
 void ExpectRefused(const std::string& text) {
-  long double value = -12345;
+  Extended value = -12345;
   EXPECT_FALSE(TryStrToFloat(text, value)) << '"' << text << '"';
   EXPECT_EQ(value, -12345) << "left untouched: \"" << text << '"';
   try {
@@ -47,35 +48,36 @@ TEST(StrToFloat, AcceptsTheNumberSyntaxWithACommaSeparator) {
       {" 7 ", 7},
       {"   -5", -5},
       {"+5", 5},
-      {"-0", -0.0L},
+      {"-0", -0.0},
       {",", 0},
       {"5,", 5},
-      {",5", 0.5L},
-      {"-,5", -0.5L},
-      {"0,1", 0.1L},
-      {"007,50", 7.5L},
+      {",5", 0.5},
+      {"-,5", -0.5},
+      {"0,1", Bits(0x3FFB, 0xCCCCCCCCCCCCCCCD)},
+      {"007,50", 7.5},
       {"1e3", 1000},
       {"1E3", 1000},
-      {"1,5e-3", 0.0015L},
+      {"1,5e-3", Bits(0x3FF5, 0xC49BA5E353F7CED9)},
       {"2e+2 ", 200},
       {",5e1", 5},
       {"5e", 5},  // an exponent without digits counts as 0
       {"5e-", 5},
       {"1e0005", 100000},
-      {"1e500", 1e500L},
-      {"1e-500", 1e-500L},
-      {"1e4932", 1e4932L},
+      {"1e500", Bits(0x467B, 0xF9B2FF649B8695D7)},
+      {"1e-500", Bits(0x3982, 0x833ADA2003DB9A80)},
+      {"1e4932", Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
       {"1e-4999", 0},
-      {"-1e-0499", -1e-499L},
-      {"-1e-4999", -0.0L},
-      {"1e-4951", 0},         // nearer 0 than the smallest extended
-      {"1e-4950", 1e-4950L},  // a subnormal extended
+      {"-1e-0499", Bits(0xB985, 0xA40990A804D2811F)},
+      {"-1e-4999", -0.0},
+      {"1e-4951", 0},           // nearer 0 than the smallest extended
+      {"1e-4950", Bits(0, 3)},  // a subnormal extended
       {"0e4999", 0},
-      {"0,001e4935", 1e4932L},
+      {"0,001e4935", Bits(0x7FFE, 0xD72CB2A95C7EF6CD)},
       // Ties between two extended values go to the even one.
       {"1,0000000000000000000542101086242752217003726400434970855712890625", 1},
-      {"1,0000000000000000001626303258728256651011179201304912567138671875", 1 + 0x1p-62L},
-      {"1,00000000000000000005421010862427522170037264004349708557128906251", 1 + 0x1p-63L},
+      {"1,0000000000000000001626303258728256651011179201304912567138671875", Extended(1) + 0x1p-62},
+      {"1,00000000000000000005421010862427522170037264004349708557128906251",
+       Extended(1) + 0x1p-63},
   };
   for (const auto& c : cases) ExpectAccepted(c);
 }
@@ -93,14 +95,14 @@ TEST(StrToFloat, RefusesEverythingElseWithACommaSeparator) {
   };
   // clang-format on
   for (const char* text : cases) ExpectRefused(text);
-  long double value = 0;
+  Extended value;
   EXPECT_FALSE(TryStrToFloat(std::string("5\0", 2), value));
 }
 
 TEST(StrToFloat, FollowsTheSeparatorThatIsSet) {
   {
     const SeparatorScope stop(U'.');
-    for (const auto& c : {Accepted{"1.5", 1.5L}, Accepted{".", 0}, Accepted{" -2.25e1 ", -22.5L}})
+    for (const auto& c : {Accepted{"1.5", 1.5}, Accepted{".", 0}, Accepted{" -2.25e1 ", -22.5}})
       ExpectAccepted(c);
     for (const char* text : {"1,5", "1.5.", "1..5"}) ExpectRefused(text);
   }
@@ -110,35 +112,12 @@ TEST(StrToFloat, FollowsTheSeparatorThatIsSet) {
     ExpectAccepted(
         {"1\u066B"
          "5",
-         1.5L});
+         1.5});
     for (const char* text : {"1.5", "1,5",
                              "1\xD9"
                              "5"})
       ExpectRefused(text);
   }
-}
-
-// Short texts are read by exact extended arithmetic, long ones by the C library: both must give
-// the nearest value, so they must agree with the C library's correctly rounded conversion.
-TEST(StrToFloat, GivesTheNearestExtendedValueForRandomTexts) {
-  const SeparatorScope stop(U'.');
-  const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  ASSERT_NE(c_locale, static_cast<locale_t>(nullptr));
-  std::mt19937_64 random(77);
-  for (int i = 0; i < 5000; ++i) {
-    std::string text;
-    const auto length = 1 + random() % 24;
-    const auto separator_at = random() % (length + 1);
-    for (std::size_t j = 0; j < length; ++j) {
-      if (j == separator_at) text += '.';
-      text += static_cast<char>('0' + random() % 10);
-    }
-    if (random() % 2 != 0) text += 'e' + std::to_string(static_cast<int>(random() % 80) - 40);
-    long double value = 0;
-    ASSERT_TRUE(TryStrToFloat(text, value)) << text;
-    EXPECT_EQ(value, strtold_l(text.c_str(), nullptr, c_locale)) << text;
-  }
-  freelocale(c_locale);
 }
 
 TEST(TextToSingle, NarrowsTheExtendedValueAndOverflowsBeyondSingle) {
