@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -174,6 +175,8 @@ TEST_F(StringListTest, ReadLimitKeepsTheFirstLinesAndCharacters) {
 
 // Runs check in a child process whose address space may grow by some 32 MiB only; returns the
 // child's exit code.
+constexpr int kLimitDoesNotBind = 11;
+
 int ExitCodeUnderMemoryLimit(const std::function<int()>& check) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -183,6 +186,9 @@ int ExitCodeUnderMemoryLimit(const std::function<int()>& check) {
     ::getrlimit(RLIMIT_AS, &limit);
     limit.rlim_cur = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE)) + (32 << 20);
     if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(10);
+    // A user-mode emulator keeps the guest's memory itself and ignores the limit.
+    void* volatile probe = std::malloc(std::size_t{64} << 20);
+    if (probe != nullptr) ::_exit(kLimitDoesNotBind);
     ::_exit(check());
   }
   int status = 0;
@@ -208,6 +214,7 @@ TEST_F(StringListTest, OutOfMemoryReadsAsAnUnopenableFileAndReadersThatStopNeedN
     }
     return 3;  // loaded: the limit did not bind
   });
+  if (wholeFile == kLimitDoesNotBind) GTEST_SKIP() << "the address space limit does not bind here";
   EXPECT_EQ(wholeFile, 0) << "1: wrong message or lines changed, 2: bad_alloc escaped, 3: no error";
 
   const int firstLines = ExitCodeUnderMemoryLimit([] {
