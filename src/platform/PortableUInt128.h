@@ -73,8 +73,8 @@ class PortableUInt128 {
     return product;
   }
 
-  // Long division by 32-bit digits: each step divides a remainder below the divisor, with the
-  // next digit appended, which fits 64 bits.
+  // Long division: the high half at once, then the low half by 32-bit digits, each step
+  // dividing a remainder below the divisor with the next digit appended, which fits 64 bits.
   friend constexpr PortableUInt128 operator/(PortableUInt128 a, std::uint32_t divisor) noexcept {
     std::uint64_t remainder = 0;
     return DivideByWord(a, divisor, remainder);
@@ -150,16 +150,11 @@ class PortableUInt128 {
 
   static constexpr PortableUInt128 DivideByWord(PortableUInt128 a, std::uint32_t divisor,
                                                 std::uint64_t& remainder) noexcept {
-    const std::uint64_t digits[4] = {a.high_ >> 32, a.high_ & 0xFFFF'FFFF, a.low_ >> 32,
-                                     a.low_ & 0xFFFF'FFFF};
-    std::uint64_t quotient[4] = {};
-    remainder = 0;
-    for (int i = 0; i < 4; ++i) {
-      const std::uint64_t current = (remainder << 32) | digits[i];
-      quotient[i] = current / divisor;
-      remainder = current % divisor;
-    }
-    return FromHalves((quotient[0] << 32) | quotient[1], (quotient[2] << 32) | quotient[3]);
+    const std::uint64_t high = a.high_ / divisor;
+    const std::uint64_t upper = ((a.high_ % divisor) << 32) | (a.low_ >> 32);
+    const std::uint64_t lower = ((upper % divisor) << 32) | (a.low_ & 0xFFFF'FFFF);
+    remainder = lower % divisor;
+    return FromHalves(high, ((upper / divisor) << 32) | (lower / divisor));
   }
 
   std::uint64_t high_ = 0;
