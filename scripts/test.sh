@@ -14,6 +14,7 @@ cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
   tee "$build/ctest.log"
 scripts/cross-test.sh "${build%/}-aarch64"
+scripts/portable-test.sh "${build%/}-portable"
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
 
@@ -22,3 +23,5 @@ echo "== Test summary ($build; the aarch64 core tests, the sanitizer run and the
 grep -E '^[0-9]+% tests passed' "$build/ctest.log"
 echo "== aarch64 core under qemu (${build%/}-aarch64)"
 grep -E '^[0-9]+% tests passed' "${build%/}-aarch64/ctest.log"
+echo "== x86-64 core with the two-word 128-bit integer (${build%/}-portable)"
+grep -E '^[0-9]+% tests passed' "${build%/}-portable/ctest.log"

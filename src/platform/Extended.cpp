@@ -7,6 +7,15 @@
 
 #include "platform/WideInteger.h"
 
+// MSVC does not know GCC's attributes (and warns about them).
+#if defined(_MSC_VER) && !defined(__clang__)
+#define VD_ALWAYS_INLINE __forceinline
+#define VD_NOINLINE __declspec(noinline)
+#else
+#define VD_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define VD_NOINLINE [[gnu::noinline]]
+#endif
+
 namespace vd {
 
 namespace {
@@ -87,8 +96,8 @@ Unpacked Unpack(Extended value) noexcept {
 
 // The usual results are normal and carry their bits in the high word (products, quotients,
 // sums) or in the low word exactly (integers): those take a short way.
-[[gnu::always_inline]] inline Extended PackNormal(bool negative, U128 significand, int exponent,
-                                                  bool sticky, bool& done) noexcept {
+VD_ALWAYS_INLINE Extended PackNormal(bool negative, U128 significand, int exponent, bool sticky,
+                                     bool& done) noexcept {
   const std::uint16_t sign = negative ? 0x8000 : 0;
   const auto high = static_cast<std::uint64_t>(significand >> 64);
   const auto low = static_cast<std::uint64_t>(significand);
@@ -116,8 +125,7 @@ Unpacked Unpack(Extended value) noexcept {
   return Extended::FromBits(static_cast<std::uint16_t>(sign | biased), kept);
 }
 
-[[gnu::noinline]] Extended PackAny(bool negative, U128 significand, int exponent,
-                                   bool sticky) noexcept {
+VD_NOINLINE Extended PackAny(bool negative, U128 significand, int exponent, bool sticky) noexcept {
   const Rounded r = RoundToFormat(significand, exponent, sticky, kExtendedFormat);
   if (r.overflow) return Extended::Infinity(negative);
   const std::uint16_t sign = negative ? 0x8000 : 0;
@@ -127,8 +135,8 @@ Unpacked Unpack(Extended value) noexcept {
 }
 
 // Every operation ends here: the short way inline, the rest out of line.
-[[gnu::always_inline]] inline Extended Pack(bool negative, U128 significand, int exponent,
-                                            bool sticky) noexcept {
+VD_ALWAYS_INLINE Extended Pack(bool negative, U128 significand, int exponent,
+                               bool sticky) noexcept {
   bool done = false;
   const Extended fast = PackNormal(negative, significand, exponent, sticky, done);
   return done ? fast : PackAny(negative, significand, exponent, sticky);
