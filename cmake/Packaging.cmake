@@ -29,8 +29,9 @@ install(PROGRAMS ${VOLTDROP_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program links only system libraries: no run path into the install tree.
 set_target_properties(voltdrop PROPERTIES INSTALL_RPATH "")
 install(TARGETS voltdrop RUNTIME DESTINATION ${VOLTDROP_PROGRAM_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/samples/saveper.kdt ${PROJECT_SOURCE_DIR}/samples/savepost.kdt
-              ${PROJECT_SOURCE_DIR}/samples/apple.kdt DESTINATION ${VOLTDROP_SAMPLES_DIR})
+list(TRANSFORM VOLTDROP_SAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/samples/
+     OUTPUT_VARIABLE VOLTDROP_SAMPLE_PATHS)
+install(FILES ${VOLTDROP_SAMPLE_PATHS} DESTINATION ${VOLTDROP_SAMPLES_DIR})
 
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
