@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Images.h"
 #include "ui/Labels.h"
 #include "ui/UMain.h"
 
@@ -59,7 +60,7 @@ TForm2::TForm2() {
   Image1 = new QLabel(Client());
   Image1->setGeometry(kImageBox);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  const QPixmap picture(QStringLiteral(":/voltdrop/cable.png"));
+  const QPixmap picture = ReadPng(QStringLiteral(":/voltdrop/cable.png"));
   // Scaled to the box's width, proportions kept, the height cut to whole pixels: 34 x 33 is
   // drawn 49 x 47.
   Image1->setPixmap(picture.scaled(kImageBox.width(),

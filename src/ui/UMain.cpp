@@ -6,6 +6,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/Images.h"
 #include "settings/DefaultsLoader.h"
 #include "settings/PrecisionLoad.h"
 #include "ui/KeyPressFilter.h"
@@ -39,7 +40,7 @@ void SetTextColor(QWidget* control, const QColor& color) {
 
 TForm1::TForm1() {
   setWindowTitle(QStringLiteral("Потеря напряжения"));
-  setWindowIcon(QIcon(QStringLiteral(":/voltdrop/voltdrop.png")));
+  setWindowIcon(QIcon(ReadPng(QStringLiteral(":/voltdrop/voltdrop.png"))));
   BuildMenu();
   BuildControls();
   BindControlEvents();

@@ -8,6 +8,7 @@
 #include "platform/PlatformError.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Style.h"
 
 namespace vd {
 
@@ -24,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // parts the ASCII program name, as the entry's StartupWMClass says) and the Wayland app id.
   setApplicationName(QString::fromLatin1(kProgramName));
   setDesktopFileName(QString::fromLatin1(kDesktopId));
+  setStyle(new TStyle);
 }
 
 TApplication::~TApplication() {
