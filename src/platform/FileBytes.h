@@ -6,8 +6,9 @@
 
 namespace vd {
 
-// Reads and writes of whole settings files. Names are used as passed, so a relative name
-// resolves against the current directory at the moment of the call.
+// Reads and writes of whole settings files, one implementation per system (FileBytesPosix.cpp,
+// FileBytesWin32.cpp). Names are used as passed, so a relative name resolves against the current
+// directory at the moment of the call; on Windows they are UTF-8 and go to the system as UTF-16.
 
 // Hands the file's bytes to consume one chunk at a time, in order, and stops early once consume
 // returns false: a reader that has what it needs never reads (or holds) the rest of the file.
@@ -15,7 +16,8 @@ namespace vd {
 void ReadFileChunks(const std::string& name,
                     const std::function<bool(std::string_view chunk)>& consume);
 
-// How the new contents wait for their name while they are written.
+// How the new contents wait for their name while they are written. Windows has no unnamed
+// files: there both values stage in a named file.
 enum class TStaging {
   // In an unnamed file (O_TMPFILE) that gets a name only once complete; a named file where the
   // filesystem refuses unnamed ones.
@@ -27,11 +29,12 @@ enum class TStaging {
 // Replaces the file with exactly these bytes, or raises "Cannot create file <name>" and leaves it
 // byte for byte as it was. The bytes are staged beside the target (see TStaging), reach the disk,
 // and only then take the target's place by a rename, so a full disk or a crash mid-write never
-// leaves a truncated settings file. A target marked read-only (no write permission bit) is refused
-// even when the process could override the bits, as it would be by a plain write on the original
-// platform. The new file keeps the old one's permission bits; a staged file is never readable by
-// others before it has them. Each save first removes the staged files that writers which no
-// longer run left beside the same target.
+// leaves a truncated settings file. A target marked read-only (no write permission bit, or the
+// read-only attribute on Windows) is refused even when the process could override the bits, as it
+// would be by a plain write on the original platform. The new file keeps the old one's permission
+// bits (on Windows its attributes and access control list); on POSIX systems a staged file is
+// never readable by others before it has them. Each save first removes the staged files that
+// writers which no longer run left beside the same target.
 void ReplaceFileBytes(const std::string& name, std::string_view bytes,
                       TStaging staging = TStaging::stUnnamedFirst);
 

@@ -11,8 +11,8 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/PlatformError.h"
-#include "platform/StagedFile.h"
-#include "platform/StagingNames.h"
+#include "platform/StagedFilePosix.h"
+#include "platform/StagingSweepPosix.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/StagedFile.h"
+#include "platform/StagedFilePosix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +12,8 @@ namespace vd {
 namespace {
 
 constexpr int kNameAttempts = 100;
+
+TProcessId OwnProcessId() { return static_cast<TProcessId>(::getpid()); }
 
 unsigned NextSerial() {
   static unsigned serial = 0;
@@ -33,7 +35,7 @@ TStagedFile::TStagedFile(int dirFd, std::string base, bool unnamed, mode_t mode)
     return;
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = StagingName(base_, ::getpid(), NextSerial());
+    std::string name = StagingName(base_, OwnProcessId(), NextSerial());
     const int fd = ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
       file_.Reset(fd);
@@ -63,7 +65,7 @@ bool TStagedFile::LinkToStagingName() {
   // older kernels.
   const std::string viaProc = "/proc/self/fd/" + std::to_string(file_.Get());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    std::string name = StagingName(base_, ::getpid(), NextSerial());
+    std::string name = StagingName(base_, OwnProcessId(), NextSerial());
     if (::linkat(AT_FDCWD, viaProc.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
         (errno != EEXIST && ::linkat(file_.Get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)) {
       stagingName_ = std::move(name);

@@ -1,0 +1,116 @@
+#include "platform/FileBytes.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/PlatformError.h"
+#include "platform/StagedFileWin32.h"
+#include "platform/StagingSweepWin32.h"
+#include "platform/Utf16Win32.h"
+#include "platform/Win32Handle.h"
+
+namespace vd {
+
+namespace {
+
+constexpr DWORD kChunkBytes = 1 << 16;
+// Others may read, write, rename and delete the file meanwhile, as they may with a POSIX open:
+// a save from another instance is not refused because this one reads.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+HANDLE OpenExisting(const std::wstring& name, DWORD access) {
+  return ::CreateFileW(name.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A device name (NUL, CON, COM1) or a pipe opens too, and is no settings file.
+bool IsDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
+
+// The full path of the file the handle has open, so that a linked settings file is updated in
+// place of being replaced by a plain file. Nothing where the filesystem cannot tell it.
+std::optional<std::wstring> FinalPath(HANDLE file) {
+  constexpr DWORD kFlags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+  const DWORD needed = ::GetFinalPathNameByHandleW(file, nullptr, 0, kFlags);
+  if (needed == 0) return std::nullopt;
+  std::wstring path(needed, L'\0');
+  const DWORD length = ::GetFinalPathNameByHandleW(file, path.data(), needed, kFlags);
+  if (length == 0 || length >= needed) return std::nullopt;
+  path.resize(length);
+  return path;
+}
+
+struct TTarget {
+  std::wstring path;
+  bool exists = false;
+};
+
+// A missing file is created; a name that exists only as a dangling link, a folder, a device and
+// a file with the read-only attribute are refused. The file is opened for deletion, as the
+// replace needs it: a file that another program holds open without leave to delete it, or that
+// this user may not delete, is refused before anything is written.
+bool ResolveTarget(const std::wstring& name, TTarget& target) {
+  target.path = name;
+  const TWin32Handle file(OpenExisting(name, FILE_READ_ATTRIBUTES | DELETE));
+  if (!file.Valid()) {
+    return ::GetLastError() == ERROR_FILE_NOT_FOUND &&
+           ::GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES;
+  }
+  target.exists = true;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!IsDiskFile(file.Get()) || !::GetFileInformationByHandle(file.Get(), &info)) return false;
+  if ((info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+    return false;
+  }
+  target.path = FinalPath(file.Get()).value_or(name);
+  return true;
+}
+
+// Where the name in the folder starts: after the last separator, or after the drive of a name
+// relative to that drive's current folder ("C:apple.kdt").
+std::size_t BaseStart(std::wstring_view path) {
+  const auto separator = path.find_last_of(L"\\/");
+  if (separator != std::wstring_view::npos) return separator + 1;
+  return path.size() >= 2 && path[1] == L':' ? 2 : 0;
+}
+
+bool Replace(const std::wstring& name, std::string_view bytes) {
+  TTarget target;
+  if (!ResolveTarget(name, target)) return false;
+  const std::size_t baseStart = BaseStart(target.path);
+  const std::wstring folder = target.path.substr(0, baseStart);
+  const std::optional<std::string> base =
+      Utf16ToUtf8(std::wstring_view(target.path).substr(baseStart));
+  // A colon in the name would address a stream of another file.
+  if (!base || base->empty() || base->find(':') != std::string::npos) return false;
+  RemoveDeadWritersFiles(folder, *base);
+  TWin32StagedFile staged(folder, *base);
+  return staged.Valid() && staged.Write(bytes) && staged.Publish(target.path, target.exists);
+}
+
+}  // namespace
+
+void ReadFileChunks(const std::string& name,
+                    const std::function<bool(std::string_view chunk)>& consume) {
+  const std::optional<std::wstring> wide = Utf8ToUtf16(name);
+  const TWin32Handle file(wide ? OpenExisting(*wide, GENERIC_READ) : INVALID_HANDLE_VALUE);
+  if (!file.Valid() || !IsDiskFile(file.Get())) throw FileOpenError(name);
+  const auto buffer = std::make_unique<std::array<char, kChunkBytes>>();
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(file.Get(), buffer->data(), kChunkBytes, &got, nullptr)) {
+      throw FileOpenError(name);
+    }
+    if (got == 0 || !consume(std::string_view(buffer->data(), got))) return;
+  }
+}
+
+// Windows has no unnamed files: every save stages in a named file, whatever is asked.
+void ReplaceFileBytes(const std::string& name, std::string_view bytes, TStaging /*staging*/) {
+  const std::optional<std::wstring> wide = Utf8ToUtf16(name);
+  if (!wide || !Replace(*wide, bytes)) throw FileCreateError(name);
+}
+
+}  // namespace vd
