@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the core cross-built for aarch64 and its tests under emulation (GoogleTest from its sources)
   g++-aarch64-linux-gnu qemu-user googletest
+  # the core cross-built for Windows and its tests under wine
+  g++-mingw-w64-x86-64-posix wine64
   clang libclang-rt-14-dev
   # a display for headless machines, fonts the window falls back to
   xvfb xauth fonts-dejavu-core fonts-urw-base35

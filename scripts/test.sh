@@ -14,14 +14,17 @@ cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
   tee "$build/ctest.log"
 scripts/cross-test.sh "${build%/}-aarch64"
+scripts/windows-test.sh "${build%/}-windows"
 scripts/portable-test.sh "${build%/}-portable"
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
 
 # The fuzzers' statistics bury the test summary: repeat it as the last word.
-echo "== Test summary ($build; the aarch64 core tests, the sanitizer run and the fuzzing passed too)"
+echo "== Test summary ($build; the aarch64 and Windows core tests, the sanitizer run and the fuzzing passed too)"
 grep -E '^[0-9]+% tests passed' "$build/ctest.log"
 echo "== aarch64 core under qemu (${build%/}-aarch64)"
 grep -E '^[0-9]+% tests passed' "${build%/}-aarch64/ctest.log"
+echo "== Windows core under wine64 (${build%/}-windows)"
+grep -E '^[0-9]+% tests passed' "${build%/}-windows/ctest.log"
 echo "== x86-64 core with the two-word 128-bit integer (${build%/}-portable)"
 grep -E '^[0-9]+% tests passed' "${build%/}-portable/ctest.log"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <string>
 
@@ -17,9 +17,8 @@ class TempDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
     original_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "voltdrop-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeUniqueDirectory();
+    ASSERT_FALSE(dir_.empty()) << "no temporary directory";
     std::filesystem::current_path(dir_);
   }
 
@@ -37,22 +36,39 @@ class TempDirTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
-  static mode_t Mode(const std::string& name) {
-    struct stat status {};
-    ::stat(name.c_str(), &status);
-    return status.st_mode & 07777;
+  // The permission bits; on Windows the read-only attribute shows as no write bits.
+  static unsigned Mode(const std::string& name) {
+    return static_cast<unsigned>(std::filesystem::status(name).permissions() &
+                                 std::filesystem::perms::mask);
   }
 
-  // Every name under the current directory, so that a stray temporary file shows up.
+  // Every name under the current directory (UTF-8, "/" between folders), so that a stray
+  // temporary file shows up.
   static std::set<std::string> Entries() {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
-      names.insert(entry.path().lexically_relative(".").string());
+      const std::u8string name = entry.path().lexically_relative(".").generic_u8string();
+      names.emplace(name.begin(), name.end());
     }
     return names;
   }
 
  private:
+  // What mkdtemp does, on every system: a directory that did not exist before, for this user only.
+  static std::filesystem::path MakeUniqueDirectory() {
+    std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path path =
+          std::filesystem::temp_directory_path() / ("voltdrop-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(path, error)) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+        return path;
+      }
+    }
+    return {};
+  }
+
   std::filesystem::path original_;
   std::filesystem::path dir_;
 };
