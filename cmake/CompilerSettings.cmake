@@ -15,6 +15,22 @@ if(VOLTDROP_DPKG_BUILDFLAGS)
   string(PREPEND CMAKE_EXE_LINKER_FLAGS "${dpkg_LDFLAGS} ")
 endif()
 
+# MSVC takes its own options; everything below is GCC's and Clang's.
+if(MSVC)
+  # The sources are UTF-8 (the Russian texts among them), whatever the machine's code page.
+  add_compile_options(/W4 /permissive- /utf-8)
+  if(VOLTDROP_WERROR)
+    add_compile_options(/WX)
+  endif()
+  # Every calculation step is rounded once where it is stored: MSVC's precise model reorders
+  # nothing and, since Visual Studio 2022, fuses no operations unless /fp:contract is given.
+  add_compile_options(/fp:precise)
+  if(VOLTDROP_SANITIZE)
+    message(FATAL_ERROR "VOLTDROP_SANITIZE needs GCC or Clang (AddressSanitizer and UBSan)")
+  endif()
+  return()
+endif()
+
 add_compile_options(-Wall -Wextra -Wpedantic)
 if(VOLTDROP_WERROR)
   add_compile_options(-Werror)
