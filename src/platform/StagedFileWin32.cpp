@@ -40,7 +40,7 @@ bool ReplaceExisting(const std::wstring& staged, const std::wstring& target) {
 
 }  // namespace
 
-TWin32StagedFile::TWin32StagedFile(std::wstring folder, std::string_view base) {
+TWin32StagedFile::TWin32StagedFile(const std::wstring& folder, std::string_view base) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::optional<std::wstring> name =
         Utf8ToUtf16(StagingName(base, ::GetCurrentProcessId(), NextSerial()));

@@ -15,7 +15,7 @@ class TWin32StagedFile {
  public:
   // Creates the file in folder (empty, or ending in a separator) beside the target whose name in
   // that folder is base (UTF-8). Valid() is false when it could not be created.
-  TWin32StagedFile(std::wstring folder, std::string_view base);
+  TWin32StagedFile(const std::wstring& folder, std::string_view base);
   TWin32StagedFile(const TWin32StagedFile&) = delete;
   TWin32StagedFile& operator=(const TWin32StagedFile&) = delete;
   // Removes the file when it never reached the target.
