@@ -15,7 +15,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     /usr/lib/wine/wine64)
 
 # MSVC has no unsigned __int128: the core takes the two-word class here, as an MSVC build does.
-set(VOLTDROP_PORTABLE_UINT128 ON CACHE BOOL "" FORCE)
+set(VOLTDROP_PORTABLE_UINT128 ON CACHE BOOL "Forced by the Windows toolchain file" FORCE)
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
