@@ -14,7 +14,7 @@ namespace {
 using SafeWriteWin32Test = testing::SafeWriteTest;
 
 // Another program that holds the file open without leave to delete it (an editor, a virus
-// scanner) blocks the replace: the staged file goes, and the old one stays.
+// scanner) blocks the replace: the save is refused, nothing is left beside, the old file stays.
 TEST_P(SafeWriteWin32Test, FileHeldOpenByAnotherProgramIsRefusedAndKept) {
   WriteBytes("apple.kdt", "7\r\n");
   const HANDLE held = ::CreateFileW(L"apple.kdt", GENERIC_READ, FILE_SHARE_READ, nullptr,
