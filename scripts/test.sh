@@ -13,9 +13,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTDROP_WER
 cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
   tee "$build/ctest.log"
-scripts/cross-test.sh "${build%/}-aarch64"
-scripts/windows-test.sh "${build%/}-windows"
-scripts/portable-test.sh "${build%/}-portable"
+scripts/core-test.sh aarch64 "${build%/}-aarch64"
+scripts/core-test.sh windows "${build%/}-windows"
+scripts/core-test.sh portable "${build%/}-portable"
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
 

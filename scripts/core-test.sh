@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the core (no Qt) for a target that the native build does not show and runs its tests:
+#   aarch64   cross-built, tests under qemu-user: the extended arithmetic without an x87 unit;
+#   windows   cross-built with MinGW-w64, tests under wine64: the Win32 settings file layer, with
+#             the two-word 128-bit integer that an MSVC build takes;
+#   portable  x86-64 with the two-word 128-bit integer in place of the compiler's
+#             unsigned __int128, as MSVC builds it: every bit-exact table goes through the class.
+# Usage: scripts/core-test.sh aarch64|windows|portable [build-dir]   (default build/<target>)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+target=${1:-}
+build=${2:-build/$target}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+options=(-DVOLTDROP_BUILD_UI=OFF)
+case $target in
+  aarch64) options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake) ;;
+  windows) options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake) ;;
+  portable) options+=(-DVOLTDROP_BUILD_BENCH=OFF -DVOLTDROP_PORTABLE_UINT128=ON) ;;
+  *)
+    echo "usage: scripts/core-test.sh aarch64|windows|portable [build-dir]" >&2
+    exit 2
+    ;;
+esac
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTDROP_WERROR=ON \
+  "${options[@]}"
+cmake --build "$build" -j "$jobs"
+
+if [ "$target" = windows ]; then
+  # The toolchain file gives wine this prefix. Creating it takes longer than ctest waits for a
+  # test program to list its tests, so it is made first; wine's server is waited for at the end,
+  # so that no process outlives the run.
+  WINEPREFIX="$(cd "$build" && pwd)/wine"
+  export WINEPREFIX WINEDEBUG=-all
+  trap '/usr/lib/wine/wineserver64 -w' EXIT
+  /usr/lib/wine/wine64 wineboot --init
+fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$build/ctest.log"
