@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 #include "settings/DefaultsLoader.h"
 #include "settings/PrecisionLoad.h"
 #include "settings/SettingsFiles.h"

@@ -5,8 +5,8 @@
 
 #include "calc/CalculationRequest.h"
 #include "calc/DropCalculation.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/NumberText.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/NumberText.h"
 
 namespace vd {
 namespace {

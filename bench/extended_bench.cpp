@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/DecimalConversion.h"
-#include "platform/Extended.h"
+#include "platform/number/DecimalConversion.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 namespace {

@@ -18,10 +18,10 @@
 #include "calc/CalcWindow.h"
 #include "calc/CalculationRequest.h"
 #include "calc/Messages.h"
-#include "platform/CodePage1251.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/NumberText.h"
-#include "platform/PlatformError.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
+#include "platform/text/CodePage1251.h"
 
 namespace {
 

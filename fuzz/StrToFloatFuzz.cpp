@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "X87Bits.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/NumberText.h"
-#include "platform/PlatformError.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/CodePage1251.h"
-#include "platform/LineCollector.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
+#include "platform/text/CodePage1251.h"
+#include "platform/text/LineCollector.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
 #include "ui/UMain.h"
 

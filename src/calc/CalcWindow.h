@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/DropCalculation.h"
-#include "platform/DialogTypes.h"
+#include "platform/dialogs/DialogTypes.h"
 
 namespace vd {
 

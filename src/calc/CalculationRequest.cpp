@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "calc/Messages.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/FloatMath.h"
-#include "platform/NumberText.h"
-#include "platform/PlatformError.h"
-#include "platform/Utf8.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/FloatMath.h"
+#include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
+#include "platform/text/Utf8.h"
 
 namespace vd {
 

@@ -1,6 +1,6 @@
 #include "calc/DropCalculation.h"
 
-#include "platform/FloatMath.h"
+#include "platform/number/FloatMath.h"
 
 namespace vd {
 

@@ -1,6 +1,6 @@
 #include "settings/DefaultsLoader.h"
 
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 #include "settings/SettingsFiles.h"
 
 namespace vd {

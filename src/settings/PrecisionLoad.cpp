@@ -1,6 +1,6 @@
 #include "settings/PrecisionLoad.h"
 
-#include "platform/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "settings/SettingsFiles.h"
 
 namespace vd {

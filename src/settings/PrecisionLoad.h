@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 
 namespace vd {
 

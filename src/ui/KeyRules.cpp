@@ -1,8 +1,8 @@
 #include "ui/KeyRules.h"
 
-#include "platform/CodePage1251.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/Utf8.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/text/CodePage1251.h"
+#include "platform/text/Utf8.h"
 
 namespace vd {
 

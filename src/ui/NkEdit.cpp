@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/NumberText.h"
+#include "platform/number/NumberText.h"
 #include "ui/CommittedText.h"
 #include "ui/KeyRules.h"
 #include "ui/TypedKey.h"

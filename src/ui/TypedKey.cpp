@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/CodePage1251.h"
+#include "platform/text/CodePage1251.h"
 #include "ui/KeyRules.h"
 
 namespace vd {

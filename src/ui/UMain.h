@@ -12,7 +12,7 @@
 
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 #include "platform/qt/Form.h"
 #include "ui/GroupBox.h"
 #include "ui/NkEdit.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Utf8.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/text/Utf8.h"
 #include "settings/SettingsFiles.h"
 #include "ui/UMain.h"
 #include "ui/USave.h"

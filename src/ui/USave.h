@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 #include "platform/qt/Form.h"
 #include "ui/ValueListEditor.h"
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 #include "platform/qt/Colors.h"
 #include "ui/CommittedText.h"
 #include "ui/KeyRules.h"

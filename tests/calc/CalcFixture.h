@@ -8,7 +8,7 @@
 
 #include "ScriptedWindow.h"
 #include "calc/CalcState.h"
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 
 namespace vd {
 

@@ -7,7 +7,7 @@
 #include "CalcFixture.h"
 #include "calc/CalculationRequest.h"
 #include "calc/Messages.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

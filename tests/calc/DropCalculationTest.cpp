@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

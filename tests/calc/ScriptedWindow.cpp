@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/NumberText.h"
+#include "platform/number/NumberText.h"
 
 namespace vd {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TempDirTest.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 #include "settings/SettingsFiles.h"
 
 namespace vd {

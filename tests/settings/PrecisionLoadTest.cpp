@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TempDirTest.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 #include "settings/SettingsFiles.h"
 
 namespace vd {

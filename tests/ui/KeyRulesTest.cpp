@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <QKeyEvent>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 #include "ui/TypedKey.h"
 
 namespace vd {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 using namespace vd;
 using namespace vd::test;

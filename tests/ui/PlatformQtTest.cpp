@@ -13,7 +13,7 @@
 
 #include "ScriptedResponder.h"
 #include "TestMain.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Dialogs.h"

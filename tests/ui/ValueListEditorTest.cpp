@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestMain.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 #include "ui/ValueListEditor.h"
 
 namespace vd {

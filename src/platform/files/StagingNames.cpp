@@ -1,4 +1,4 @@
-#include "platform/StagingNames.h"
+#include "platform/files/StagingNames.h"
 
 #include <charconv>
 

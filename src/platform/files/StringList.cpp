@@ -1,13 +1,13 @@
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "platform/CodePage1251.h"
-#include "platform/FileBytes.h"
-#include "platform/LineCollector.h"
-#include "platform/PlatformError.h"
+#include "platform/files/FileBytes.h"
+#include "platform/number/PlatformError.h"
+#include "platform/text/CodePage1251.h"
+#include "platform/text/LineCollector.h"
 
 namespace vd {
 

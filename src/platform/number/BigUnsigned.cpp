@@ -1,4 +1,4 @@
-#include "platform/BigUnsigned.h"
+#include "platform/number/BigUnsigned.h"
 
 #include <algorithm>
 #include <bit>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/WideInteger.h"
+#include "platform/number/WideInteger.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/DecimalConversion.h"
+#include "platform/number/DecimalConversion.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/BigUnsigned.h"
-#include "platform/WideInteger.h"
+#include "platform/number/BigUnsigned.h"
+#include "platform/number/WideInteger.h"
 
 namespace vd {
 

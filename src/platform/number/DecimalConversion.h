@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 
 namespace vd {
 

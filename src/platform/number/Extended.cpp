@@ -1,11 +1,11 @@
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 #include <algorithm>
 #include <bit>
 #include <limits>
 #include <utility>
 
-#include "platform/WideInteger.h"
+#include "platform/number/WideInteger.h"
 
 // MSVC does not know GCC's attributes (and warns about them).
 #if defined(_MSC_VER) && !defined(__clang__)

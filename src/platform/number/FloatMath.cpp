@@ -1,8 +1,8 @@
-#include "platform/FloatMath.h"
+#include "platform/number/FloatMath.h"
 
 #include <cmath>
 
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 

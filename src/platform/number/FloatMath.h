@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/NumberText.h"
+#include "platform/number/NumberText.h"
 
 #include <array>
 #include <charconv>
@@ -7,11 +7,11 @@
 #include <limits>
 #include <new>
 
-#include "platform/DecimalConversion.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/FloatMath.h"
-#include "platform/PlatformError.h"
-#include "platform/Utf8.h"
+#include "platform/number/DecimalConversion.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/FloatMath.h"
+#include "platform/number/PlatformError.h"
+#include "platform/text/Utf8.h"
 
 namespace vd {
 

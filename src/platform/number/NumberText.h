@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 

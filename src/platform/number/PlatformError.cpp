@@ -1,4 +1,4 @@
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 

@@ -9,7 +9,7 @@ __extension__ typedef unsigned __int128 UInt128;
 
 }  // namespace vd
 #else
-#include "platform/PortableUInt128.h"
+#include "platform/number/PortableUInt128.h"
 
 namespace vd {
 

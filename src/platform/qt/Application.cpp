@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "VersionRecord.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/PlatformError.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/PlatformError.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Style.h"

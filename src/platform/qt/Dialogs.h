@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/DialogTypes.h"
+#include "platform/dialogs/DialogTypes.h"
 
 namespace vd {
 

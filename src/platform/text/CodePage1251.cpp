@@ -1,8 +1,8 @@
-#include "platform/CodePage1251.h"
+#include "platform/text/CodePage1251.h"
 
 #include <array>
 
-#include "platform/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace vd {
 

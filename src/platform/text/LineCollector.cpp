@@ -1,8 +1,8 @@
-#include "platform/LineCollector.h"
+#include "platform/text/LineCollector.h"
 
 #include <algorithm>
 
-#include "platform/CodePage1251.h"
+#include "platform/text/CodePage1251.h"
 
 namespace vd {
 

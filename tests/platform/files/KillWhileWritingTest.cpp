@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/CodePage1251.h"
-#include "platform/FileBytes.h"
-#include "platform/StringList.h"
+#include "platform/files/FileBytes.h"
+#include "platform/files/StringList.h"
+#include "platform/text/CodePage1251.h"
 
 namespace vd {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "TempDirTest.h"
-#include "platform/CodePage1251.h"
-#include "platform/FileBytes.h"
-#include "platform/PlatformError.h"
-#include "platform/StringList.h"
+#include "platform/files/FileBytes.h"
+#include "platform/files/StringList.h"
+#include "platform/number/PlatformError.h"
+#include "platform/text/CodePage1251.h"
 
 namespace vd {
 

@@ -6,7 +6,7 @@
 
 #include "SafeWriteFixture.h"
 #include "TestProcesses.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 
 namespace vd {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "SafeWriteFixture.h"
-#include "platform/FileBytes.h"
-#include "platform/PlatformError.h"
+#include "platform/files/FileBytes.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

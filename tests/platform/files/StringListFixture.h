@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TempDirTest.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 
 namespace vd::testing {
 

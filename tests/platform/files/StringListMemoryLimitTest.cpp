@@ -10,8 +10,8 @@
 #include <string>
 
 #include "StringListFixture.h"
-#include "platform/PlatformError.h"
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

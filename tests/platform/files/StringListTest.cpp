@@ -1,4 +1,4 @@
-#include "platform/StringList.h"
+#include "platform/files/StringList.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "StringListFixture.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

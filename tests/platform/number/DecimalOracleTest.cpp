@@ -11,9 +11,9 @@
 #include <string>
 
 #include "X87Bits.h"
-#include "platform/DecimalConversion.h"
-#include "platform/DecimalSeparator.h"
-#include "platform/NumberText.h"
+#include "platform/number/DecimalConversion.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/NumberText.h"
 
 namespace vd {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 

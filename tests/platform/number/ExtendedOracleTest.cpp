@@ -11,7 +11,7 @@
 #include <string>
 
 #include "X87Bits.h"
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 namespace vd {
 namespace {

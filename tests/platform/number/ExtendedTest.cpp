@@ -1,6 +1,6 @@
 // The x87 results that the arithmetic rests on, as fixed bits, so that every target checks
 // them (on x86 the oracle tests compare with the unit itself on millions of operands).
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/FloatMath.h"
+#include "platform/number/FloatMath.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "ExtendedBits.h"
-#include "platform/PlatformError.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

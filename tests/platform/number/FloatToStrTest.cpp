@@ -9,7 +9,7 @@
 
 #include "ExtendedBits.h"
 #include "SeparatorScope.h"
-#include "platform/NumberText.h"
+#include "platform/number/NumberText.h"
 
 namespace vd {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "ExtendedBits.h"
 #include "SeparatorScope.h"
-#include "platform/NumberText.h"
-#include "platform/PlatformError.h"
+#include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

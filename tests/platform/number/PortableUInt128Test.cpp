@@ -1,4 +1,4 @@
-#include "platform/PortableUInt128.h"
+#include "platform/number/PortableUInt128.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "SeparatorScope.h"
-#include "platform/NumberText.h"
-#include "platform/PlatformError.h"
+#include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {

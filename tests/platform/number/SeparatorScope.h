@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 
 namespace vd {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Extended.h"
+#include "platform/number/Extended.h"
 
 static_assert(LDBL_MANT_DIG == 64, "the oracle is the x87 unit's long double");
 

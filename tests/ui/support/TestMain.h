@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/DecimalSeparator.h"
+#include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
 
 namespace vd::test {

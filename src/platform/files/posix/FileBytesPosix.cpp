@@ -1,4 +1,4 @@
-#include "platform/FileBytes.h"
+#include "platform/files/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/FileDescriptor.h"
-#include "platform/PlatformError.h"
-#include "platform/StagedFilePosix.h"
-#include "platform/StagingSweepPosix.h"
+#include "platform/files/posix/FileDescriptor.h"
+#include "platform/files/posix/StagedFilePosix.h"
+#include "platform/files/posix/StagingSweepPosix.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 

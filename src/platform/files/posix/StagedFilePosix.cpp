@@ -1,11 +1,11 @@
-#include "platform/StagedFilePosix.h"
+#include "platform/files/posix/StagedFilePosix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "platform/StagingNames.h"
+#include "platform/files/StagingNames.h"
 
 namespace vd {
 

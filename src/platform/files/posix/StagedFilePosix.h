@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileDescriptor.h"
+#include "platform/files/posix/FileDescriptor.h"
 
 namespace vd {
 

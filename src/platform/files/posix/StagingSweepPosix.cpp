@@ -1,4 +1,4 @@
-#include "platform/StagingSweepPosix.h"
+#include "platform/files/posix/StagingSweepPosix.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "platform/StagingNames.h"
+#include "platform/files/StagingNames.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/FileBytes.h"
+#include "platform/files/FileBytes.h"
 
 #include <windows.h>
 
@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/PlatformError.h"
-#include "platform/StagedFileWin32.h"
-#include "platform/StagingSweepWin32.h"
-#include "platform/Utf16Win32.h"
-#include "platform/Win32Handle.h"
+#include "platform/files/win32/StagedFileWin32.h"
+#include "platform/files/win32/StagingSweepWin32.h"
+#include "platform/files/win32/Utf16Win32.h"
+#include "platform/files/win32/Win32Handle.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 

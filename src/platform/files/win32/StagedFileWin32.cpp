@@ -1,10 +1,10 @@
-#include "platform/StagedFileWin32.h"
+#include "platform/files/win32/StagedFileWin32.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "platform/StagingNames.h"
-#include "platform/Utf16Win32.h"
+#include "platform/files/StagingNames.h"
+#include "platform/files/win32/Utf16Win32.h"
 
 namespace vd {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Win32Handle.h"
+#include "platform/files/win32/Win32Handle.h"
 
 namespace vd {
 

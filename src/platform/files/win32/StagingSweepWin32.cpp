@@ -1,11 +1,11 @@
-#include "platform/StagingSweepWin32.h"
+#include "platform/files/win32/StagingSweepWin32.h"
 
 #include <memory>
 #include <optional>
 
-#include "platform/StagingNames.h"
-#include "platform/Utf16Win32.h"
-#include "platform/Win32Handle.h"
+#include "platform/files/StagingNames.h"
+#include "platform/files/win32/Utf16Win32.h"
+#include "platform/files/win32/Win32Handle.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "platform/Utf16Win32.h"
+#include "platform/files/win32/Utf16Win32.h"
 
 #include <windows.h>
 
