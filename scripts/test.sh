@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
 # Builds voltdrop and runs every test. Installs what is missing first (Debian 12, as root or
-# with sudo). Usage: scripts/test.sh [build-dir]
+# with sudo).
+# Usage: scripts/test.sh [--quick] [build-dir]
+#   --quick  the native tree and its ctest suite only: the loop for changing a file. Without it,
+#            the full run that CI calls: the same, then the core for the other targets, the
+#            sanitizers and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+quick=false
+if [ "${1:-}" = --quick ]; then
+  quick=true
+  shift
+fi
 
 scripts/install-deps.sh
 
 build=${1:-build/test}
 jobs=$(nproc 2>/dev/null || echo 2)
+# Where ccache is in use (CMakeLists.txt), a fresh clone or a second build tree finds the objects
+# of an earlier one: paths below the checkout are hashed as relative ones, and the build folder
+# is left out of the hash (the debug information of a hit names the folder of its first build).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOLTDROP_WERROR=ON
 cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs" |
   tee "$build/ctest.log"
+if $quick; then
+  exit 0
+fi
+
 scripts/core-test.sh aarch64 "${build%/}-aarch64"
 scripts/core-test.sh windows "${build%/}-windows"
 scripts/core-test.sh portable "${build%/}-portable"
