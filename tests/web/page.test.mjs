@@ -193,6 +193,19 @@ describe('commands', () => {
     await page.browserContext().close();
   });
 
+  test('the menu works from the keyboard alone: F10, arrows and Enter', async () => {
+    const page = await open();
+    await page.keyboard.press('F10');
+    assert.equal(await focused(page), 'N1');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(page), 'N7');
+    await page.keyboard.press('Enter');
+    assert.equal(await text(page, 'Label11'), 'постоянного тока');
+    assert.equal(await focused(page), 'mosh');
+    await page.browserContext().close();
+  });
+
   test('the precision prompt refuses two digits and offers the first of them next', async () => {
     const page = await open();
     await menu(page, 'C1', 'N13');
