@@ -14,8 +14,9 @@ packages=(
   # the core cross-built for Windows and its tests under wine
   g++-mingw-w64-x86-64-posix wine64
   clang libclang-rt-14-dev
-  # the web page: the core as WebAssembly, its tests under node and in headless Chromium
-  emscripten nodejs chromium
+  # the web page: the core as WebAssembly, its tests under node and in headless Chromium; ccache
+  # lets the page's build take the core's objects from the WebAssembly tests' build
+  emscripten nodejs chromium ccache
   # a display for headless machines, fonts the window falls back to
   xvfb xauth fonts-dejavu-core fonts-urw-base35
   # screenshots and driving the real window
