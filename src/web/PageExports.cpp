@@ -28,6 +28,7 @@
 #include "settings/DefaultsLoader.h"
 #include "settings/PrecisionCommand.h"
 #include "settings/PrecisionLoad.h"
+#include "settings/SettingsFiles.h"
 #include "web/PageKeys.h"
 #include "web/PageShell.h"
 #include "web/PageWindow.h"
@@ -61,6 +62,12 @@ void LoadDefaults(bool acMode) {
   LoadDefaultsInto(acMode, {holder(TInputField::ifPower), holder(TInputField::ifVoltage),
                             holder(TInputField::ifLength), holder(TInputField::ifSection),
                             holder(TInputField::ifCosPhi)});
+}
+
+// A store reaches the browser's storage, or fails as a file that cannot be created: the file keeps
+// its earlier bytes, as the desktop's staged replace leaves it.
+void KeepFile(const std::string& name) {
+  if (!page::KeepFile(name)) throw FileCreateError(name);
 }
 
 class TPagePrecisionDialogs : public TPrecisionDialogs {
@@ -137,6 +144,7 @@ EMSCRIPTEN_KEEPALIVE int vd_editor_store() {
   const bool stored = Guard([] {
     TStringList list;
     StoreEditorRows(list, g_calc.AcMode, [](int row) { return g_editorValues.Get(row - 1); });
+    KeepFile(DefaultsFileName(g_calc.AcMode));
   });
   if (stored) LoadDefaults(g_calc.AcMode);
   return stored ? 1 : 0;
@@ -146,6 +154,7 @@ EMSCRIPTEN_KEEPALIVE void vd_precision() {
   Guard([] {
     TPagePrecisionDialogs dialogs;
     RunPrecisionCommand(dialogs, g_precisionList, g_calc.PrecisionText);
+    KeepFile(kPrecisionFile);
   });
 }
 
@@ -155,7 +164,8 @@ EMSCRIPTEN_KEEPALIVE void vd_reload_settings() {
   Guard([] { LoadPrecision(g_precisionList, g_calc.PrecisionText); });
 }
 
-// The browser's storage refused a settings file: the error of a file that cannot be created.
+// The browser's storage refused an opened settings file: the error of a file that cannot be
+// created.
 EMSCRIPTEN_KEEPALIVE void vd_create_error(const char* name) {
   Guard([name] { throw FileCreateError(name); });
 }

@@ -24,6 +24,9 @@ EM_JS(void, js_show_current_label, (), {
 EM_JS(void, js_set_editor_value, (int row, const char* value), {
   Module.shell.setEditorValue(row, UTF8ToString(value));
 });
+EM_JS(int, js_keep_file, (const char* name), {
+  return Module.shell.keepFile(UTF8ToString(name)) ? 1 : 0;
+});
 EM_ASYNC_JS(int, js_message_box, (const char* message, int type, int buttons), {
   return (await Module.shell.messageBox(UTF8ToString(message), type, buttons)) ? 1 : 0;
 });
@@ -55,6 +58,8 @@ void SetResultText(TResultField field, const std::string& text) {
 void ShowCurrentLabel() { js_show_current_label(); }
 
 void SetEditorValue(int row, const std::string& value) { js_set_editor_value(row, value.c_str()); }
+
+bool KeepFile(const std::string& name) { return js_keep_file(name.c_str()) != 0; }
 
 bool MessageBox(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons) {
   return js_message_box(message.c_str(), static_cast<int>(type), static_cast<int>(buttons)) != 0;

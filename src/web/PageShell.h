@@ -18,6 +18,10 @@ void SetResultText(TResultField field, const std::string& text);
 void ShowCurrentLabel();
 void SetEditorValue(int row, const std::string& value);
 
+// The page keeps a settings file that the C++ has just written in the browser's storage; false
+// when the storage refused it, and then the file holds its earlier bytes again.
+bool KeepFile(const std::string& name);
+
 // A modal message box; true when Yes was chosen.
 bool MessageBox(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons);
 // The modal input box: the answer, or the offered text when it is cancelled.

@@ -306,6 +306,22 @@ describe('settings storage', () => {
     await page.keyboard.press('Enter');
     await boxClosed(page);
     assert.equal(await stored(page, 'apple.kdt'), '2\r\n');
+    // The editor stays open with its values, and the inputs keep theirs.
+    await menu(page, 'C1', 'N11');
+    await page.waitForSelector('#Form3:not([hidden])');
+    await page.click('#ValueListEditor1 tbody input', { clickCount: 3 });
+    await page.keyboard.type('7');
+    await page.click('#Button1');
+    assert.equal((await box(page)).text, 'Cannot create file saveper.kdt.');
+    await page.keyboard.press('Enter');
+    await boxClosed(page);
+    assert.equal(await visible(page, 'Form3'), true);
+    assert.equal(await value(page, 'mosh'), '1');
+    // The refused file keeps its earlier bytes: a new editor shows them.
+    await page.click('#Form3 .close');
+    await menu(page, 'C1', 'N11');
+    await page.waitForSelector('#Form3:not([hidden])');
+    assert.equal(await page.$eval('#ValueListEditor1 tbody input', (cell) => cell.value), '1');
     await page.browserContext().close();
   });
 

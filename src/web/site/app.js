@@ -88,8 +88,19 @@ function fileBytes(name) {
   }
 }
 
-// After a command that may have written settings: every file whose bytes changed goes to the
-// storage; one that the storage refuses is reported as the desktop reports a file it cannot create.
+// A file the module has just written goes to the storage; when the storage refuses it, the
+// module's copy takes its stored bytes back (or goes, when there were none).
+function keepFile(name) {
+  const bytes = fileBytes(name);
+  if (bytes == null || storeFile(name, bytes)) return true;
+  const earlier = readStored(name);
+  if (earlier == null) module.FS.unlink(name);
+  else module.FS.writeFile(name, earlier);
+  return false;
+}
+
+// Opened .kdt files go to the storage; one that the storage refuses is reported as the desktop
+// reports a file it cannot create.
 async function saveFiles() {
   for (const name of kFiles) {
     const bytes = fileBytes(name);
@@ -114,6 +125,7 @@ const shell = {
   messageBox,
   inputBox,
   errorBox,
+  keepFile,
 };
 
 function types(args) {
@@ -434,14 +446,10 @@ $('Button1').addEventListener('click', async () => {
   if ((await call('vd_editor_store')) === 1) {
     $('Form3').hidden = true;
     editorShown = false;
-    await saveFiles();
   }
 });
 
-command('N13', async () => {
-  await call('vd_precision');
-  await saveFiles();
-});
+command('N13', () => call('vd_precision'));
 
 command('N6', () => {
   $('Form2').hidden = !$('Form2').hidden;
