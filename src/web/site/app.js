@@ -308,7 +308,6 @@ for (const root of menuRoots) {
 }
 
 $('MainMenu1').addEventListener('keydown', (event) => {
-  const items = [...event.currentTarget.querySelectorAll('button')].filter((b) => b.offsetParent !== null);
   const topItems = menuRoots.map((root) => root.firstElementChild);
   const rootOf = (el) => el.closest('.menu-root');
   const inMenu = event.target.closest('.menu');
@@ -341,7 +340,7 @@ $('MainMenu1').addEventListener('keydown', (event) => {
       leaveMenus();
       break;
     default:
-      void items;
+      break;
   }
 });
 
