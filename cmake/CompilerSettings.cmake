@@ -40,6 +40,13 @@ endif()
 # operations and no value-changing reordering.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+# Emscripten ignores C++ exceptions (a throw aborts) unless every compile and the link enable
+# them, and the core reports its errors by throwing.
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
 if(VOLTDROP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)

@@ -3,9 +3,11 @@
 #   aarch64   cross-built, tests under qemu-user: the extended arithmetic without an x87 unit;
 #   windows   cross-built with MinGW-w64, tests under wine64: the Win32 settings file layer, with
 #             the two-word 128-bit integer that an MSVC build takes;
+#   wasm      built with Emscripten, tests under node: the core as the web page runs it, with
+#             LLVM's libc++ and 32-bit pointers;
 #   portable  x86-64 with the two-word 128-bit integer in place of the compiler's
 #             unsigned __int128, as MSVC builds it: every bit-exact table goes through the class.
-# Usage: scripts/core-test.sh aarch64|windows|portable [build-dir]   (default build/<target>)
+# Usage: scripts/core-test.sh aarch64|windows|wasm|portable [build-dir]   (default build/<target>)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +20,16 @@ case $target in
   aarch64) options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake) ;;
   windows) options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake) ;;
   portable) options+=(-DVOLTDROP_BUILD_BENCH=OFF -DVOLTDROP_PORTABLE_UINT128=ON) ;;
+  wasm)
+    options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DVOLTDROP_BUILD_BENCH=OFF
+      -DVOLTDROP_BUILD_WEB=OFF)
+    # Emscripten's tools load Debian's acorn from there. ccache keeps its results apart per build
+    # folder when debug information is on: without that, the web page's build (build/web-tree)
+    # takes the same objects from here.
+    export NODE_PATH=/usr/share/nodejs CCACHE_NOHASHDIR=1
+    ;;
   *)
-    echo "usage: scripts/core-test.sh aarch64|windows|portable [build-dir]" >&2
+    echo "usage: scripts/core-test.sh aarch64|windows|wasm|portable [build-dir]" >&2
     exit 2
     ;;
 esac

@@ -14,6 +14,9 @@ packages=(
   # the core cross-built for Windows and its tests under wine
   g++-mingw-w64-x86-64-posix wine64
   clang libclang-rt-14-dev
+  # the web page: the core as WebAssembly, its tests under node and in headless Chromium; ccache
+  # lets the page's build take the core's objects from the WebAssembly tests' build
+  emscripten nodejs chromium ccache
   # a display for headless machines, fonts the window falls back to
   xvfb xauth fonts-dejavu-core fonts-urw-base35
   # screenshots and driving the real window
@@ -28,6 +31,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# npm comes with Debian's package of that name, or inside a nodejs from elsewhere (NodeSource),
+# which Debian's npm would conflict with.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""

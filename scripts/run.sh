@@ -5,12 +5,25 @@
 # ${XDG_CONFIG_HOME:-~/.config}/voltdrop, seeded with the sample settings where they are missing
 # (a user's own files are never overwritten). Without a display it runs under a virtual one,
 # makes one calculation and saves a screenshot of the main window instead.
+#
+# scripts/run.sh --web builds the web page into build/web and serves it on 127.0.0.1 (PORT, 8018
+# unless given) until interrupted; build/web can be copied to any static web host as it is.
 set -euo pipefail
 caller_dir=$(pwd)
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
 
 scripts/install-deps.sh
+
+if [ "${1:-}" = --web ]; then
+  # Emscripten's tools load Debian's acorn from there.
+  export NODE_PATH=/usr/share/nodejs
+  cmake --preset web >/dev/null
+  cmake --build --preset web >/dev/null
+  port=${PORT:-8018}
+  echo "voltdrop in the browser: http://127.0.0.1:$port/   (Ctrl+C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >/dev/null 2>&1
+fi
 
 build=build/run
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

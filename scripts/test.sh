@@ -34,11 +34,13 @@ fi
 scripts/core-test.sh aarch64 "${build%/}-aarch64"
 scripts/core-test.sh windows "${build%/}-windows"
 scripts/core-test.sh portable "${build%/}-portable"
+scripts/core-test.sh wasm "${build%/}-wasm"
+scripts/web-test.sh
 scripts/sanitize.sh
 scripts/fuzz.sh "${build%/}-fuzz"
 
 # The fuzzers' statistics bury the test summary: repeat it as the last word.
-echo "== Test summary ($build; the aarch64 and Windows core tests, the sanitizer run and the fuzzing passed too)"
+echo "== Test summary ($build; the aarch64, Windows and WebAssembly core tests, the web page's tests, the sanitizer run and the fuzzing passed too)"
 grep -E '^[0-9]+% tests passed' "$build/ctest.log"
 echo "== aarch64 core under qemu (${build%/}-aarch64)"
 grep -E '^[0-9]+% tests passed' "${build%/}-aarch64/ctest.log"
@@ -46,3 +48,7 @@ echo "== Windows core under wine64 (${build%/}-windows)"
 grep -E '^[0-9]+% tests passed' "${build%/}-windows/ctest.log"
 echo "== x86-64 core with the two-word 128-bit integer (${build%/}-portable)"
 grep -E '^[0-9]+% tests passed' "${build%/}-portable/ctest.log"
+echo "== WebAssembly core under node (${build%/}-wasm)"
+grep -E '^[0-9]+% tests passed' "${build%/}-wasm/ctest.log"
+echo "== The web page in headless Chromium (build/web)"
+grep -E '^# (pass|fail) ' build/web-tests.log

@@ -2,9 +2,10 @@
 
 #include <QKeyEvent>
 
+#include "entry/KeyRules.h"
+#include "entry/Numb.h"
 #include "platform/number/NumberText.h"
 #include "ui/CommittedText.h"
-#include "ui/KeyRules.h"
 #include "ui/TypedKey.h"
 
 namespace vd {
@@ -12,10 +13,10 @@ namespace vd {
 TNkEdit::TNkEdit(QWidget* parent) : QLineEdit(parent) { setAcceptDrops(false); }
 
 float TNkEdit::Numb() {
-  const std::optional<float> value = TextToSingle(text().toStdString());
-  if (value) return *value;
-  clear();
-  return 0;
+  std::string current = text().toStdString();
+  const float value = ReadNumb(current);
+  if (current.empty() && !text().isEmpty()) clear();
+  return value;
 }
 
 void TNkEdit::SetNumb(float value) {

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "entry/KeyRules.h"
 #include "platform/text/CodePage1251.h"
-#include "ui/KeyRules.h"
 
 namespace vd {
 

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "calc/CalculationRequest.h"
+#include "entry/KeyRules.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Dialogs.h"
@@ -10,7 +11,6 @@
 #include "settings/DefaultsLoader.h"
 #include "settings/PrecisionLoad.h"
 #include "ui/KeyPressFilter.h"
-#include "ui/KeyRules.h"
 #include "ui/Labels.h"
 #include "ui/TabCycle.h"
 
@@ -101,18 +101,17 @@ void TForm1::FormShow() {
 void TForm1::FormClose(TCloseAction& /*action*/) { PrecisionList.reset(); }
 
 void TForm1::moshKeyPress(QObject* /*sender*/, unsigned char& key) {
-  if (key == '-') {
-    key = 0;
-    return;
-  }
-  if (key == kKeyEnter) Label13Click();
+  const TKeyOutcome outcome = MoshKeyPress(key);
+  key = outcome.key;
+  if (outcome.calculate) Label13Click();
 }
 
 void TForm1::voltageKeyPress(QObject* sender, unsigned char& key) {
   const auto* combo = qobject_cast<QComboBox*>(sender);
-  const bool enter = key == kKeyEnter;
-  key = ComboNumberKeyFilter(key, combo ? combo->currentText().toStdString() : std::string());
-  if (enter) Label13Click();
+  const TKeyOutcome outcome =
+      VoltageKeyPress(key, combo ? combo->currentText().toStdString() : std::string());
+  key = outcome.key;
+  if (outcome.calculate) Label13Click();
 }
 
 void TForm1::LoadDefaults(bool acMode) {

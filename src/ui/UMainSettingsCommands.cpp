@@ -4,8 +4,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
-#include "platform/text/Utf8.h"
-#include "settings/SettingsFiles.h"
+#include "settings/PrecisionCommand.h"
 #include "ui/UMain.h"
 #include "ui/USave.h"
 
@@ -13,9 +12,22 @@ namespace vd {
 
 namespace {
 
-bool IsPrecisionDigit(const std::string& text) {
-  return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
-}
+// The precision command's boxes: the platform's input box, and the refusal at the message
+// placement point.
+class TPrecisionBoxes : public TPrecisionDialogs {
+ public:
+  explicit TPrecisionBoxes(TForm1& form) : form_(form) {}
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& offered) override {
+    return vd::InputBox(caption, prompt, offered);
+  }
+  void RefuseAnswer(const std::string& message) override {
+    form_.AskAt(message, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+  }
+
+ private:
+  TForm1& form_;
+};
 
 }  // namespace
 
@@ -29,22 +41,9 @@ void TForm1::N11Click() {
   }
 }
 
-// Asks until it gets one digit; Cancel answers the offered default, so a valid precision
-// survives Cancel and an invalid one does not. The digit is kept for the run before the file is
-// written, so a write error still leaves the new precision in force.
 void TForm1::N13Click() {
-  Calc.PrecisionText = PrecisionList ? PrecisionList->GetTextStr() : std::string();
-  for (;;) {
-    const std::string offered(FirstCharacter(Calc.PrecisionText));
-    Calc.PrecisionText = InputBox("Точность вычислений",
-                                  "Введите количество знаков после запятой\r (от 0 до 9)", offered);
-    if (IsPrecisionDigit(Calc.PrecisionText)) break;
-    AskAt("Указана неверная точность вычислений", TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
-  }
-  if (!PrecisionList) PrecisionList = std::make_unique<TStringList>();
-  PrecisionList->Clear();
-  PrecisionList->Add(Calc.PrecisionText);
-  PrecisionList->SaveToFile(kPrecisionFile);
+  TPrecisionBoxes boxes(*this);
+  RunPrecisionCommand(boxes, PrecisionList, Calc.PrecisionText);
 }
 
 }  // namespace vd

@@ -2,11 +2,11 @@
 
 #include <QPalette>
 
+#include "entry/KeyRules.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
-#include "settings/SettingsFiles.h"
-#include "ui/KeyRules.h"
+#include "settings/DefaultsEditorFile.h"
 #include "ui/UMain.h"
 
 namespace vd {
@@ -82,22 +82,17 @@ void TForm3::FormCreate() {
   }
   ValueListEditor1->SetFixedCols(1);
   TDefaultsListScope list;
-  DefaultsList->LoadFromFile(
-      DefaultsFileName(acMode),
-      TReadLimit{.lines = static_cast<std::size_t>(DefaultsLineCount(acMode))});
-  for (int row = 1; row <= DefaultsLineCount(acMode); ++row) {
-    ValueListEditor1->SetValue(row, DefaultsList->Get(row - 1));
-  }
+  LoadEditorRows(*DefaultsList, acMode, [this](int row, const std::string& value) {
+    ValueListEditor1->SetValue(row, value);
+  });
 }
 
 void TForm3::Button1Click() {
   const bool acMode = Form1->Calc.AcMode;
   {
     TDefaultsListScope list;
-    for (int row = 1; row <= DefaultsLineCount(acMode); ++row) {
-      DefaultsList->Add(ValueListEditor1->Value(row));
-    }
-    DefaultsList->SaveToFile(DefaultsFileName(acMode));
+    StoreEditorRows(*DefaultsList, acMode,
+                    [this](int row) { return ValueListEditor1->Value(row); });
   }
   Form1->LoadDefaults(acMode);
   Form3->Close();

@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "entry/KeyRules.h"
 #include "platform/number/PlatformError.h"
 #include "platform/qt/Colors.h"
 #include "ui/CommittedText.h"
-#include "ui/KeyRules.h"
 #include "ui/TypedKey.h"
 
 namespace vd {

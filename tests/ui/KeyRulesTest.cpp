@@ -1,4 +1,4 @@
-#include "ui/KeyRules.h"
+#include "entry/KeyRules.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -23,6 +24,17 @@ namespace {
 using U128 = UInt128;
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+// The bits of one type as another of the same size. Not std::bit_cast: some standard libraries
+// still lack it (LLVM 14's libc++, which Emscripten builds with). A copy of the bytes gives the
+// same bits on every target, and compilers turn it into a move.
+template <class To, class From>
+To BitCopy(const From& from) noexcept {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof(To));
+  return to;
+}
 
 // A binary format as far as rounding goes: value = significand * 2^(exponent - (bits - 1)) with
 // significand < 2^bits; below 2^(bits - 1) only at the lowest exponent (subnormal or zero).
@@ -203,7 +215,7 @@ Extended AddFinite(Extended a, Extended b) noexcept {
 }  // namespace
 
 Extended::Extended(double value) noexcept {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCopy<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -271,14 +283,14 @@ std::uint64_t NarrowBits(Extended value, const BinaryFormat& format, int exponen
 double Extended::ToDouble() const noexcept {
   const int exponent = BiasedExponent() - kExponentBias;
   if (exponent < -1022 || exponent > 1022 || (significand_ & kIntegerBit) == 0) {
-    return std::bit_cast<double>(NarrowBits(*this, kDoubleFormat, 11));
+    return BitCopy<double>(NarrowBits(*this, kDoubleFormat, 11));
   }
   // The common case, a normal double: round the 11 low bits away, to nearest, ties to even.
   std::uint64_t kept = significand_ >> 11;
   const std::uint64_t cut = significand_ & 0x7FF;
   if (cut > 0x400 || (cut == 0x400 && (kept & 1) != 0)) ++kept;  // may carry into the exponent
   const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
-  return std::bit_cast<double>(sign | ((std::uint64_t(exponent + 1022) << 52) + kept));
+  return BitCopy<double>(sign | ((std::uint64_t(exponent + 1022) << 52) + kept));
 }
 
 float Extended::ToFloat() const noexcept {
@@ -290,9 +302,9 @@ float Extended::ToFloat() const noexcept {
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 39;
     if (cut > kHalf || (cut == kHalf && (kept & 1) != 0)) ++kept;
     const std::uint32_t sign = IsNegative() ? std::uint32_t{1} << 31 : 0;
-    return std::bit_cast<float>(sign | ((static_cast<std::uint32_t>(exponent + 126) << 23) + kept));
+    return BitCopy<float>(sign | ((static_cast<std::uint32_t>(exponent + 126) << 23) + kept));
   }
-  return std::bit_cast<float>(static_cast<std::uint32_t>(NarrowBits(*this, kSingleFormat, 8)));
+  return BitCopy<float>(static_cast<std::uint32_t>(NarrowBits(*this, kSingleFormat, 8)));
 }
 
 std::int64_t Extended::ToInt64() const noexcept {
@@ -380,10 +392,13 @@ std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
   if (a.IsNegative() != b.IsNegative()) {
     return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
   }
-  const auto magnitude = [](Extended x) {
-    return std::pair{x.signExponent_ & 0x7FFF, x.significand_};
-  };
-  const std::strong_ordering order = magnitude(a) <=> magnitude(b);
+  // Exponent first, then significand: the order of the magnitudes of two finite or infinite
+  // values of one sign. Compared field by field, as not every standard library orders pairs
+  // with <=>.
+  const int exponentA = a.signExponent_ & 0x7FFF;
+  const int exponentB = b.signExponent_ & 0x7FFF;
+  const std::strong_ordering order =
+      exponentA != exponentB ? exponentA <=> exponentB : a.significand_ <=> b.significand_;
   return a.IsNegative() ? 0 <=> order : order;
 }
 

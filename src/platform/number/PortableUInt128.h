@@ -11,6 +11,22 @@
 
 namespace vd {
 
+namespace detail {
+
+// The high half of a value converted as the built-in type converts it. A free function declared
+// before the class: Clang 14 cannot evaluate a member template defined after a constexpr use in
+// the class (the static_asserts of its tests, under Emscripten).
+template <std::integral T>
+constexpr std::uint64_t SignFill(T value) noexcept {
+  if constexpr (std::is_signed_v<T>) {
+    return value < 0 ? ~std::uint64_t{0} : 0;
+  } else {
+    return 0;
+  }
+}
+
+}  // namespace detail
+
 // An unsigned 128-bit integer from two 64-bit halves, for compilers without a built-in one
 // (MSVC). It behaves as the built-in type does, wrapping modulo 2^128, for what the extended
 // arithmetic uses; a shift count must lie in [0, 127], and a divisor is a non-zero 32-bit word.
@@ -20,7 +36,7 @@ class PortableUInt128 {
   // As the built-in type converts: a negative value is sign-extended.
   template <std::integral T>
   constexpr PortableUInt128(T value) noexcept  // NOLINT(google-explicit-constructor)
-      : high_(SignFill(value)), low_(static_cast<std::uint64_t>(value)) {}
+      : high_(detail::SignFill(value)), low_(static_cast<std::uint64_t>(value)) {}
 
   template <std::integral T>
   explicit constexpr operator T() const noexcept {
@@ -103,15 +119,6 @@ class PortableUInt128 {
   }
 
  private:
-  template <std::integral T>
-  static constexpr std::uint64_t SignFill(T value) noexcept {
-    if constexpr (std::is_signed_v<T>) {
-      return value < 0 ? ~std::uint64_t{0} : 0;
-    } else {
-      return 0;
-    }
-  }
-
   static constexpr PortableUInt128 FromHalves(std::uint64_t high, std::uint64_t low) noexcept {
     PortableUInt128 value;
     value.high_ = high;

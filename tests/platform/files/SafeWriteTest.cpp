@@ -59,6 +59,9 @@ TEST_P(SafeWriteTest, NonLatinNameIsTheFilesName) {
 // file; everything else stays: the work of a running writer, other files' leftovers, names that
 // only look alike, and folders.
 TEST_P(SafeWriteTest, NextSaveRemovesTheLeftoversOfWritersThatAreGone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "a WebAssembly program under node starts no processes";
+#endif
   const testing::TExitedProcess gone;
   const std::string dead = gone.Id();
   const std::string running = testing::OwnProcessId();

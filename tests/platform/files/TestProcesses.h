@@ -19,7 +19,7 @@ class TExitedProcess {
 
  private:
   unsigned long id_ = 0;
-  void* handle_ = nullptr;  // Windows: the process, held open
+  [[maybe_unused]] void* handle_ = nullptr;  // Windows: the process, held open
 };
 
 // The id of the test's own process, as staging names write it.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "BitCopy.h"
 #include "ExtendedBits.h"
 #include "platform/number/PlatformError.h"
 
@@ -30,8 +30,8 @@ TErrorKind KindThrownBy(F f) {
 
 TEST(FloatMath, StoreDoubleRoundsOnceToNearestEven) {
   // 1 + 2^-53 is a tie between 1 and the next double: ties go to the even significand.
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(StoreDouble(Extended(1) + 0x1p-53)),
-            std::bit_cast<std::uint64_t>(1.0));
+  EXPECT_EQ(test::BitCopy<std::uint64_t>(StoreDouble(Extended(1) + 0x1p-53)),
+            test::BitCopy<std::uint64_t>(1.0));
   EXPECT_EQ(StoreDouble(Extended(1) + 0x3p-53), 1.0 + 0x1p-51);
   EXPECT_EQ(StoreDouble(-0.0), 0.0);
   EXPECT_TRUE(std::signbit(StoreDouble(-0.0)));

@@ -91,7 +91,7 @@ TEST(StrToFloat, RefusesEverythingElseWithACommaSeparator) {
       "5 e3", "5e 3", "5e+-3", "5e3,", "1e1e1", ",e5x",               // exponent
       "1e5000", "1e-5000", "1e50000",                                  // exponent digits left unread
       "1e4999", "1,2e4932",                                            // beyond the extended range
-      "0x10", "inf", "nan", "5\xD0\xB0", "\xC2\xA0" "5", "\xD9\xA1",  // other characters
+      "0x10", "inf", "nan", "5\xD0\xB0", "\xC2\xA0\x35", "\xD9\xA1",  // other characters
   };
   // clang-format on
   for (const char* text : cases) ExpectRefused(text);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
+#include "BitCopy.h"
 #include "SeparatorScope.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
@@ -10,7 +10,7 @@
 namespace vd {
 namespace {
 
-std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
+std::uint64_t Bits(double value) { return test::BitCopy<std::uint64_t>(value); }
 
 TEST(RoundTo, DecidesHalvesByTheStoredBinaryValuesAndTiesToEven) {
   const struct {

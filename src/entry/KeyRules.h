@@ -21,6 +21,21 @@ unsigned char NumericKeyFilter(unsigned char key, std::string_view text);
 // text has none; every other key is refused.
 unsigned char ComboNumberKeyFilter(unsigned char key, std::string_view text);
 
+// What a main window handler left of a key, and whether the key asks for a calculation.
+struct TKeyOutcome {
+  unsigned char key;
+  bool calculate;
+};
+
+// The main window's handler of its numeric edits, material list and radio buttons (moshKeyPress),
+// given the key as the control's own filter left it: the minus is refused; Enter asks for a
+// calculation and stays Enter; every other key is left alone.
+TKeyOutcome MoshKeyPress(unsigned char key);
+
+// The main window's handler of its drop-down number boxes (voltageKeyPress): ComboNumberKeyFilter,
+// and Enter asks for a calculation.
+TKeyOutcome VoltageKeyPress(unsigned char key, std::string_view text);
+
 // The code page byte of the decimal separator (0 when the code page cannot hold it).
 unsigned char SeparatorKey();
 

@@ -1,4 +1,4 @@
-#include "ui/KeyRules.h"
+#include "entry/KeyRules.h"
 
 #include "platform/number/DecimalSeparator.h"
 #include "platform/text/CodePage1251.h"
@@ -40,6 +40,15 @@ unsigned char ComboNumberKeyFilter(unsigned char key, std::string_view text) {
   if (key == kKeyBackspace || key == kKeyEnter || IsDigit(key)) return key;
   if (key == kKeyMinus) return 0;
   return SeparatorPasses(key, text) ? key : 0;
+}
+
+TKeyOutcome MoshKeyPress(unsigned char key) {
+  if (key == kKeyMinus) return {0, false};
+  return {key, key == kKeyEnter};
+}
+
+TKeyOutcome VoltageKeyPress(unsigned char key, std::string_view text) {
+  return {ComboNumberKeyFilter(key, text), key == kKeyEnter};
 }
 
 }  // namespace vd

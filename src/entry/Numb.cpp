@@ -1,0 +1,16 @@
+#include "entry/Numb.h"
+
+#include <optional>
+
+#include "platform/number/NumberText.h"
+
+namespace vd {
+
+float ReadNumb(std::string& text) {
+  const std::optional<float> value = TextToSingle(text);
+  if (value) return *value;
+  text.clear();
+  return 0;
+}
+
+}  // namespace vd

@@ -1,0 +1,173 @@
+// The module's entry points for the page's script. The page is the shell (layout, events,
+// dialogs, storage); every rule runs here, in the same C++ as the desktop windows:
+//   vd_start           the main window's creation: AC defaults, then the precision file;
+//   vd_key             one typed key through the layers of an input;
+//   vd_request         a calculation request (Enter or a click on the result panel);
+//   vd_switch_kind     the network kind switch, vd_restore the restore command;
+//   vd_editor_*        the defaults editor's load and store;
+//   vd_precision       the precision command;
+//   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused.
+// The settings files live in the module's in-memory file system under their own names; the page
+// fills them from the browser's storage before the start and saves them back after a store.
+// Calls that may show a box wait for it (the page calls them as asynchronous functions) and end
+// with an uncaught error in the default error display, as a desktop handler does.
+
+#include <emscripten.h>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calc/CalcState.h"
+#include "calc/CalculationRequest.h"
+#include "platform/files/StringList.h"
+#include "platform/number/PlatformError.h"
+#include "settings/DefaultsEditorFile.h"
+#include "settings/DefaultsLoader.h"
+#include "settings/PrecisionCommand.h"
+#include "settings/PrecisionLoad.h"
+#include "settings/SettingsFiles.h"
+#include "web/PageKeys.h"
+#include "web/PageShell.h"
+#include "web/PageWindow.h"
+
+namespace vd {
+
+namespace {
+
+TCalcState g_calc;
+TPageWindow g_window;
+std::unique_ptr<TStringList> g_precisionList;
+TStringList g_editorValues;
+
+// The desktop's application guard: an error ends the handler and shows the default error box.
+bool Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    page::ErrorBox(ErrorDisplayText(error.what()));
+  } catch (...) {
+    page::ErrorBox(ErrorDisplayText("Unknown exception"));
+  }
+  return false;
+}
+
+void LoadDefaults(bool acMode) {
+  const auto holder = [](TInputField field) {
+    return [field](const std::string& text) { g_window.SetInputText(field, text); };
+  };
+  LoadDefaultsInto(acMode, {holder(TInputField::ifPower), holder(TInputField::ifVoltage),
+                            holder(TInputField::ifLength), holder(TInputField::ifSection),
+                            holder(TInputField::ifCosPhi)});
+}
+
+// A store reaches the browser's storage, or fails as a file that cannot be created: the file keeps
+// its earlier bytes, as the desktop's staged replace leaves it.
+void KeepFile(const std::string& name) {
+  if (!page::KeepFile(name)) throw FileCreateError(name);
+}
+
+class TPagePrecisionDialogs : public TPrecisionDialogs {
+ public:
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& offered) override {
+    return page::InputBox(caption, prompt, offered);
+  }
+  void RefuseAnswer(const std::string& message) override {
+    page::MessageBox(message, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+  }
+};
+
+}  // namespace
+
+}  // namespace vd
+
+using namespace vd;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vd_start() {
+  LoadDefaults(true);
+  g_calc.CalcFailed = false;
+  Guard([] { LoadPrecision(g_precisionList, g_calc.PrecisionText); });
+  g_calc.AcMode = true;
+}
+
+// -1: the key types nothing and goes to the browser; otherwise the key that is left (0: refused)
+// plus 256 when it asks for a calculation.
+EMSCRIPTEN_KEEPALIVE int vd_key(int input, const char* key, const char* code, int control,
+                                const char* text) {
+  const std::optional<unsigned char> typed = PageTypedKey(key, code, control != 0);
+  if (!typed) return -1;
+  const TKeyOutcome outcome = PageKeyPress(static_cast<TPageInput>(input), *typed, text);
+  return outcome.key | (outcome.calculate ? 256 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vd_request(const char* power, const char* voltage, const char* length,
+                                     const char* section, const char* cosPhi, int materialIndex,
+                                     int connection) {
+  g_window.TakeInputs({power, voltage, length, section, cosPhi}, materialIndex,
+                      static_cast<TConnection>(connection));
+  Guard([] { CalculationRequest(g_window, g_calc); });
+}
+
+EMSCRIPTEN_KEEPALIVE int vd_ac_mode() { return g_calc.AcMode ? 1 : 0; }
+
+// 1 when the kind changed and the page must change its layout.
+EMSCRIPTEN_KEEPALIVE int vd_switch_kind(int acMode) {
+  const bool changed = g_calc.AcMode != (acMode != 0);
+  g_calc.AcMode = acMode != 0;
+  LoadDefaults(g_calc.AcMode);
+  return changed ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void vd_restore() { LoadDefaults(g_calc.AcMode); }
+
+EMSCRIPTEN_KEEPALIVE void vd_editor_open() {
+  Guard([] {
+    TStringList list;
+    LoadEditorRows(list, g_calc.AcMode,
+                   [](int row, const std::string& value) { page::SetEditorValue(row, value); });
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE void vd_editor_clear_values() { g_editorValues.Clear(); }
+
+EMSCRIPTEN_KEEPALIVE void vd_editor_add_value(const char* value) { g_editorValues.Add(value); }
+
+// The editor's "ОК" with the values added since the last clear, in row order. 1 when stored: the
+// inputs then hold the stored defaults and the editor closes.
+EMSCRIPTEN_KEEPALIVE int vd_editor_store() {
+  const bool stored = Guard([] {
+    TStringList list;
+    StoreEditorRows(list, g_calc.AcMode, [](int row) { return g_editorValues.Get(row - 1); });
+    KeepFile(DefaultsFileName(g_calc.AcMode));
+  });
+  if (stored) LoadDefaults(g_calc.AcMode);
+  return stored ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void vd_precision() {
+  Guard([] {
+    TPagePrecisionDialogs dialogs;
+    RunPrecisionCommand(dialogs, g_precisionList, g_calc.PrecisionText);
+    KeepFile(kPrecisionFile);
+  });
+}
+
+// The settings files were replaced from outside (opened .kdt files): read as at a start.
+EMSCRIPTEN_KEEPALIVE void vd_reload_settings() {
+  LoadDefaults(g_calc.AcMode);
+  Guard([] { LoadPrecision(g_precisionList, g_calc.PrecisionText); });
+}
+
+// The browser's storage refused an opened settings file: the error of a file that cannot be
+// created.
+EMSCRIPTEN_KEEPALIVE void vd_create_error(const char* name) {
+  Guard([name] { throw FileCreateError(name); });
+}
+
+}  // extern "C"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "entry/KeyRules.h"
+
+namespace vd {
+
+// The kinds of input on the page, by the layers of key handling the desktop gives them.
+enum class TPageInput {
+  piNumericEdit,  // mosh, len, cosp: the edit's own filter, then moshKeyPress
+  piNumberCombo,  // voltage, Sq: voltageKeyPress
+  piChoice,       // ComboBox1 and the radio buttons: moshKeyPress
+  piEditorCell,   // the defaults editor's value cells: the numeric filter alone
+};
+
+// The character a key press types, from the browser's key event, as the code page 1251 byte
+// that the key rules work on; the counterpart of the desktop's TypedKey. `key` is the event's
+// key value, `code` its physical key. nullopt for keys that type nothing (arrows, Tab, Delete,
+// modifiers alone); 0 for a character the code page cannot hold. Ctrl with a letter types its
+// control character (Ctrl+V is 22), so that the rules refuse the clipboard combinations as on
+// the desktop. The keypad's decimal key types the decimal separator, whatever the keyboard
+// layout puts on it.
+std::optional<unsigned char> PageTypedKey(std::string_view key, std::string_view code,
+                                          bool control);
+
+// A typed key through every layer of an input of the kind: what is left of it, and whether it
+// asks for a calculation.
+TKeyOutcome PageKeyPress(TPageInput input, unsigned char key, std::string_view text);
+
+}  // namespace vd

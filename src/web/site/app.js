@@ -1,0 +1,513 @@
+// The page's shell: layout changes, events, dialogs and storage. Every rule (which keys an input
+// takes, the calculation request with its questions and texts, the precision, the settings files'
+// format) runs in the C++ module; this file only carries events to it and shows what it says.
+
+import { errorBox, inputBox, messageBox } from './dialogs.js';
+
+const $ = (id) => document.getElementById(id);
+const form = $('Form1');
+
+// The five number inputs in the order of the calculation's fields (power, voltage, length,
+// cross-section, cos φ) and the three result labels (volts, current, percent).
+const inputs = ['mosh', 'voltage', 'len', 'Sq', 'cosp'].map($);
+const results = ['Volts', 'Label12', 'Label8'].map($);
+const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
+const kConnection = new Map([['RadioButton1', 0], ['RadioButton3', 1], ['RadioButton2', 2]]);
+const kCtNone = 3;
+const kVoltageItems = { ac: ['220', '380'], dc: ['12', '24'] };
+const kHeading = { ac: 'переменного тока', dc: 'постоянного тока' };
+const kEditorRows = ['Мощность нагрузки', 'Напряжение сети', 'Длина участка сети', 'Сечение провода', 'cos ф'];
+const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
+const kStoragePrefix = 'voltdrop/';
+const kKeyRequestsCalculation = 256;
+// The layers of key handling of each kind of input (TPageInput).
+const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
+
+let module;
+let busy = false;
+let editorShown = false;
+
+// ---- Settings files: the module's in-memory files, kept in the browser's storage byte for byte.
+
+function storage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null; // disabled (private mode, blocked): the files live for this visit only
+  }
+}
+
+const bytesToText = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
+const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+
+function readStored(name) {
+  try {
+    const text = storage()?.getItem(kStoragePrefix + name);
+    return text == null ? null : textToBytes(text);
+  } catch {
+    return null;
+  }
+}
+
+// A file that the storage does not hold starts as the sample, as the desktop's first start
+// copies in the samples that are missing.
+async function loadFiles() {
+  for (const name of kFiles) {
+    let bytes = readStored(name);
+    if (bytes == null) {
+      try {
+        const response = await fetch(`samples/${name}`);
+        if (response.ok) {
+          bytes = new Uint8Array(await response.arrayBuffer());
+          storeFile(name, bytes);
+        }
+      } catch {
+        bytes = null;
+      }
+    }
+    if (bytes != null) module.FS.writeFile(name, bytes);
+  }
+}
+
+function storeFile(name, bytes) {
+  const place = storage();
+  if (!place) return true;
+  try {
+    place.setItem(kStoragePrefix + name, bytesToText(bytes));
+    return true;
+  } catch {
+    return false; // full
+  }
+}
+
+function fileBytes(name) {
+  try {
+    return module.FS.readFile(name);
+  } catch {
+    return null;
+  }
+}
+
+// A file the module has just written goes to the storage; when the storage refuses it, the
+// module's copy takes its stored bytes back (or goes, when there were none).
+function keepFile(name) {
+  const bytes = fileBytes(name);
+  if (bytes == null || storeFile(name, bytes)) return true;
+  const earlier = readStored(name);
+  if (earlier == null) module.FS.unlink(name);
+  else module.FS.writeFile(name, earlier);
+  return false;
+}
+
+// Opened .kdt files go to the storage; one that the storage refuses is reported as the desktop
+// reports a file it cannot create.
+async function saveFiles() {
+  for (const name of kFiles) {
+    const bytes = fileBytes(name);
+    if (bytes == null) continue;
+    const stored = readStored(name);
+    if (stored && bytesToText(stored) === bytesToText(bytes)) continue;
+    if (!storeFile(name, bytes)) await call('vd_create_error', [name]);
+  }
+}
+
+// ---- The module.
+
+const shell = {
+  setInputText: (field, text) => { inputs[field].value = text; },
+  focusInput: (field) => { inputs[field].focus(); inputs[field].select(); },
+  setResultText: (field, text) => { results[field].textContent = text; },
+  showCurrentLabel: () => { $('Label12').hidden = false; },
+  setEditorValue: (row, value) => {
+    const cell = $('ValueListEditor1').tBodies[0].rows[row - 1]?.querySelector('input');
+    if (cell) cell.value = value;
+  },
+  messageBox,
+  inputBox,
+  errorBox,
+  keepFile,
+};
+
+function types(args) {
+  return args.map((arg) => (typeof arg === 'string' ? 'string' : 'number'));
+}
+
+function callSync(name, args = []) {
+  return module.ccall(name, 'number', types(args), args);
+}
+
+// A command that may show a box: one at a time, the page waiting for its end.
+async function call(name, args = []) {
+  busy = true;
+  form.setAttribute('aria-busy', 'true');
+  try {
+    return await module.ccall(name, 'number', types(args), args, { async: true });
+  } finally {
+    busy = false;
+    form.setAttribute('aria-busy', 'false');
+  }
+}
+
+// ---- The calculation request.
+
+function checkedConnection() {
+  const checked = radios.find((radio) => radio.checked);
+  return checked ? kConnection.get(checked.id) : kCtNone;
+}
+
+// Each request is a user-timing measure "voltdrop:request", for the benchmark and the
+// browser's performance panel.
+async function calculationRequest() {
+  if (busy) return;
+  const start = performance.now();
+  await call('vd_request', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()]);
+  performance.measure('voltdrop:request', { start });
+}
+
+// ---- Keys: every typed character goes through the input's rules in the module.
+
+function onKeyDown(event) {
+  const kind = kInputKinds[event.currentTarget.dataset.input];
+  if (busy) {
+    event.preventDefault();
+    return;
+  }
+  const control = event.ctrlKey || event.metaKey;
+  const text = event.currentTarget.value ?? '';
+  const outcome = callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === kInputKinds.choice ? '' : text]);
+  if (outcome < 0) return;
+  const key = outcome & 0xff;
+  // Enter types nothing into these one-line inputs; a refused key is dropped.
+  if (key === 0 || key === 13) event.preventDefault();
+  // The keypad's decimal key types the separator whatever the layout puts on it.
+  if (key !== 0 && event.code === 'NumpadDecimal' && kind !== kInputKinds.choice) {
+    event.preventDefault();
+    insertText(event.currentTarget, String.fromCharCode(key));
+  }
+  if (outcome & kKeyRequestsCalculation) calculationRequest();
+}
+
+function insertText(input, text) {
+  input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
+  input.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+// Text typed without a key event of its own (on-screen keyboards, input methods) is judged as
+// the characters it types.
+function onBeforeInput(event) {
+  if (event.inputType !== 'insertText' || event.data == null) return;
+  const kind = kInputKinds[event.currentTarget.dataset.input];
+  let text = event.currentTarget.value;
+  for (const character of event.data) {
+    const outcome = callSync('vd_key', [kind, character, '', 0, text]);
+    if (outcome >= 0 && (outcome & 0xff) === 0) {
+      event.preventDefault();
+      return;
+    }
+    text += character;
+  }
+}
+
+for (const input of [...inputs, $('ComboBox1'), ...radios]) {
+  input.addEventListener('keydown', onKeyDown);
+  if (input.type === 'text') input.addEventListener('beforeinput', onBeforeInput);
+}
+
+// Tab goes round the visible inputs and the checked radio button, as in the desktop window.
+function tabStops() {
+  const stops = [...inputs, $('ComboBox1')].filter((el) => el.offsetParent !== null);
+  const checked = radios.find((radio) => radio.checked && radio.offsetParent !== null);
+  if (checked) stops.push(checked);
+  return stops;
+}
+
+form.addEventListener('keydown', (event) => {
+  if (event.key === 'F10') {
+    event.preventDefault();
+    openMenuBar();
+    return;
+  }
+  if (event.key !== 'Tab' || event.target.closest('.menubar')) return;
+  const stops = tabStops();
+  const at = stops.indexOf(event.target);
+  if (at < 0) return;
+  event.preventDefault();
+  const next = (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+  stops[next].focus();
+  if (stops[next].select) stops[next].select();
+});
+
+// ---- The result panel: a click calculates; the pointer over it highlights it.
+
+const panel = ['Label13', 'Label5', 'Label6', 'Volts', 'Label8'].map($);
+function paintPanel(hot) {
+  for (const label of [$('Label13'), $('Label5'), $('Label8'), $('Label6'), $('Volts')]) {
+    label.classList.toggle('hot', hot);
+  }
+}
+for (const label of panel) {
+  label.addEventListener('click', calculationRequest);
+  label.addEventListener('mouseenter', () => paintPanel(true));
+  if (label.id === 'Label5') {
+    // Label5's own leave handler resets its font and leaves the colours alone.
+    label.addEventListener('mouseleave', () => {
+      label.style.font = '';
+      label.style.color = '#000';
+    });
+  } else {
+    label.addEventListener('mouseleave', () => paintPanel(false));
+  }
+}
+
+// ---- Menus.
+
+const menuRoots = [...document.querySelectorAll('.menu-root')];
+let menuReturn = null;
+
+function closeMenus() {
+  for (const root of menuRoots) {
+    const menu = root.querySelector('.menu');
+    if (menu) menu.hidden = true;
+    root.firstElementChild.setAttribute('aria-expanded', 'false');
+  }
+}
+
+function openMenu(root, focusFirst) {
+  closeMenus();
+  const menu = root.querySelector('.menu');
+  if (!menu) return;
+  menu.hidden = false;
+  root.firstElementChild.setAttribute('aria-expanded', 'true');
+  if (focusFirst) menu.querySelector('button').focus();
+}
+
+function openMenuBar() {
+  if (!form.contains(document.activeElement) || !document.activeElement.closest('.menubar')) {
+    menuReturn = document.activeElement;
+  }
+  menuRoots[0].firstElementChild.focus();
+}
+
+function leaveMenus() {
+  closeMenus();
+  (menuReturn && menuReturn.isConnected ? menuReturn : inputs[0]).focus();
+  menuReturn = null;
+}
+
+for (const root of menuRoots) {
+  const top = root.firstElementChild;
+  top.addEventListener('click', () => {
+    const menu = root.querySelector('.menu');
+    if (menu && menu.hidden) {
+      if (!top.closest('.menubar').contains(document.activeElement)) menuReturn = document.activeElement;
+      openMenu(root, false);
+    } else {
+      closeMenus();
+    }
+  });
+}
+
+$('MainMenu1').addEventListener('keydown', (event) => {
+  const topItems = menuRoots.map((root) => root.firstElementChild);
+  const rootOf = (el) => el.closest('.menu-root');
+  const inMenu = event.target.closest('.menu');
+  const step = (list, by) => list[(list.indexOf(event.target) + by + list.length) % list.length];
+  switch (event.key) {
+    case 'Escape':
+    case 'F10':
+      event.preventDefault();
+      leaveMenus();
+      break;
+    case 'ArrowRight':
+    case 'ArrowLeft': {
+      event.preventDefault();
+      const top = rootOf(event.target).firstElementChild;
+      const next = topItems[(topItems.indexOf(top) + (event.key === 'ArrowRight' ? 1 : topItems.length - 1)) % topItems.length];
+      if (inMenu) openMenu(rootOf(next), true); else { closeMenus(); next.focus(); }
+      break;
+    }
+    case 'ArrowDown':
+    case 'ArrowUp':
+      event.preventDefault();
+      if (inMenu) {
+        step([...inMenu.querySelectorAll('button')], event.key === 'ArrowDown' ? 1 : -1).focus();
+      } else {
+        openMenu(rootOf(event.target), true);
+      }
+      break;
+    case 'Tab':
+      event.preventDefault();
+      leaveMenus();
+      break;
+    default:
+      break;
+  }
+});
+
+document.addEventListener('click', (event) => {
+  if (!event.target.closest('.menubar')) closeMenus();
+});
+
+function command(id, handler) {
+  $(id).addEventListener('click', async () => {
+    closeMenus();
+    const back = menuReturn;
+    menuReturn = null;
+    if (back && back.isConnected && back !== document.body) back.focus();
+    if (busy) return;
+    await handler();
+  });
+}
+
+command('N15', () => {
+  for (const input of inputs) input.value = '';
+  $('ComboBox1').selectedIndex = 0;
+  radios[0].checked = true;
+  results[0].textContent = '';
+  results[2].textContent = '';
+  $('Label12').hidden = true;
+});
+
+command('N2', () => {
+  callSync('vd_restore');
+  results[0].textContent = '';
+  results[2].textContent = '';
+  inputs[0].focus();
+});
+
+command('N4', () => {
+  window.close();
+});
+
+async function switchKind(ac) {
+  const kind = ac ? 'ac' : 'dc';
+  $('N7').setAttribute('aria-checked', String(!ac));
+  $('N8').setAttribute('aria-checked', String(ac));
+  $('voltage-items').replaceChildren(...kVoltageItems[kind].map((value) => new Option('', value)));
+  $('Label11').textContent = kHeading[kind];
+  const hadFocus = form.querySelector('.ac-only:focus, .ac-only :focus');
+  form.classList.toggle('ac', ac);
+  form.classList.toggle('dc', !ac);
+  callSync('vd_switch_kind', [ac ? 1 : 0]);
+  if (hadFocus && !ac) inputs[0].focus();
+}
+command('N7', () => switchKind(false));
+command('N8', () => switchKind(true));
+
+command('N11', async () => {
+  const editor = $('Form3');
+  if (editorShown) {
+    editor.hidden = true;
+    editorShown = false;
+    return;
+  }
+  const ac = callSync('vd_ac_mode') === 1;
+  const rows = kEditorRows.slice(0, ac ? 5 : 4).map((name, i) => {
+    const row = document.createElement('tr');
+    const head = document.createElement('th');
+    head.scope = 'row';
+    head.id = `ValueListEditor1-name${i + 1}`;
+    head.textContent = name;
+    const cell = document.createElement('td');
+    const input = document.createElement('input');
+    input.type = 'text';
+    input.inputMode = 'decimal';
+    input.autocomplete = 'off';
+    input.dataset.input = 'cell';
+    input.setAttribute('aria-labelledby', head.id);
+    input.addEventListener('keydown', onEditorKey);
+    input.addEventListener('beforeinput', onBeforeInput);
+    cell.append(input);
+    row.append(head, cell);
+    return row;
+  });
+  $('ValueListEditor1').tBodies[0].replaceChildren(...rows);
+  editorShown = true;
+  await call('vd_editor_open');
+  editor.hidden = false;
+  rows[0].querySelector('input').focus();
+});
+
+function onEditorKey(event) {
+  if (event.key === 'Enter') {
+    event.preventDefault(); // ends the editing of the cell; never the "ОК"
+    return;
+  }
+  onKeyDown(event);
+}
+
+$('Button1').addEventListener('click', async () => {
+  if (busy) return;
+  callSync('vd_editor_clear_values');
+  for (const cell of $('ValueListEditor1').tBodies[0].querySelectorAll('input')) {
+    callSync('vd_editor_add_value', [cell.value]);
+  }
+  if ((await call('vd_editor_store')) === 1) {
+    $('Form3').hidden = true;
+    editorShown = false;
+  }
+});
+
+command('N13', () => call('vd_precision'));
+
+command('N6', () => {
+  $('Form2').hidden = !$('Form2').hidden;
+});
+
+for (const window of [$('Form2'), $('Form3')]) {
+  window.querySelector('.close').addEventListener('click', () => {
+    window.hidden = true;
+    if (window.id === 'Form3') editorShown = false;
+  });
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape') {
+      window.hidden = true;
+      if (window.id === 'Form3') editorShown = false;
+      inputs[0].focus();
+    }
+  });
+}
+
+// The settings files as .kdt files, to move them between the page and the desktop program.
+command('N17', () => {
+  for (const name of kFiles) {
+    const bytes = fileBytes(name);
+    if (bytes == null) continue;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+});
+
+command('N18', () => $('OpenFiles').click());
+$('OpenFiles').addEventListener('change', async (event) => {
+  const chosen = [...event.target.files].filter((file) => kFiles.includes(file.name.toLowerCase()));
+  event.target.value = '';
+  for (const file of chosen) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    module.FS.writeFile(file.name.toLowerCase(), bytes);
+  }
+  if (chosen.length > 0) {
+    await saveFiles();
+    await call('vd_reload_settings');
+  }
+});
+
+// ---- Start.
+
+async function start() {
+  module = await window.createVoltdrop({ shell });
+  await loadFiles();
+  await call('vd_start');
+  form.setAttribute('aria-busy', 'false');
+  inputs[0].focus();
+  document.documentElement.dataset.ready = 'true';
+}
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start();

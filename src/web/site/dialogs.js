@@ -1,0 +1,117 @@
+// The platform's modal boxes as one in-page dialog: message boxes (Warning or Error, with "OK" or
+// "Yes" and "No"), the input box and the default error display. The dialog is modal, so the page
+// behind it takes no input; Tab stays among its controls. Enter presses the default button,
+// Escape answers as closing the box does on the desktop: No, OK, or Cancel.
+
+const dialog = document.getElementById('MessageBox');
+const title = document.getElementById('MessageBox-title');
+const text = document.getElementById('MessageBox-text');
+const field = dialog.querySelector('.box-field');
+const prompt = document.getElementById('MessageBox-prompt');
+const input = document.getElementById('MessageBox-input');
+const icon = dialog.querySelector('.box-icon');
+const buttonRow = dialog.querySelector('.box-buttons');
+
+const kTypes = [{ title: 'Warning', icon: 'warning' }, { title: 'Error', icon: 'error' }];
+const kApplicationTitle = 'Расчет падения напряжения';
+
+// A message box shows \r as a line break.
+const lines = (message) => message.replaceAll('\r', '\n');
+
+let queue = Promise.resolve();
+
+// Escape is answered by the box's own key handling, never by the browser closing it unanswered.
+dialog.addEventListener('cancel', (event) => event.preventDefault());
+
+// Opens the dialog with the buttons given as [caption, answer, accessKey] and resolves with the
+// answer of the one pressed; `escape` is the answer of Escape. Boxes wait for each other.
+function open({ caption, kind, message, buttons, escape, withField, offered }) {
+  const shown = queue.then(() => new Promise((resolve) => {
+    const opener = document.activeElement;
+    title.textContent = caption;
+    icon.dataset.kind = kind;
+    text.textContent = lines(message);
+    text.hidden = withField;
+    field.hidden = !withField;
+    if (withField) {
+      prompt.textContent = lines(message);
+      input.value = offered;
+    }
+    buttonRow.replaceChildren(...buttons.map(([label, answer, key]) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      if (key) button.setAttribute('aria-keyshortcuts', key.toUpperCase());
+      button.addEventListener('click', () => finish(answer));
+      return button;
+    }));
+    const byKey = new Map(buttons.filter(([, , key]) => key).map(([, answer, key]) => [key, answer]));
+    function onKey(event) {
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        finish(escape);
+      } else if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
+        event.preventDefault();
+        finish(buttons[0][1]);
+      } else if (!withField && byKey.has(event.key.toLowerCase()) && !event.ctrlKey) {
+        event.preventDefault();
+        finish(byKey.get(event.key.toLowerCase()));
+      }
+    }
+    function finish(answer) {
+      dialog.removeEventListener('keydown', onKey);
+      dialog.close();
+      const result = answer === 'field' ? input.value : answer;
+      if (opener && opener.isConnected && typeof opener.focus === 'function') opener.focus();
+      resolve(result);
+    }
+    dialog.addEventListener('keydown', onKey);
+    dialog.showModal();
+    if (withField) {
+      input.focus();
+      input.select();
+    } else {
+      buttonRow.firstElementChild.focus();
+    }
+  }));
+  queue = shown.catch(() => {});
+  return shown;
+}
+
+// mtWarning = 0, mtError = 1; mbOK = 0, mbYesNo = 1. True when Yes was chosen.
+export function messageBox(message, type, buttons) {
+  const kind = kTypes[type] ?? kTypes[1];
+  const yesNo = buttons === 1;
+  return open({
+    caption: kind.title,
+    kind: kind.icon,
+    message,
+    buttons: yesNo ? [['Yes', true, 'y'], ['No', false, 'n']] : [['OK', false]],
+    escape: false,
+    withField: false,
+  });
+}
+
+// The answer, or the offered text when cancelled.
+export function inputBox(caption, message, offered) {
+  return open({
+    caption,
+    kind: 'none',
+    message,
+    buttons: [['OK', 'field'], ['Cancel', offered]],
+    escape: offered,
+    withField: true,
+    offered,
+  });
+}
+
+export function errorBox(message) {
+  return open({
+    caption: kApplicationTitle,
+    kind: 'stop',
+    message,
+    buttons: [['OK', undefined]],
+    escape: undefined,
+    withField: false,
+  });
+}

@@ -1,0 +1,110 @@
+// The page's test fixture: build/web served over http on 127.0.0.1 (a service worker needs http,
+// not file://), and Debian's Chromium driven headless through the DevTools protocol.
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteDir = process.env.VOLTDROP_SITE ?? path.resolve(here, '../../build/web');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.kdt': 'application/octet-stream',
+};
+
+// A static server of the site; `close()` takes the network away from a page that used it.
+// `onRequest`, when set, hears of every file served.
+export async function serveSite() {
+  const handle = { onRequest: null };
+  const sockets = new Set();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(siteDir, name.endsWith('/') ? `${name}index.html` : name);
+    if (!file.startsWith(siteDir) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    handle.onRequest?.(file);
+    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  Object.assign(handle, {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(resolve);
+    }),
+  });
+  return handle;
+}
+
+export function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--headless=new', '--lang=en-US', '--disable-gpu'],
+  });
+}
+
+// A page in a fresh profile (empty storage), opened and ready for input.
+export async function openPage(browser, url, { beforeLoad } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.setDefaultTimeout(10000);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  await page.goto(url);
+  await waitReady(page);
+  return page;
+}
+
+export async function waitReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
+// ---- What the user does and sees.
+
+export const text = (page, id) => page.$eval(`#${id}`, (el) => el.textContent);
+export const value = (page, id) => page.$eval(`#${id}`, (el) => el.value);
+export const visible = (page, id) => page.$eval(`#${id}`, (el) => el.getClientRects().length > 0);
+export const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+// Selects the input's whole text with the mouse and types over it (an empty text deletes it).
+export async function retype(page, id, typed) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  if (typed === '') await page.keyboard.press('Backspace');
+  else await page.keyboard.type(typed);
+}
+
+export async function menu(page, top, item) {
+  await page.click(`#${top}`);
+  await page.click(`#${item}`);
+}
+
+// The open box: its title, text (line breaks as \n), buttons and text field.
+export async function box(page) {
+  await page.waitForSelector('#MessageBox[open]');
+  return page.$eval('#MessageBox', (dialog) => ({
+    title: dialog.querySelector('.caption').textContent,
+    text: dialog.querySelector('#MessageBox-text').hidden
+      ? dialog.querySelector('#MessageBox-prompt').textContent
+      : dialog.querySelector('#MessageBox-text').textContent,
+    buttons: [...dialog.querySelectorAll('.box-buttons button')].map((b) => b.textContent),
+    field: dialog.querySelector('#MessageBox-input').value,
+    fieldShown: dialog.querySelector('#MessageBox-input').getClientRects().length > 0,
+  }));
+}
+
+export async function boxClosed(page) {
+  await page.waitForSelector('#MessageBox:not([open])');
+}
+
+// The settings file as the storage holds it, its bytes as a string of byte values.
+export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);
