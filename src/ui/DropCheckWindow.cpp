@@ -163,9 +163,9 @@ void TDropCheckWindow::BuildControls() {
 }
 
 void TDropCheckWindow::BindEvents() {
-  BindKeyPress(LimitBox, [](QObject* sender, unsigned char& key) {
-    const auto* box = qobject_cast<QComboBox*>(sender);
-    key = ComboNumberKeyFilter(key, box ? box->currentText().toStdString() : std::string());
+  BindKeyPress(LimitBox, [this](QObject* /*sender*/, unsigned char& key) {
+    Application->Guard(
+        [&] { key = ComboNumberKeyFilter(key, LimitBox->currentText().toStdString()); });
   });
   // Enter and leaving the box end the typing; a picked item is taken at once.
   connect(LimitBox->lineEdit(), &QLineEdit::editingFinished, this,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -234,6 +235,23 @@ class DropCheckWindowTest : public QObject {
 
     QTest::keyClick(w->CloseButton, Qt::Key_Space);
     QTRY_VERIFY(DropCheckWindow == nullptr);
+  }
+
+  // "Печать…" shows the report in the print preview, whose print button leads on to the system's
+  // print dialog.
+  void printShowsThePreview() {
+    ChooseCheckCommand();
+    TDropCheckWindow* w = DropCheckWindow;
+    QVERIFY(ShowAndActivate(w));
+    QString shown;
+    WhenModal([&shown](QWidget* box) {
+      shown = QString::fromLatin1(box->metaObject()->className());
+      QVERIFY(!box->findChildren<QPrintPreviewWidget*>().isEmpty());
+      box->close();
+    });
+    QTest::mouseClick(w->PrintButton, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("QPrintPreviewDialog"));
+    QVERIFY(DropCheckWindow == w);
   }
 
  private:
