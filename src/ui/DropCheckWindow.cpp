@@ -67,15 +67,20 @@ QColor VerdictColor(TVerdict verdict) {
   return verdict == TVerdict::vdWithin ? QColor(0, 110, 0) : QColor(170, 0, 0);
 }
 
-int BesideLeft(const TForm& main, int width) {
-  const int right = main.Left() + main.frameGeometry().width() + kGap;
+// The first place beside the main window that lies wholly on its screen: on its right, on its
+// left, below it; failing all, on its right, kept on the screen as far as it goes.
+QPoint BesidePlace(const TForm& main, QSize size) {
+  const QRect frame = main.frameGeometry();
+  const QPoint right(frame.right() + 1 + kGap, frame.top());
   const QScreen* screen = main.screen();
   if (screen == nullptr) return right;
   const QRect area = screen->availableGeometry();
-  if (right + width - 1 <= area.right()) return right;
-  const int left = main.Left() - kGap - width;
-  if (left >= area.left()) return left;
-  return std::max(area.left(), area.right() + 1 - width);
+  for (const QPoint place : {right, QPoint(frame.left() - kGap - size.width(), frame.top()),
+                             QPoint(frame.left(), frame.bottom() + 1 + kGap)}) {
+    if (area.contains(QRect(place, size))) return place;
+  }
+  return {std::max(area.left(), std::min(right.x(), area.right() + 1 - size.width())),
+          std::max(area.top(), std::min(right.y(), area.bottom() + 1 - size.height()))};
 }
 
 }  // namespace
@@ -181,14 +186,14 @@ void TDropCheckWindow::BindEvents() {
 
 void TDropCheckWindow::FormCreate() { FollowMainWindow(); }
 
-// Placed once, at its first showing, when its size is final: at the main window's top, on its
-// right, else on its left, else at the screen's right edge, whichever is first wholly on the
-// screen. Like the other secondary windows it does not follow later moves of the main window.
+// Placed once, at its first showing, when its size is final (see BesidePlace); like the other
+// secondary windows it does not follow later moves of the main window.
 void TDropCheckWindow::FormShow() {
   if (placed_) return;
   placed_ = true;
-  SetLeft(BesideLeft(main_, frameGeometry().width()));
-  SetTop(main_.Top());
+  const QPoint place = BesidePlace(main_, frameGeometry().size());
+  SetLeft(place.x());
+  SetTop(place.y());
 }
 
 // The window goes once the close is handled; the next open command makes a new one.

@@ -82,6 +82,7 @@ class DropCheckWindowTest : public QObject {
   // The example of the README: within 5 %, 1,5 mm² is enough, and the longest length is a
   // boundary that the main window confirms on both sides.
   void readmeExample() {
+    Form1->move(Form1->screen()->availableGeometry().topLeft());
     ChooseCheckCommand();
     QVERIFY(DropCheckWindow != nullptr);
     TDropCheckWindow* w = DropCheckWindow;
@@ -96,13 +97,11 @@ class DropCheckWindowTest : public QObject {
     QVERIFY2(w->NextValue->text().startsWith(QStringLiteral("106,2 м: ")) &&
                  w->NextValue->text().endsWith(QStringLiteral(" — превышает")),
              qPrintable(w->NextValue->text()));
-    // At the main window's top, on its right where the screen has room, and wholly on it.
-    QCOMPARE(w->Top(), Form1->Top());
+    // Beside the main window, wholly on the screen (the test's screen has room below it).
     const QRect screen = Form1->screen()->availableGeometry();
-    const int right = Form1->frameGeometry().right() + 9;
-    if (right + w->frameGeometry().width() <= screen.right() + 1) QCOMPARE(w->Left(), right);
-    QVERIFY2(w->Left() >= screen.left() && w->frameGeometry().right() <= screen.right(),
-             qPrintable(QStringLiteral("%1 %2").arg(w->Left()).arg(w->frameGeometry().width())));
+    const QRect placed = w->frameGeometry();
+    QVERIFY(screen.contains(placed));
+    QVERIFY(!placed.intersects(Form1->frameGeometry()));
 
     const QString longest = PercentIn(w->LengthValue);
     const QString next = PercentIn(w->NextValue);
