@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -227,10 +228,11 @@ void TDropCheckWindow::Recheck() {
 }
 
 void TDropCheckWindow::CommitLimit() {
+  // The refusal box takes the focus from the limit box, which ends its typing once more.
   if (committing_) return;
+  const QScopedValueRollback<bool> committing(committing_, true);
   const std::string text = LimitBox->currentText().toStdString();
   if (text == limit_.Text()) return;
-  committing_ = true;
   const std::optional<TDropLimit> limit = TDropLimit::FromText(text);
   if (!limit) {
     MessageDlgPos(kLimitRefusal, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0,
@@ -238,12 +240,10 @@ void TDropCheckWindow::CommitLimit() {
     LimitBox->setEditText(Q(limit_.Text()));
     LimitBox->setFocus();
     LimitBox->lineEdit()->selectAll();
-    committing_ = false;
     return;
   }
   limit_ = *limit;
   Recheck();
-  committing_ = false;
   // The new limit holds for this window even when the file cannot take it.
   SaveDropLimitText(limit_.Text());
 }

@@ -175,6 +175,19 @@ class DropCheckWindowTest : public QObject {
     QCOMPARE(ReadSetting(QStringLiteral("apple.kdt")), kPrecisionFile);
   }
 
+  // The default error display tells it; the window goes on with the new limit.
+  void unwritableLimitFileKeepsTheNewLimit() {
+    BlockSetting(QStringLiteral("droplimit.kdt"));
+    ChooseCheckCommand();
+    TDropCheckWindow* w = DropCheckWindow;
+    QVERIFY(ShowAndActivate(w));
+    responder_->AcceptErrorBox();
+    Emptied(w->LimitBox);
+    Type(QStringLiteral("3\r"));
+    QCOMPARE(responder_->ErrorBoxes().at(0).text, "Cannot create file droplimit.kdt.");
+    QCOMPARE(w->VerdictValue->text(), QStringLiteral("потеря 4,72 % превышает допустимую 3 %"));
+  }
+
   void pickedLimitTakesEffect() {
     ChooseCheckCommand();
     TDropCheckWindow* w = DropCheckWindow;
