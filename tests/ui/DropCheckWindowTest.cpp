@@ -214,6 +214,8 @@ class DropCheckWindowTest : public QObject {
     QVERIFY(w->InputsValue->text().contains(QStringLiteral("2,5 мм², алюминий")));
     QVERIFY(w->SectionValue->text().startsWith(QStringLiteral("2,5 мм²: ")));
     QCOMPARE(PercentIn(w->ResultsValue), Form1->Label8->text());
+    // Aluminium needs 2,5 mm², the section now typed: the main window shows the same percent.
+    QCOMPARE(PercentIn(w->SectionValue), Form1->Label8->text());
 
     const QString before = w->InputsValue->text();
     responder_->AnswerMessage(TModalResult::mrOk);
