@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the printed report read back from its PDF
+  poppler-utils
   # the core cross-built for aarch64 and its tests under emulation (GoogleTest from its sources)
   g++-aarch64-linux-gnu qemu-user googletest
   # the core cross-built for Windows and its tests under wine

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calc/DropCalculation.h"
+
 namespace vd {
 
 // The program-wide state that a calculation request reads and writes. The main window owns the
@@ -12,6 +14,9 @@ struct TCalcState {
   double LineCurrent = 0;
   double DropVolts = 0;
   double DropFraction = 0;
+  // The accepted inputs of the last request that completed its calculation, for the windows
+  // that work on from them.
+  TDropInputs Inputs;
   std::string PrecisionText;  // number of decimals as text, normally one digit
 };
 

@@ -131,6 +131,7 @@ void Calculate(TCalcWindow& window, TCalcState& state) {
   state.LineCurrent = results.LineCurrent;
   state.DropVolts = results.DropVolts;
   state.DropFraction = results.DropFraction;
+  state.Inputs = *inputs;
   state.CalcFailed = false;
 }
 
@@ -154,6 +155,8 @@ std::string DisplayText(double value, const std::string& precisionText) {
   return FloatToStr(RoundTo(value, digit));
 }
 
+double DropPercent(double dropFraction) { return StoreDouble(Extended{dropFraction} * 100); }
+
 void CalculationRequest(TCalcWindow& window, TCalcState& state) {
   Calculate(window, state);
   if (state.CalcFailed) return;
@@ -168,8 +171,8 @@ void CalculationRequest(TCalcWindow& window, TCalcState& state) {
   // The percent can exceed the 64-bit rounding range where the two others do not; that is
   // reported as a precision the user chose too high.
   try {
-    const double percent = StoreDouble(Extended{state.DropFraction} * 100);
-    window.SetResultText(TResultField::rfPercent, DisplayText(percent, state.PrecisionText));
+    window.SetResultText(TResultField::rfPercent,
+                         DisplayText(DropPercent(state.DropFraction), state.PrecisionText));
   } catch (const EPlatformError&) {
     window.AskAt(std::string(kPrecisionError), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
   }

@@ -23,6 +23,10 @@ std::string InsertComma(const std::string& text);
 // FloatToStr(RoundTo(value, -StrToInt(precisionText))).
 std::string DisplayText(double value, const std::string& precisionText);
 
+// The drop in percent as the result panel shows it before rounding: DropFraction × 100 in
+// extended, stored as double.
+double DropPercent(double dropFraction);
+
 // The click on the result panel: Calculate, then the three result texts.
 void CalculationRequest(TCalcWindow& window, TCalcState& state);
 

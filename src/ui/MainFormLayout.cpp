@@ -5,9 +5,11 @@
 #include <QPalette>
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "calc/CrossSections.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
 #include "ui/Labels.h"
@@ -92,8 +94,6 @@ const TControlRow kControls[] = {
 
 const char* const kMaterials[] = {"Медь", "Алюминий"};
 const char* const kAcVoltages[] = {"220", "380"};
-const char* const kSections[] = {"1,5", "2,5", "4",   "6",   "10",  "16",  "25",  "35", "50",
-                                 "70",  "95",  "120", "150", "185", "240", "300", "400"};
 
 // The caption label of each input, which names it for screen readers.
 struct TBuddy {
@@ -147,7 +147,9 @@ void FitText(QAbstractButton* button) {
 
 QStringList Items(const auto& texts) {
   QStringList items;
-  for (const char* text : texts) items << QString::fromUtf8(text);
+  for (const std::string_view text : texts) {
+    items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
   return items;
 }
 
@@ -209,7 +211,7 @@ void TForm1::BuildControls() {
   ComboBox1->addItems(Items(kMaterials));
   ComboBox1->setCurrentIndex(0);
   SetUpNumberCombo(voltage, Items(kAcVoltages), QStringLiteral("220"));
-  SetUpNumberCombo(Sq, Items(kSections), QStringLiteral("1,5"));
+  SetUpNumberCombo(Sq, Items(kCrossSections), QStringLiteral("1,5"));
 
   for (const TBuddy& buddy :
        {TBuddy{&F::Label2, mosh}, TBuddy{&F::Label1, voltage}, TBuddy{&F::Label3, len},

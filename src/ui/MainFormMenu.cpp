@@ -47,6 +47,8 @@ const TItemRow kItems[] = {
   {&F::N8,  &F::N5, "Для сетей переменного тока",         TItemKind::ikRadio,  &F::N8Click},
   {&F::N11, &F::C1, "Изменить значения по умолчанию",     kCommand,            &F::N11Click},
   {&F::N13, &F::C1, "Изменить точность вычислений",       kCommand,            &F::N13Click},
+  {&F::DropCheckItem,
+            &F::C1, "Проверка и подбор…",                 kCommand,            &F::DropCheckItemClick},
   {&F::N12, &F::C1, "-",                                  kSeparator,          nullptr},
   {&F::N10, &F::C1, "Поверх всех окон",                   TItemKind::ikCheck,  &F::N10Click},
   {&F::N6,  nullptr, "Справка",                           kCommand,            &F::N6Click},

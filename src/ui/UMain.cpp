@@ -125,7 +125,11 @@ void TForm1::LoadDefaults(bool acMode) {
 
 void TForm1::Calculate() { vd::Calculate(*this, Calc); }
 
-void TForm1::Label13Click() { CalculationRequest(*this, Calc); }
+void TForm1::Label13Click() {
+  CalculationRequest(*this, Calc);
+  // A refusal sets CalcFailed and an error never gets here.
+  if (!Calc.CalcFailed) emit RequestCompleted();
+}
 
 void TForm1::Label13MouseEnter() { PaintResultPanel(clGradientInactiveCaption()); }
 

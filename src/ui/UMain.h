@@ -78,6 +78,8 @@ class TForm1 : public TForm, public TCalcWindow {
   QMenu* C1 = nullptr;
   QLabel* Label12 = nullptr;
   QLabel* Label13 = nullptr;
+  // "Проверка и подбор…", after the precision command.
+  QAction* DropCheckItem = nullptr;
 
   // Program-wide state.
   TCalcState Calc;
@@ -105,6 +107,8 @@ class TForm1 : public TForm, public TCalcWindow {
   void Label13MouseEnter();
   void Label13MouseLeave();
   void Label13Click();
+  // Runs a calculation request as Enter does and, when it completes, opens the check window.
+  void DropCheckItemClick();
 
   // Fills the inputs from the defaults file of a kind (true: AC); silent on every error.
   void LoadDefaults(bool acMode);
@@ -121,6 +125,10 @@ class TForm1 : public TForm, public TCalcWindow {
   TConnection GetConnection() override;
   void SetResultText(TResultField field, const std::string& text) override;
   void ShowCurrentLabel() override;
+
+ signals:
+  // A calculation request completed: its results are shown and Calc holds its inputs.
+  void RequestCompleted();
 
  protected:
   bool focusNextPrevChild(bool next) override;

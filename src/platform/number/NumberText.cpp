@@ -19,13 +19,6 @@ namespace {
 
 bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
-// A number text taken apart: value = (negative ? -1 : 1) * digits * 10^scale.
-struct DecimalNumber {
-  bool negative = false;
-  std::string digits;  // the mantissa's digits without leading zeros
-  long scale = 0;
-};
-
 // Reads the number syntax; false when the text is no number.
 class NumberScanner {
  public:
@@ -163,10 +156,15 @@ std::string SpecialValueText(Extended value) {
 
 }  // namespace
 
+bool ScanNumberText(std::string_view text, DecimalNumber& number) {
+  number = DecimalNumber{};
+  return NumberScanner(text).Scan(number);
+}
+
 bool TryStrToFloat(std::string_view text, Extended& value) noexcept {
   try {
     DecimalNumber number;
-    if (!NumberScanner(text).Scan(number)) return false;
+    if (!ScanNumberText(text, number)) return false;
     // Underflow is no error: the nearest value, subnormal or 0, is kept.
     const Extended nearest = NearestExtended(number);
     if (nearest.IsInf()) return false;

@@ -19,6 +19,17 @@ namespace vd {
 // Throws EPlatformError(ekConvert) "'<text>' is not a valid floating point value".
 Extended StrToFloat(std::string_view text);
 
+// A number text taken apart without rounding: value = (negative ? -1 : 1) * digits * 10^scale.
+struct DecimalNumber {
+  bool negative = false;
+  std::string digits;  // the mantissa's digits without leading zeros (empty for 0)
+  long scale = 0;
+};
+
+// The syntax of StrToFloat, kept exact for callers that compare with a typed value exactly;
+// false when the text is no number. Throws std::bad_alloc only.
+bool ScanNumberText(std::string_view text, DecimalNumber& number);
+
 // The same syntax without throwing: false when the text is no number.
 bool TryStrToFloat(std::string_view text, Extended& value) noexcept;
 

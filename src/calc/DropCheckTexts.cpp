@@ -1,0 +1,111 @@
+#include "calc/DropCheckTexts.h"
+
+#include "calc/CalculationRequest.h"
+#include "platform/number/PlatformError.h"
+
+namespace vd {
+
+namespace {
+
+// A value the main window could show; the rounding range or the precision can still refuse one
+// that only a trial produced.
+std::string Shown(double value, const std::string& precisionText) {
+  try {
+    return DisplayText(value, precisionText);
+  } catch (const EPlatformError& error) {
+    return error.Message();
+  }
+}
+
+std::string Percent(double dropFraction, const std::string& precisionText) {
+  return Shown(DropPercent(dropFraction), precisionText);
+}
+
+std::string Labelled(const std::string& label, const TTrial& trial,
+                     const std::string& precisionText) {
+  return label + ": " + TrialText(trial, precisionText);
+}
+
+}  // namespace
+
+std::string ConnectionText(TConnection connection) {
+  switch (connection) {
+    case TConnection::ctSinglePhase:
+      return "однофазное или двухфазное без рабочего нуля";
+    case TConnection::ctTwoPhaseNeutral:
+      return "двухфазное с рабочим нулём";
+    case TConnection::ctThreePhase:
+      return "трёхфазное";
+    case TConnection::ctNone:
+      break;
+  }
+  return "не выбрано";
+}
+
+std::string MaterialText(int materialIndex) {
+  switch (materialIndex) {
+    case 0:
+      return "медь";
+    case 1:
+      return "алюминий";
+    default:
+      return "не выбран";
+  }
+}
+
+std::string InputsText(const TCheckedRequest& request) {
+  std::string text = request.PowerText + " кВт, " + request.VoltageText + " В, " +
+                     request.LengthText + " м, " + request.SectionText + " мм², " +
+                     MaterialText(request.Inputs.MaterialIndex);
+  if (!request.Inputs.AcMode) return text + ", постоянный ток";
+  return text + ", cos φ " + request.CosPhiText + ", " + ConnectionText(request.Inputs.Connection);
+}
+
+std::string ResultsText(const TDropResults& results, const std::string& precisionText) {
+  return Shown(results.DropVolts, precisionText) + " В, " +
+         Percent(results.DropFraction, precisionText) + " %, ток " +
+         Shown(results.LineCurrent, precisionText) + " А";
+}
+
+std::string TrialText(const TTrial& trial, const std::string& precisionText) {
+  if (trial.Verdict == TVerdict::vdFailed) return "ошибка: " + trial.Error;
+  return ResultsText(trial.Results, precisionText);
+}
+
+std::string VerdictText(TVerdict verdict, const TDropResults& results,
+                        const std::string& precisionText, const TDropLimit& limit) {
+  const std::string percent = Percent(results.DropFraction, precisionText);
+  const char* relation =
+      verdict == TVerdict::vdWithin ? " % не превышает допустимую " : " % превышает допустимую ";
+  return "потеря " + percent + relation + limit.Text() + " %";
+}
+
+std::string SmallestSectionText(const TSmallestSection& section, const std::string& precisionText) {
+  const std::string label = section.Trial.Text + " мм²";
+  if (section.Found) return Labelled(label, section.Trial, precisionText);
+  return "ни одно сечение до " + label + " не подходит; при " +
+         Labelled(label, section.Trial, precisionText);
+}
+
+std::string LongestLengthText(const TLongestLength& length, const std::string& precisionText) {
+  switch (length.Reach) {
+    case TLengthReach::lrFound:
+      return Labelled(length.Longest.Text + " м", length.Longest, precisionText);
+    case TLengthReach::lrNone:
+      return "нет; даже при " + Labelled(length.Next.Text + " м", length.Next, precisionText);
+    case TLengthReach::lrBeyondCap:
+      return "более " + length.Longest.Text + " м; при " +
+             Labelled(length.Longest.Text + " м", length.Longest, precisionText);
+  }
+  return {};
+}
+
+std::string NextLengthText(const TLongestLength& length, const std::string& precisionText) {
+  if (length.Reach == TLengthReach::lrNone) return "—";
+  if (length.Reach == TLengthReach::lrBeyondCap) return "длиннее не проверялось";
+  std::string text = Labelled(length.Next.Text + " м", length.Next, precisionText);
+  if (length.Next.Verdict == TVerdict::vdExceeds) text += " — превышает";
+  return text;
+}
+
+}  // namespace vd

@@ -1,0 +1,73 @@
+#include "calc/DropReport.h"
+
+#include <vector>
+
+#include "calc/DropCheckTexts.h"
+#include "platform/number/NumberText.h"
+
+namespace vd {
+
+namespace {
+
+// The factor k of the line resistance R = k·ρ·L/S, as the calculation takes it.
+std::string FactorText(const TDropInputs& inputs) {
+  if (!inputs.AcMode) return "2";
+  switch (inputs.Connection) {
+    case TConnection::ctSinglePhase:
+      return "2";
+    case TConnection::ctTwoPhaseNeutral:
+      return FloatToStr(1.5);
+    case TConnection::ctThreePhase:
+      return "1";
+    case TConnection::ctNone:
+      break;
+  }
+  return "0";
+}
+
+std::string NetworkText(const TDropInputs& inputs) {
+  if (!inputs.AcMode) return "Сеть постоянного тока";
+  return "Сеть переменного тока, подключение нагрузки: " + ConnectionText(inputs.Connection);
+}
+
+std::string ModelText(const TDropInputs& inputs) {
+  return "Модель: линия — сопротивление R = k·ρ·L/S, включённое последовательно с нагрузкой; k = " +
+         FactorText(inputs) + ", ρ меди " + FloatToStr(0.018) + ", алюминия " + FloatToStr(0.027) +
+         " Ом·мм²/м";
+}
+
+std::vector<std::string> InputLines(const TCheckedRequest& request) {
+  std::vector<std::string> lines = {
+      "Мощность нагрузки: " + request.PowerText + " кВт",
+      "Напряжение сети: " + request.VoltageText + " В",
+      "Длина участка сети: " + request.LengthText + " м",
+      "Сечение провода: " + request.SectionText + " мм²",
+      "Материал провода: " + MaterialText(request.Inputs.MaterialIndex),
+  };
+  if (request.Inputs.AcMode) lines.push_back("cos φ: " + request.CosPhiText);
+  return lines;
+}
+
+}  // namespace
+
+std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
+                       const TDropCheck& check) {
+  const std::string& precision = request.PrecisionText;
+  std::vector<std::string> lines = {"Расчет падения напряжения", NetworkText(request.Inputs)};
+  for (std::string& line : InputLines(request)) lines.push_back(std::move(line));
+  lines.push_back(ModelText(request.Inputs));
+  lines.push_back("Результат (знаков после запятой: " + precision +
+                  "): " + ResultsText(request.Results, precision));
+  lines.push_back("Допустимая потеря: " + limit.Text() + " %; " +
+                  VerdictText(check.Verdict, request.Results, precision, limit));
+  lines.push_back("Наименьшее сечение: " + SmallestSectionText(check.Section, precision));
+  lines.push_back("Наибольшая длина при сечении " + request.SectionText +
+                  " мм²: " + LongestLengthText(check.Length, precision));
+  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision));
+
+  std::string report;
+  for (const std::string& line : lines) report += line + "\n";
+  return report;
+}
+
+}  // namespace vd

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/DropCalculation.h"
+#include "calc/DropLimit.h"
+
+namespace vd {
+
+// Which conductor the run needs, and how long it may be, against an allowed drop. Every trial is
+// the calculation of the main window with one input text replaced: the text is read as that input
+// reads it (a cross-section as the drop-down box's text, a length as the numeric edit's Single)
+// and goes through ComputeDrop, so the main window given the same text shows the same results.
+
+enum class TVerdict { vdWithin, vdExceeds, vdFailed };
+
+// One trial request.
+struct TTrial {
+  std::string Text;  // the cross-section or length text tried
+  TVerdict Verdict = TVerdict::vdFailed;
+  TDropResults Results;  // unless vdFailed
+  std::string Error;     // vdFailed: the platform's message (conversion or arithmetic error)
+};
+
+TTrial TrySection(const TDropInputs& request, std::string_view sectionText,
+                  const TDropLimit& limit);
+TTrial TryLength(const TDropInputs& request, std::string_view lengthText, const TDropLimit& limit);
+
+// The first item of the cross-section list whose trial is within the limit.
+struct TSmallestSection {
+  bool Found = false;  // false: no item is within, and Trial is the last item's
+  TTrial Trial;
+};
+TSmallestSection FindSmallestSection(const TDropInputs& request, const TDropLimit& limit);
+
+enum class TLengthReach {
+  lrFound,      // Longest is within, Next (one step longer) is not
+  lrNone,       // even the shortest length, Next, is not within
+  lrBeyondCap,  // the cap itself, Longest, is within
+};
+
+// The longest length written with one decimal, at the request's cross-section.
+struct TLongestLength {
+  TLengthReach Reach = TLengthReach::lrNone;
+  TTrial Longest;
+  TTrial Next;
+};
+TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit);
+
+// The whole answer for one request: its own verdict (from the request's stored drop), the smallest
+// section and the longest length at the request's section.
+struct TDropCheck {
+  TVerdict Verdict = TVerdict::vdWithin;
+  TSmallestSection Section;
+  TLongestLength Length;
+};
+TDropCheck CheckDrop(const TDropInputs& request, const TDropResults& results,
+                     const TDropLimit& limit);
+
+// Lengths are tried in steps of 0.1 m from 0.1 m up to this cap.
+inline constexpr long kLengthCapMetres = 100000;
+
+// A length of `tenths` tenths of a metre as the user types it: "183,4", and "183" for a whole
+// number, with the locale's decimal separator.
+std::string LengthText(long tenths);
+
+}  // namespace vd

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <optional>
+#include <string>
+
+#include "calc/CheckedRequest.h"
+#include "calc/DropLimit.h"
+#include "calc/DropSelection.h"
+#include "platform/qt/Form.h"
+
+namespace vd {
+
+class TForm1;
+
+// "Проверка и подбор": the last completed request of the main window against an allowed drop,
+// the smallest standard cross-section within it and the longest section length at the request's
+// cross-section, with a report to copy or print. It follows the main window: every request that
+// completes there is checked again here. Modeless and above other windows, like the program's
+// other secondary windows; one at a time, destroyed when closed. The allowed drop is read from its
+// own file when the window is created and written there whenever the user changes it.
+class TDropCheckWindow : public TForm {
+  Q_OBJECT
+
+ public:
+  // Checks the main window's last completed request; Form1 must exist.
+  TDropCheckWindow();
+
+  QComboBox* LimitBox = nullptr;
+  QLabel* InputsValue = nullptr;
+  QLabel* VerdictValue = nullptr;
+  QLabel* ResultsValue = nullptr;
+  QLabel* SectionValue = nullptr;
+  QLabel* LengthCaption = nullptr;
+  QLabel* LengthValue = nullptr;
+  QLabel* NextValue = nullptr;
+  QPushButton* CopyButton = nullptr;
+  QPushButton* PrintButton = nullptr;
+  QPushButton* CloseButton = nullptr;
+
+  void FormCreate() override;
+  void FormShow() override;
+  void FormClose(TCloseAction& action) override;
+  void FormDestroy() override;
+
+  // The report of what the window shows, as "Копировать" puts it on the clipboard.
+  std::string ReportText() const;
+
+ private:
+  void BuildControls();
+  void BindEvents();
+  // Takes the main window's last completed request and checks it.
+  void FollowMainWindow();
+  void Recheck();
+  // The typed or chosen allowed drop: taken and stored when valid, refused with a box otherwise.
+  void CommitLimit();
+  void CopyReport();
+  void PrintReport();
+
+  TForm1& main_;
+  TDropLimit limit_;
+  TCheckedRequest request_;
+  TDropCheck check_;
+  bool committing_ = false;
+  bool placed_ = false;
+};
+
+// The check window while one exists.
+extern TDropCheckWindow* DropCheckWindow;
+
+// The request that the main window completed last, as the check window and its report see it.
+TCheckedRequest CompletedRequest(TForm1& main);
+
+}  // namespace vd
