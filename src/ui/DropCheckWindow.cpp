@@ -13,13 +13,13 @@
 
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
+#include "entry/KeyRules.h"
 #include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
 #include "ui/KeyPressFilter.h"
-#include "ui/KeyRules.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UMain.h"
 
