@@ -40,6 +40,8 @@ TEST_F(DropLimitFileTest, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(error.Message(), "Cannot create file droplimit.kdt");
   }
   EXPECT_EQ(ReadBytes("droplimit.kdt"), "5\r\n");
+  // Windows removes no read-only file, so the folder could not be cleaned up.
+  std::filesystem::permissions("droplimit.kdt", std::filesystem::perms::owner_all);
 }
 
 }  // namespace
