@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-namespace vd::test {
+namespace vd {
 
-// The bits of one type as another of the same size; std::bit_cast, which LLVM 14's libc++ (the
-// WebAssembly build's) lacks.
+// The bits of one type as another of the same size. Not std::bit_cast: some standard libraries
+// still lack it (LLVM 14's libc++, which Emscripten builds with). A copy of the bytes gives the
+// same bits on every target, and compilers turn it into a move.
 template <class To, class From>
 To BitCopy(const From& from) noexcept {
   static_assert(sizeof(To) == sizeof(From));
@@ -14,4 +15,4 @@ To BitCopy(const From& from) noexcept {
   return to;
 }
 
-}  // namespace vd::test
+}  // namespace vd

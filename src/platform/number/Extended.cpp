@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/number/BitCopy.h"
 #include "platform/number/WideInteger.h"
 
 // MSVC does not know GCC's attributes (and warns about them).
@@ -24,17 +25,6 @@ namespace {
 using U128 = UInt128;
 
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-
-// The bits of one type as another of the same size. Not std::bit_cast: some standard libraries
-// still lack it (LLVM 14's libc++, which Emscripten builds with). A copy of the bytes gives the
-// same bits on every target, and compilers turn it into a move.
-template <class To, class From>
-To BitCopy(const From& from) noexcept {
-  static_assert(sizeof(To) == sizeof(From));
-  To to;
-  std::memcpy(&to, &from, sizeof(To));
-  return to;
-}
 
 // A binary format as far as rounding goes: value = significand * 2^(exponent - (bits - 1)) with
 // significand < 2^bits; below 2^(bits - 1) only at the lowest exponent (subnormal or zero).

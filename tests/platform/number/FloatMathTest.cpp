@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "BitCopy.h"
 #include "ExtendedBits.h"
+#include "platform/number/BitCopy.h"
 #include "platform/number/PlatformError.h"
 
 namespace vd {
@@ -30,8 +30,8 @@ TErrorKind KindThrownBy(F f) {
 
 TEST(FloatMath, StoreDoubleRoundsOnceToNearestEven) {
   // 1 + 2^-53 is a tie between 1 and the next double: ties go to the even significand.
-  EXPECT_EQ(test::BitCopy<std::uint64_t>(StoreDouble(Extended(1) + 0x1p-53)),
-            test::BitCopy<std::uint64_t>(1.0));
+  EXPECT_EQ(BitCopy<std::uint64_t>(StoreDouble(Extended(1) + 0x1p-53)),
+            BitCopy<std::uint64_t>(1.0));
   EXPECT_EQ(StoreDouble(Extended(1) + 0x3p-53), 1.0 + 0x1p-51);
   EXPECT_EQ(StoreDouble(-0.0), 0.0);
   EXPECT_TRUE(std::signbit(StoreDouble(-0.0)));

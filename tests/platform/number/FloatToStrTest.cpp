@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "BitCopy.h"
 #include "ExtendedBits.h"
 #include "SeparatorScope.h"
+#include "platform/number/BitCopy.h"
 #include "platform/number/NumberText.h"
 
 namespace vd {
@@ -105,7 +105,7 @@ TEST(FloatToStr, ReadsBackWithinFifteenDigits) {
   int checked = 0;
   for (int i = 0; i < 4000; ++i) {
     const SeparatorScope separator(i % 2 == 0 ? U',' : U'.');
-    const double x = test::BitCopy<double>(random());
+    const double x = BitCopy<double>(random());
     if (!std::isfinite(x)) continue;
     ++checked;
     const std::string text = FloatToStr(x);

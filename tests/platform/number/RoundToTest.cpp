@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "BitCopy.h"
 #include "SeparatorScope.h"
+#include "platform/number/BitCopy.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
 
 namespace vd {
 namespace {
 
-std::uint64_t Bits(double value) { return test::BitCopy<std::uint64_t>(value); }
+std::uint64_t Bits(double value) { return BitCopy<std::uint64_t>(value); }
 
 TEST(RoundTo, DecidesHalvesByTheStoredBinaryValuesAndTiesToEven) {
   const struct {
