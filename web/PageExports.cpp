@@ -20,6 +20,9 @@
 #include <memory>
 #include <string>
 
+#include "PageKeys.h"
+#include "PageShell.h"
+#include "PageWindow.h"
 #include "calc/CalcState.h"
 #include "calc/CalculationRequest.h"
 #include "platform/files/StringList.h"
@@ -29,9 +32,6 @@
 #include "settings/PrecisionCommand.h"
 #include "settings/PrecisionLoad.h"
 #include "settings/SettingsFiles.h"
-#include "web/PageKeys.h"
-#include "web/PageShell.h"
-#include "web/PageWindow.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "web/PageKeys.h"
+#include "PageKeys.h"
 
 #include "platform/number/DecimalSeparator.h"
 #include "platform/text/CodePage1251.h"

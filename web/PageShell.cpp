@@ -1,4 +1,4 @@
-#include "web/PageShell.h"
+#include "PageShell.h"
 
 #include <emscripten.h>
 

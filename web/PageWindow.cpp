@@ -1,7 +1,7 @@
-#include "web/PageWindow.h"
+#include "PageWindow.h"
 
+#include "PageShell.h"
 #include "entry/Numb.h"
-#include "web/PageShell.h"
 
 namespace vd {
 
