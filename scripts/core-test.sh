@@ -40,11 +40,13 @@ cmake --build "$build" -j "$jobs"
 
 if [ "$target" = windows ]; then
   # The toolchain file gives wine this prefix. Creating it takes longer than ctest waits for a
-  # test program to list its tests, so it is made first; wine's server is waited for at the end,
-  # so that no process outlives the run.
+  # test program to list its tests, so it is made first. Wine's server runs for the whole run:
+  # one that quits between two test programs resets the connection of a third that was just
+  # starting. It is stopped and waited for at the end, so that no process outlives the run.
   WINEPREFIX="$(cd "$build" && pwd)/wine"
   export WINEPREFIX WINEDEBUG=-all
-  trap '/usr/lib/wine/wineserver64 -w' EXIT
+  trap '/usr/lib/wine/wineserver64 -k; /usr/lib/wine/wineserver64 -w' EXIT
+  /usr/lib/wine/wineserver64 -p
   /usr/lib/wine/wine64 wineboot --init
 fi
 ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$build/ctest.log"
