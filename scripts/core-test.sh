@@ -46,6 +46,7 @@ if [ "$target" = windows ]; then
   WINEPREFIX="$(cd "$build" && pwd)/wine"
   export WINEPREFIX WINEDEBUG=-all
   trap '/usr/lib/wine/wineserver64 -k; /usr/lib/wine/wineserver64 -w' EXIT
+  mkdir -p "$WINEPREFIX"
   /usr/lib/wine/wineserver64 -p
   /usr/lib/wine/wine64 wineboot --init
 fi
