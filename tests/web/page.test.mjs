@@ -86,7 +86,8 @@ describe('keystroke rules', () => {
     { name: 'minus into an empty power', id: 'mosh', start: '', keys: ['-', '5'], shows: '5' },
     { name: 'one comma in the voltage', id: 'voltage', start: '220', keys: [',', ',', '5'], shows: '220,5' },
     { name: 'a second comma in the cross-section', id: 'Sq', start: '1,5', keys: [','], shows: '1,5' },
-    { name: 'letters, blanks, plus, e and a full stop', id: 'len', start: '', keys: ['a', 'я', ' ', '+', 'e', '.', '7'], shows: '7' },
+    { name: 'letters, blanks, plus and e', id: 'len', start: '', keys: ['a', 'я', ' ', '+', 'e', '7'], shows: '7' },
+    { name: 'a full stop types the comma, once', id: 'cosp', start: '0', keys: ['.', '8', '.'], shows: '0,8' },
     { name: 'minus into the voltage', id: 'voltage', start: '', keys: ['-', '1'], shows: '1' },
     { name: 'the keypad decimal key types the comma', id: 'cosp', start: '0', keys: ['NumpadDecimal', '8'], shows: '0,8' },
   ];

@@ -1,7 +1,8 @@
 // The page's test fixture: build/web served over http on 127.0.0.1 (a service worker needs http,
 // not file://), and Debian's Chromium driven headless through the DevTools protocol.
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -108,3 +109,16 @@ export async function boxClosed(page) {
 
 // The settings file as the storage holds it, its bytes as a string of byte values.
 export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);
+
+// Files chosen in the file dialog of "Файл" > "Открыть файлы настроек .kdt…": { name: text }
+// with the text's characters as bytes.
+export async function openFiles(page, files) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'voltdrop-open-'));
+  const paths = Object.entries(files).map(([name, bytes]) => {
+    const file = path.join(folder, name);
+    writeFileSync(file, Buffer.from(bytes, 'latin1'));
+    return file;
+  });
+  const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, 'N1', 'N18')]);
+  await chooser.accept(paths);
+}
