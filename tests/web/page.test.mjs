@@ -2,10 +2,12 @@
 // test opens the page in a fresh profile, which starts from the sample settings (AC: 1, 220, 100,
 // 1,5, 1; DC: 1, 24, 20, 2,5; precision 2).
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  box, boxClosed, focused, launchBrowser, menu, openPage, retype, serveSite, stored, text, value,
-  visible, waitReady,
+  box, boxClosed, focused, launchBrowser, menu, openPage, retype, serveSite, siteDir, stored, text,
+  value, visible, waitReady,
 } from './site.mjs';
 
 let browser;
@@ -154,6 +156,34 @@ describe('refusals and questions', () => {
       await page.waitForFunction(() => document.getElementById('Volts').textContent !== '');
       assert.equal(await value(page, 'mosh'), shows);
       assert.equal(await text(page, 'Volts'), volts);
+      await page.browserContext().close();
+    });
+  }
+
+  // Tab and Shift+Tab go round the box's controls, however often pressed; Escape still answers.
+  const kBoxes = [
+    { name: 'a message box', open: async (page) => { await retype(page, 'mosh', ''); await page.keyboard.press('Enter'); }, round: ['OK'] },
+    { name: 'the input box', open: (page) => menu(page, 'C1', 'N13'), round: ['MessageBox-input', 'OK', 'Cancel'] },
+  ];
+  for (const c of kBoxes) {
+    test(`Tab never leaves ${c.name}`, async () => {
+      const page = await open();
+      await c.open(page);
+      await box(page);
+      const at = () => page.evaluate(() => (document.activeElement.closest('#MessageBox')
+        ? document.activeElement.id || document.activeElement.textContent : 'outside'));
+      const start = c.round.indexOf(await at());
+      assert.ok(start >= 0);
+      for (let i = 1; i <= c.round.length + 1; ++i) {
+        await page.keyboard.press('Tab');
+        assert.equal(await at(), c.round[(start + i) % c.round.length]);
+      }
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal(await at(), c.round[start % c.round.length]);
+      await page.keyboard.press('Escape');
+      await boxClosed(page);
       await page.browserContext().close();
     });
   }
@@ -326,12 +356,43 @@ describe('settings storage', () => {
     await page.browserContext().close();
   });
 
+  test('with the network up, the next visit shows what the host serves now', async () => {
+    const own = await serveSite();
+    const page = await openPage(browser, own.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.reload();
+    await waitReady(page);
+    const index = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    own.changed['/index.html'] = index.replace('<title>Потеря напряжения</title>', '<title>Новая версия</title>');
+    const asked = [];
+    own.onRequest = (file) => asked.push(path.basename(file));
+    // A click on a link to the site, and a new tab.
+    await page.goto(own.url);
+    await waitReady(page);
+    assert.equal(await page.title(), 'Новая версия');
+    assert.ok(asked.includes('index.html'));
+    const tab = await page.browserContext().newPage();
+    await tab.goto(own.url);
+    assert.equal(await tab.title(), 'Новая версия');
+    // A new build's worker keeps its own store alone.
+    const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+    own.changed['/sw.js'] = worker.replace(/(\$\{kStorePrefix\})[0-9a-f]{16}/, '$1ffffffffffffffff');
+    await tab.reload();
+    await tab.waitForFunction(async () => (await caches.keys()).join() === 'voltdrop-site-ffffffffffffffff');
+    await page.browserContext().close();
+    await own.close();
+  });
+
   test('after one visit the page opens and calculates with the network off', async () => {
     const own = await serveSite();
     const page = await openPage(browser, own.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => (await caches.keys()).length > 0
-      && (await (await caches.open('voltdrop-site')).keys()).length >= 15);
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && /^voltdrop-site-[0-9a-f]{16}$/.test(names[0])
+        && (await (await caches.open(names[0])).keys()).length >= 15;
+    });
     await own.close();
     await page.reload();
     await waitReady(page);

@@ -16,10 +16,15 @@ const kTypes = {
   '.png': 'image/png', '.svg': 'image/svg+xml', '.kdt': 'application/octet-stream',
 };
 
+// A site published a month ago: the HTTP cache takes its files for fresh for some three days.
+const kLastModified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+
 // A static server of the site; `close()` takes the network away from a page that used it.
-// `onRequest`, when set, hears of every file served.
+// `onRequest`, when set, hears of every file served; `changed` maps a file's name ('/index.html')
+// to the text served in its place. Like a plain static host it sends the files' dates and no
+// Cache-Control, so the browser's HTTP cache guesses how long they stay fresh.
 export async function serveSite() {
-  const handle = { onRequest: null };
+  const handle = { onRequest: null, changed: {} };
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -29,8 +34,13 @@ export async function serveSite() {
       return;
     }
     handle.onRequest?.(file);
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+    response.writeHead(200, {
+      'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+      'Last-Modified': kLastModified,
+    });
+    const changed = handle.changed[`/${path.relative(siteDir, file)}`];
+    if (changed != null) response.end(changed);
+    else createReadStream(file).pipe(response);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
