@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  box, boxClosed, launchBrowser, menu, openFiles, openPage, retype, serveSite, text, value,
-  waitReady,
+  box, boxClosed, launchBrowser, menu, openFiles, openPage, retype, serveSite, stored, text,
+  value, waitReady,
 } from './site.mjs';
 
 let browser;
@@ -170,4 +170,95 @@ describe('text that arrives without keys goes through the same rules', () => {
       await page.browserContext().close();
     });
   }
+});
+
+describe('settings files the storage or their names do not allow', () => {
+  const kSaveper = '9\r\n220\r\n100\r\n1,5\r\n1\r\n';
+  const kTooLarge = 'x'.repeat(10_000_000);
+  // After each route: the box shown (null: none), then what the power, the stored saveper.kdt
+  // and a request (precision) give.
+  const kCases = [
+    {
+      name: 'a 10 MB defaults file that the storage refuses is not used',
+      files: { 'saveper.kdt': kSaveper + kTooLarge },
+      says: 'Cannot create file saveper.kdt.',
+      power: '1',
+    },
+    {
+      name: 'a 10 MB precision file that the storage refuses is not used',
+      files: { 'apple.kdt': `1\r\n${kTooLarge}` },
+      says: 'Cannot create file apple.kdt.',
+      power: '1',
+    },
+    {
+      name: "a browser's second download is taken as its file",
+      files: { 'saveper (1).kdt': kSaveper },
+      says: null,
+      power: '9',
+    },
+    {
+      name: 'the files not taken are named',
+      files: { 'saveper.kdt': kSaveper, 'saveper (1).kdt': '5\r\n', 'notes.txt': '' },
+      says: 'Взяты файлы: saveper.kdt.\nНе взяты файлы: notes.txt, saveper (1).kdt.\n'
+        + 'Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; '
+        + 'из нескольких файлов одного имени берется один.',
+      power: '9',
+    },
+  ];
+  for (const c of kCases) {
+    test(c.name, async () => {
+      const page = await open();
+      await openFiles(page, c.files);
+      if (c.says) {
+        assert.equal((await box(page)).text, c.says);
+        await page.keyboard.press('Enter');
+        await boxClosed(page);
+      }
+      await page.waitForFunction((power) => document.getElementById('mosh').value === power, {}, c.power);
+      assert.equal(await stored(page, 'saveper.kdt'), c.power === '9' ? kSaveper : '1\r\n220\r\n100\r\n1,5\r\n1\r\n');
+      await retype(page, 'mosh', '1');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('Volts').textContent === '10,39');
+      await page.browserContext().close();
+    });
+  }
+
+  // A stored value holds only characters up to 0xFF, the bytes of the file.
+  const kDamaged = [
+    { name: 'a damaged defaults file is one that cannot be read', file: 'saveper.kdt', value: '2\u0100\r\n', says: null },
+    { name: 'a damaged precision file is one that cannot be opened', file: 'apple.kdt', value: '5\u0100\r\n', says: 'Cannot open file apple.kdt.' },
+  ];
+  for (const c of kDamaged) {
+    test(c.name, async () => {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument((file, text) => {
+        if (!sessionStorage.getItem('seeded')) localStorage.setItem(`voltdrop/${file}`, text);
+        sessionStorage.setItem('seeded', '1');
+      }, c.file, c.value);
+      await page.goto(site.url);
+      if (c.says) {
+        assert.equal((await box(page)).text, c.says);
+        await page.keyboard.press('Enter');
+      }
+      await waitReady(page);
+      // The inputs keep what the page starts with; the storage keeps the damaged value.
+      assert.equal(await value(page, 'mosh'), c.file === 'saveper.kdt' ? '' : '1');
+      assert.equal(await stored(page, c.file), c.value);
+      await context.close();
+    });
+  }
+});
+
+test('"Выход" in a tab the user opened says how to close it', async () => {
+  const page = await open();
+  await page.goto(`${site.url}#again`); // a tab with a history of its own: no script may close it
+  await menu(page, 'N1', 'N4');
+  const shown = await box(page);
+  assert.equal(shown.text, 'Вкладку, открытую не страницей, браузер закрывает только сам: '
+    + 'закройте ее кнопкой вкладки или клавишами Ctrl+W.');
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.equal(page.isClosed(), false);
+  await page.browserContext().close();
 });

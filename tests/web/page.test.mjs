@@ -285,6 +285,25 @@ describe('commands', () => {
     await page.browserContext().close();
   });
 
+  test('the defaults editor stores the kind it was opened for, whatever the window shows meanwhile', async () => {
+    const page = await open();
+    await menu(page, 'C1', 'N11');
+    await page.waitForSelector('#Form3:not([hidden])');
+    await menu(page, 'N5', 'N7'); // DC while the AC editor is open
+    assert.equal(await value(page, 'voltage'), '24');
+    assert.equal((await page.$$('#ValueListEditor1 tbody input')).length, 5);
+    await page.click('#ValueListEditor1 tbody input', { clickCount: 3 });
+    await page.keyboard.type('7');
+    await page.click('#Button1');
+    await page.waitForSelector('#Form3[hidden]', { hidden: true });
+    assert.equal(await stored(page, 'saveper.kdt'), '7\r\n220\r\n100\r\n1,5\r\n1\r\n');
+    assert.equal(await stored(page, 'savepost.kdt'), '1\r\n24\r\n20\r\n2,5\r\n');
+    assert.equal(await value(page, 'mosh'), '1'); // the DC window keeps its inputs
+    await menu(page, 'N5', 'N8');
+    assert.equal(await value(page, 'mosh'), '7');
+    await page.browserContext().close();
+  });
+
   test('clear empties the inputs and results; restore brings the defaults back', async () => {
     const page = await open();
     await page.focus('#mosh');

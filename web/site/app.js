@@ -25,6 +25,8 @@ const kKeyRequestsCalculation = 256;
 const kTextLimit = 32767;
 const kModuleRestarted = 'Модуль расчета остановился из-за внутренней ошибки и запущен заново. '
   + 'Введенные значения сохранены; повторите последнее действие.';
+const kCloseTab = 'Вкладку, открытую не страницей, браузер закрывает только сам: '
+  + 'закройте ее кнопкой вкладки или клавишами Ctrl+W.';
 const kModuleLost = 'Модуль расчета остановился из-за внутренней ошибки и не запускается. '
   + 'Перезагрузите страницу.';
 // The layers of key handling of each kind of input (TPageInput).
@@ -46,22 +48,28 @@ function storage() {
 }
 
 const bytesToText = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
-const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+// A stored value that holds a character above 0xFF was never written by the page: no bytes.
+const kDamaged = Symbol('damaged');
 
 function readStored(name) {
   try {
     const text = storage()?.getItem(kStoragePrefix + name);
-    return text == null ? null : textToBytes(text);
+    if (text == null) return null;
+    return /[^\x00-\xff]/.test(text) ? kDamaged : textToBytes(text);
   } catch {
     return null;
   }
 }
 
 // A file that the storage does not hold starts as the sample, as the desktop's first start
-// copies in the samples that are missing.
+// copies in the samples that are missing. A damaged one is a file that cannot be read: the module
+// does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
   for (const name of kFiles) {
     let bytes = readStored(name);
+    if (bytes === kDamaged) continue;
     if (bytes == null) {
       try {
         const response = await fetch(`samples/${name}`);
@@ -102,22 +110,11 @@ function keepFile(name) {
   const bytes = fileBytes(name);
   if (bytes == null || storeFile(name, bytes)) return true;
   const earlier = readStored(name);
-  if (earlier == null) module.FS.unlink(name);
+  if (earlier == null || earlier === kDamaged) module.FS.unlink(name);
   else module.FS.writeFile(name, earlier);
   return false;
 }
 
-// Opened .kdt files go to the storage; one that the storage refuses is reported as the desktop
-// reports a file it cannot create.
-async function saveFiles() {
-  for (const name of kFiles) {
-    const bytes = fileBytes(name);
-    if (bytes == null) continue;
-    const stored = readStored(name);
-    if (stored && bytesToText(stored) === bytesToText(bytes)) continue;
-    if (!storeFile(name, bytes)) await call('vd_create_error', [name]);
-  }
-}
 
 // ---- The module.
 
@@ -530,8 +527,12 @@ command('N2', () => {
   inputs[0].focus();
 });
 
+// A page may close only a tab that a script opened: in a tab the user opened, the page says so.
 command('N4', () => {
   window.close();
+  setTimeout(() => {
+    if (!window.closed) messageBox(kCloseTab, 0, 0);
+  }, 300);
 });
 
 async function switchKind(ac) {
@@ -638,17 +639,48 @@ command('N17', () => {
 });
 
 command('N18', () => $('OpenFiles').click());
+// The settings file a chosen file stands for: a browser names a second download of a file
+// "saveper (1).kdt". null for a file of another name.
+function settingsName(fileName) {
+  const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
+  const name = match && `${match[1].toLowerCase()}.kdt`;
+  return kFiles.includes(name) ? name : null;
+}
+
+// One file for each settings file, the exact name before the numbered copies; the rest is
+// named to the user.
+function chooseFiles(files) {
+  const taken = new Map();
+  const left = [];
+  for (const file of [...files].sort((a, b) => a.name.length - b.name.length)) {
+    const name = settingsName(file.name);
+    if (name && !taken.has(name)) taken.set(name, file);
+    else left.push(file.name);
+  }
+  return { taken, left };
+}
+
+// An opened file is used only once the storage holds it: one that the storage refuses is
+// reported as the desktop reports a file it cannot create, and the module keeps the stored one.
 $('OpenFiles').addEventListener('change', async (event) => {
-  const chosen = [...event.target.files].filter((file) => kFiles.includes(file.name.toLowerCase()));
+  const { taken, left } = chooseFiles(event.target.files);
   event.target.value = '';
-  for (const file of chosen) {
+  if (!module) return;
+  const refused = [];
+  for (const [name, file] of taken) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    module.FS.writeFile(file.name.toLowerCase(), bytes);
+    if (storeFile(name, bytes)) module.FS.writeFile(name, bytes);
+    else refused.push(name);
   }
-  if (chosen.length > 0) {
-    await saveFiles();
-    await call('vd_reload_settings');
+  for (const name of refused) await call('vd_create_error', [name]);
+  if (left.length > 0) {
+    const names = [...taken.values()].map((file) => file.name);
+    await messageBox(`${names.length > 0 ? `Взяты файлы: ${names.join(', ')}.\r` : ''}`
+      + `Не взяты файлы: ${left.join(', ')}.\r`
+      + 'Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; '
+      + 'из нескольких файлов одного имени берется один.', 0, 0);
   }
+  if (taken.size > refused.length) await call('vd_reload_settings');
 });
 
 // ---- Start.
