@@ -61,6 +61,7 @@ TTypedText PageTypedText(TPageInput input, TInputText text, std::string_view typ
   TTypedText result;
   std::string current =
       std::string(text.head) + std::string(text.selected) + std::string(text.tail);
+  bool selectionReplaced = text.selected.empty();
   std::size_t pos = 0;
   while (pos < typed.size()) {
     const int byte = CharacterKey(NextCodePoint(typed, pos));
@@ -68,8 +69,13 @@ TTypedText PageTypedText(TPageInput input, TInputText text, std::string_view typ
     const TKeyOutcome outcome = PageKeyPress(input, static_cast<unsigned char>(byte), current);
     result.calculate = result.calculate || outcome.calculate;
     if (outcome.key < 0x20) continue;
-    result.accepted += DecodeCp1251(std::string(1, static_cast<char>(outcome.key)));
-    current = std::string(text.head) + result.accepted + std::string(text.tail);
+    if (!selectionReplaced) {
+      current.erase(text.head.size(), text.selected.size());
+      selectionReplaced = true;
+    }
+    const std::string character = DecodeCp1251(std::string(1, static_cast<char>(outcome.key)));
+    current.insert(text.head.size() + result.accepted.size(), character);
+    result.accepted += character;
   }
   return result;
 }

@@ -159,6 +159,16 @@ describe('text that arrives without keys goes through the same rules', () => {
       arrive: async (page, session) => session.send('Input.insertText', { text: '2.5.x' }),
       shows: '2,5',
     },
+    {
+      name: 'text over a selection: the first character sees the whole text',
+      id: 'mosh',
+      start: '1,5',
+      arrive: async (page, session) => {
+        await page.click('#mosh', { clickCount: 3 });
+        await session.send('Input.insertText', { text: '-2,' });
+      },
+      shows: '2,',
+    },
   ];
   for (const c of kCases) {
     test(c.name, async () => {
