@@ -115,7 +115,6 @@ function keepFile(name) {
   return false;
 }
 
-
 // ---- The module.
 
 const shell = {
