@@ -92,39 +92,48 @@ describe('a text longer than the module could take', () => {
   });
 });
 
-test('a module that fails is started afresh, and the page says so', async () => {
-  // The first module traps in its next request: a read far outside its memory, as a fault in it
-  // would.
-  const page = await open({
-    beforeLoad: () => {
-      let create;
-      Object.defineProperty(window, 'createVoltdrop', {
-        configurable: true,
-        set: (real) => { create = real; },
-        get: () => async (options) => {
-          const module = await create(options);
-          if (!window.failedOnce) {
-            window.failedOnce = true;
-            module._vd_request = () => module._vd_key(0, -16, -16, 0, -16);
-          }
-          return module;
-        },
-      });
-    },
+// The first module fails in its next request; a new one takes over with the inputs as they were.
+const kFaults = [
+  { name: 'a trap: a read far outside its memory', fault: 'trap' },
+  { name: "an overrun of its stack: a long text on the stack, as ccall's strings went", fault: 'overrun' },
+];
+for (const c of kFaults) {
+  test(`a module that fails is started afresh, and the page says so: ${c.name}`, async () => {
+    const page = await open({
+      beforeLoad: (fault) => {
+        let create;
+        Object.defineProperty(window, 'createVoltdrop', {
+          configurable: true,
+          set: (real) => { create = real; },
+          get: () => async (options) => {
+            const module = await create(options);
+            if (!window.failedOnce) {
+              window.failedOnce = true;
+              module._vd_request = fault === 'trap'
+                ? () => module._vd_key(0, -16, -16, 0, -16)
+                : () => module.ccall('vd_key', 'number', ['number', 'string', 'string', 'number', 'string'],
+                  [0, '5', '', 0, '1'.repeat(1_320_000)]);
+            }
+            return module;
+          },
+        });
+      },
+      beforeLoadArgs: [c.fault],
+    });
+    await retype(page, 'mosh', '2');
+    await page.click('#Label6');
+    const shown = await box(page);
+    assert.equal(shown.title, 'Расчет падения напряжения');
+    assert.match(shown.text, /^Модуль расчета остановился из-за внутренней ошибки и запущен заново/);
+    await page.keyboard.press('Enter');
+    await boxClosed(page);
+    assert.equal(await value(page, 'mosh'), '2');
+    await page.click('#Label6');
+    await page.waitForFunction(() => document.getElementById('Volts').textContent !== '');
+    await assertAlive(page);
+    await page.browserContext().close();
   });
-  await retype(page, 'mosh', '2');
-  await page.click('#Label6');
-  const shown = await box(page);
-  assert.equal(shown.title, 'Расчет падения напряжения');
-  assert.match(shown.text, /^Модуль расчета остановился из-за внутренней ошибки и запущен заново/);
-  await page.keyboard.press('Enter');
-  await boxClosed(page);
-  assert.equal(await value(page, 'mosh'), '2');
-  await page.click('#Label6');
-  await page.waitForFunction(() => document.getElementById('Volts').textContent !== '');
-  await assertAlive(page);
-  await page.browserContext().close();
-});
+}
 
 describe('text that arrives without keys goes through the same rules', () => {
   const kCases = [

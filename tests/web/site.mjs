@@ -66,11 +66,11 @@ export function launchBrowser() {
 }
 
 // A page in a fresh profile (empty storage), opened and ready for input.
-export async function openPage(browser, url, { beforeLoad } = {}) {
+export async function openPage(browser, url, { beforeLoad, beforeLoadArgs = [] } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
   await page.goto(url);
   await waitReady(page);
   return page;
