@@ -2,13 +2,16 @@
 // dialogs, storage); every rule runs here, in the same C++ as the desktop windows:
 //   vd_start           the main window's creation: AC defaults, then the precision file;
 //   vd_key             one typed key through the layers of an input;
+//   vd_typed_text      text typed without keys (an input method's commit) through the same;
 //   vd_request         a calculation request (Enter or a click on the result panel);
 //   vd_switch_kind     the network kind switch, vd_restore the restore command;
-//   vd_editor_*        the defaults editor's load and store;
+//   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused.
 // The settings files live in the module's in-memory file system under their own names; the page
 // fills them from the browser's storage before the start and saves them back after a store.
+// Texts come in through the module's heap (never its stack, which holds a few megabytes at
+// most), cut by the page at what a desktop line edit holds.
 // Calls that may show a box wait for it (the page calls them as asynchronous functions) and end
 // with an uncaught error in the default error display, as a desktop handler does.
 
@@ -41,6 +44,7 @@ TCalcState g_calc;
 TPageWindow g_window;
 std::unique_ptr<TStringList> g_precisionList;
 TStringList g_editorValues;
+TTypedText g_typedText;
 
 // The desktop's application guard: an error ends the handler and shows the default error box.
 bool Guard(const std::function<void()>& handler) {
@@ -106,6 +110,16 @@ EMSCRIPTEN_KEEPALIVE int vd_key(int input, const char* key, const char* code, in
   return outcome.key | (outcome.calculate ? 256 : 0);
 }
 
+// The characters of `typed` that the input's rules let in, each typed as a key press of its own.
+EMSCRIPTEN_KEEPALIVE const char* vd_typed_text(int input, const char* head, const char* selected,
+                                               const char* tail, const char* typed) {
+  g_typedText = PageTypedText(static_cast<TPageInput>(input), {head, selected, tail}, typed);
+  return g_typedText.accepted.c_str();
+}
+
+// 1 when the last vd_typed_text held an Enter, which asks for a calculation.
+EMSCRIPTEN_KEEPALIVE int vd_typed_text_calculates() { return g_typedText.calculate ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE void vd_request(const char* power, const char* voltage, const char* length,
                                      const char* section, const char* cosPhi, int materialIndex,
                                      int connection) {
@@ -126,10 +140,12 @@ EMSCRIPTEN_KEEPALIVE int vd_switch_kind(int acMode) {
 
 EMSCRIPTEN_KEEPALIVE void vd_restore() { LoadDefaults(g_calc.AcMode); }
 
-EMSCRIPTEN_KEEPALIVE void vd_editor_open() {
-  Guard([] {
+// The editor keeps the kind it was opened with: a switch of the main window meanwhile changes
+// neither its rows nor the file it stores.
+EMSCRIPTEN_KEEPALIVE void vd_editor_open(int acMode) {
+  Guard([acMode] {
     TStringList list;
-    LoadEditorRows(list, g_calc.AcMode,
+    LoadEditorRows(list, acMode != 0,
                    [](int row, const std::string& value) { page::SetEditorValue(row, value); });
   });
 }
@@ -138,15 +154,17 @@ EMSCRIPTEN_KEEPALIVE void vd_editor_clear_values() { g_editorValues.Clear(); }
 
 EMSCRIPTEN_KEEPALIVE void vd_editor_add_value(const char* value) { g_editorValues.Add(value); }
 
-// The editor's "ОК" with the values added since the last clear, in row order. 1 when stored: the
-// inputs then hold the stored defaults and the editor closes.
-EMSCRIPTEN_KEEPALIVE int vd_editor_store() {
-  const bool stored = Guard([] {
+// The editor's "ОК" with the values added since the last clear, in row order, into the file of
+// the kind the editor was opened with. 1 when stored: the editor closes, and the inputs take the
+// stored defaults when the main window shows that kind.
+EMSCRIPTEN_KEEPALIVE int vd_editor_store(int acMode) {
+  const bool ac = acMode != 0;
+  const bool stored = Guard([ac] {
     TStringList list;
-    StoreEditorRows(list, g_calc.AcMode, [](int row) { return g_editorValues.Get(row - 1); });
-    KeepFile(DefaultsFileName(g_calc.AcMode));
+    StoreEditorRows(list, ac, [](int row) { return g_editorValues.Get(row - 1); });
+    KeepFile(DefaultsFileName(ac));
   });
-  if (stored) LoadDefaults(g_calc.AcMode);
+  if (stored && ac == g_calc.AcMode) LoadDefaults(ac);
   return stored ? 1 : 0;
 }
 

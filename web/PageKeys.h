@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "entry/KeyRules.h"
@@ -21,12 +22,28 @@ enum class TPageInput {
 // modifiers alone); 0 for a character the code page cannot hold. Ctrl with a letter types its
 // control character (Ctrl+V is 22), so that the rules refuse the clipboard combinations as on
 // the desktop. The keypad's decimal key types the decimal separator, whatever the keyboard
-// layout puts on it.
+// layout puts on it, and so does the full stop: a phone's keyboard may offer no other.
 std::optional<unsigned char> PageTypedKey(std::string_view key, std::string_view code,
                                           bool control);
 
 // A typed key through every layer of an input of the kind: what is left of it, and whether it
 // asks for a calculation.
 TKeyOutcome PageKeyPress(TPageInput input, unsigned char key, std::string_view text);
+
+// Text that arrives without key presses of its own (an input method's commit, an on-screen
+// keyboard), typed as a key press per character, as the desktop types an input method's commit:
+// the first sees the whole text (head, selected, tail), each one let in replaces the selection.
+// What is left of the text, and whether one of its characters (Enter) asks for a calculation.
+// Control characters are never inserted.
+struct TTypedText {
+  std::string accepted;
+  bool calculate = false;
+};
+struct TInputText {
+  std::string_view head;
+  std::string_view selected;
+  std::string_view tail;
+};
+TTypedText PageTypedText(TPageInput input, TInputText text, std::string_view typed);
 
 }  // namespace vd

@@ -31,7 +31,10 @@ try {
   await page.goto(site.url);
   await waitReady(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async () => (await (await caches.open('voltdrop-site')).keys()).length >= 15);
+  await page.waitForFunction(async () => {
+    const [store] = await caches.keys();
+    return store !== undefined && (await (await caches.open(store)).keys()).length >= 15;
+  });
   site.onRequest = null;
   const raw = served.reduce((sum, file) => sum + readFileSync(file).length, 0);
   const gzip = served.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);

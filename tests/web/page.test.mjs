@@ -2,10 +2,12 @@
 // test opens the page in a fresh profile, which starts from the sample settings (AC: 1, 220, 100,
 // 1,5, 1; DC: 1, 24, 20, 2,5; precision 2).
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  box, boxClosed, focused, launchBrowser, menu, openPage, retype, serveSite, stored, text, value,
-  visible, waitReady,
+  box, boxClosed, focused, launchBrowser, menu, openPage, retype, serveSite, siteDir, stored, text,
+  value, visible, waitReady,
 } from './site.mjs';
 
 let browser;
@@ -86,7 +88,8 @@ describe('keystroke rules', () => {
     { name: 'minus into an empty power', id: 'mosh', start: '', keys: ['-', '5'], shows: '5' },
     { name: 'one comma in the voltage', id: 'voltage', start: '220', keys: [',', ',', '5'], shows: '220,5' },
     { name: 'a second comma in the cross-section', id: 'Sq', start: '1,5', keys: [','], shows: '1,5' },
-    { name: 'letters, blanks, plus, e and a full stop', id: 'len', start: '', keys: ['a', 'я', ' ', '+', 'e', '.', '7'], shows: '7' },
+    { name: 'letters, blanks, plus and e', id: 'len', start: '', keys: ['a', 'я', ' ', '+', 'e', '7'], shows: '7' },
+    { name: 'a full stop types the comma, once', id: 'cosp', start: '0', keys: ['.', '8', '.'], shows: '0,8' },
     { name: 'minus into the voltage', id: 'voltage', start: '', keys: ['-', '1'], shows: '1' },
     { name: 'the keypad decimal key types the comma', id: 'cosp', start: '0', keys: ['NumpadDecimal', '8'], shows: '0,8' },
   ];
@@ -153,6 +156,34 @@ describe('refusals and questions', () => {
       await page.waitForFunction(() => document.getElementById('Volts').textContent !== '');
       assert.equal(await value(page, 'mosh'), shows);
       assert.equal(await text(page, 'Volts'), volts);
+      await page.browserContext().close();
+    });
+  }
+
+  // Tab and Shift+Tab go round the box's controls, however often pressed; Escape still answers.
+  const kBoxes = [
+    { name: 'a message box', open: async (page) => { await retype(page, 'mosh', ''); await page.keyboard.press('Enter'); }, round: ['OK'] },
+    { name: 'the input box', open: (page) => menu(page, 'C1', 'N13'), round: ['MessageBox-input', 'OK', 'Cancel'] },
+  ];
+  for (const c of kBoxes) {
+    test(`Tab never leaves ${c.name}`, async () => {
+      const page = await open();
+      await c.open(page);
+      await box(page);
+      const at = () => page.evaluate(() => (document.activeElement.closest('#MessageBox')
+        ? document.activeElement.id || document.activeElement.textContent : 'outside'));
+      const start = c.round.indexOf(await at());
+      assert.ok(start >= 0);
+      for (let i = 1; i <= c.round.length + 1; ++i) {
+        await page.keyboard.press('Tab');
+        assert.equal(await at(), c.round[(start + i) % c.round.length]);
+      }
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal(await at(), c.round[start % c.round.length]);
+      await page.keyboard.press('Escape');
+      await boxClosed(page);
       await page.browserContext().close();
     });
   }
@@ -254,6 +285,25 @@ describe('commands', () => {
     await page.browserContext().close();
   });
 
+  test('the defaults editor stores the kind it was opened for, whatever the window shows meanwhile', async () => {
+    const page = await open();
+    await menu(page, 'C1', 'N11');
+    await page.waitForSelector('#Form3:not([hidden])');
+    await menu(page, 'N5', 'N7'); // DC while the AC editor is open
+    assert.equal(await value(page, 'voltage'), '24');
+    assert.equal((await page.$$('#ValueListEditor1 tbody input')).length, 5);
+    await page.click('#ValueListEditor1 tbody input', { clickCount: 3 });
+    await page.keyboard.type('7');
+    await page.click('#Button1');
+    await page.waitForSelector('#Form3[hidden]', { hidden: true });
+    assert.equal(await stored(page, 'saveper.kdt'), '7\r\n220\r\n100\r\n1,5\r\n1\r\n');
+    assert.equal(await stored(page, 'savepost.kdt'), '1\r\n24\r\n20\r\n2,5\r\n');
+    assert.equal(await value(page, 'mosh'), '1'); // the DC window keeps its inputs
+    await menu(page, 'N5', 'N8');
+    assert.equal(await value(page, 'mosh'), '7');
+    await page.browserContext().close();
+  });
+
   test('clear empties the inputs and results; restore brings the defaults back', async () => {
     const page = await open();
     await page.focus('#mosh');
@@ -325,12 +375,43 @@ describe('settings storage', () => {
     await page.browserContext().close();
   });
 
+  test('with the network up, the next visit shows what the host serves now', async () => {
+    const own = await serveSite();
+    const page = await openPage(browser, own.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.reload();
+    await waitReady(page);
+    const index = readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    own.changed['/index.html'] = index.replace('<title>Потеря напряжения</title>', '<title>Новая версия</title>');
+    const asked = [];
+    own.onRequest = (file) => asked.push(path.basename(file));
+    // A click on a link to the site, and a new tab.
+    await page.goto(own.url);
+    await waitReady(page);
+    assert.equal(await page.title(), 'Новая версия');
+    assert.ok(asked.includes('index.html'));
+    const tab = await page.browserContext().newPage();
+    await tab.goto(own.url);
+    assert.equal(await tab.title(), 'Новая версия');
+    // A new build's worker keeps its own store alone.
+    const worker = readFileSync(path.join(siteDir, 'sw.js'), 'utf8');
+    own.changed['/sw.js'] = worker.replace(/(\$\{kStorePrefix\})[0-9a-f]{16}/, '$1ffffffffffffffff');
+    await tab.reload();
+    await tab.waitForFunction(async () => (await caches.keys()).join() === 'voltdrop-site-ffffffffffffffff');
+    await page.browserContext().close();
+    await own.close();
+  });
+
   test('after one visit the page opens and calculates with the network off', async () => {
     const own = await serveSite();
     const page = await openPage(browser, own.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(async () => (await caches.keys()).length > 0
-      && (await (await caches.open('voltdrop-site')).keys()).length >= 15);
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && /^voltdrop-site-[0-9a-f]{16}$/.test(names[0])
+        && (await (await caches.open(names[0])).keys()).length >= 15;
+    });
     await own.close();
     await page.reload();
     await waitReady(page);

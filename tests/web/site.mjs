@@ -1,7 +1,8 @@
 // The page's test fixture: build/web served over http on 127.0.0.1 (a service worker needs http,
 // not file://), and Debian's Chromium driven headless through the DevTools protocol.
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -15,10 +16,15 @@ const kTypes = {
   '.png': 'image/png', '.svg': 'image/svg+xml', '.kdt': 'application/octet-stream',
 };
 
+// A site published a month ago: the HTTP cache takes its files for fresh for some three days.
+const kLastModified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
+
 // A static server of the site; `close()` takes the network away from a page that used it.
-// `onRequest`, when set, hears of every file served.
+// `onRequest`, when set, hears of every file served; `changed` maps a file's name ('/index.html')
+// to the text served in its place. Like a plain static host it sends the files' dates and no
+// Cache-Control, so the browser's HTTP cache guesses how long they stay fresh.
 export async function serveSite() {
-  const handle = { onRequest: null };
+  const handle = { onRequest: null, changed: {} };
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -28,8 +34,13 @@ export async function serveSite() {
       return;
     }
     handle.onRequest?.(file);
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+    response.writeHead(200, {
+      'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+      'Last-Modified': kLastModified,
+    });
+    const changed = handle.changed[`/${path.relative(siteDir, file)}`];
+    if (changed != null) response.end(changed);
+    else createReadStream(file).pipe(response);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
@@ -55,11 +66,11 @@ export function launchBrowser() {
 }
 
 // A page in a fresh profile (empty storage), opened and ready for input.
-export async function openPage(browser, url, { beforeLoad } = {}) {
+export async function openPage(browser, url, { beforeLoad, beforeLoadArgs = [] } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad, ...beforeLoadArgs);
   await page.goto(url);
   await waitReady(page);
   return page;
@@ -108,3 +119,16 @@ export async function boxClosed(page) {
 
 // The settings file as the storage holds it, its bytes as a string of byte values.
 export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);
+
+// Files chosen in the file dialog of "Файл" > "Открыть файлы настроек .kdt…": { name: text }
+// with the text's characters as bytes.
+export async function openFiles(page, files) {
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'voltdrop-open-'));
+  const paths = Object.entries(files).map(([name, bytes]) => {
+    const file = path.join(folder, name);
+    writeFileSync(file, Buffer.from(bytes, 'latin1'));
+    return file;
+  });
+  const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, 'N1', 'N18')]);
+  await chooser.accept(paths);
+}

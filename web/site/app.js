@@ -20,12 +20,22 @@ const kEditorRows = ['Мощность нагрузки', 'Напряжение 
 const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
 const kStoragePrefix = 'voltdrop/';
 const kKeyRequestsCalculation = 256;
+// What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
+// crosses into the module.
+const kTextLimit = 32767;
+const kModuleRestarted = 'Модуль расчета остановился из-за внутренней ошибки и запущен заново. '
+  + 'Введенные значения сохранены; повторите последнее действие.';
+const kCloseTab = 'Вкладку, открытую не страницей, браузер закрывает только сам: '
+  + 'закройте ее кнопкой вкладки или клавишами Ctrl+W.';
+const kModuleLost = 'Модуль расчета остановился из-за внутренней ошибки и не запускается. '
+  + 'Перезагрузите страницу.';
 // The layers of key handling of each kind of input (TPageInput).
 const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
 
-let module;
+let module = null;
 let busy = false;
 let editorShown = false;
+let editorAc = true; // the kind the open editor was opened with
 
 // ---- Settings files: the module's in-memory files, kept in the browser's storage byte for byte.
 
@@ -38,22 +48,28 @@ function storage() {
 }
 
 const bytesToText = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
-const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+// A stored value that holds a character above 0xFF was never written by the page: no bytes.
+const kDamaged = Symbol('damaged');
 
 function readStored(name) {
   try {
     const text = storage()?.getItem(kStoragePrefix + name);
-    return text == null ? null : textToBytes(text);
+    if (text == null) return null;
+    return /[^\x00-\xff]/.test(text) ? kDamaged : textToBytes(text);
   } catch {
     return null;
   }
 }
 
 // A file that the storage does not hold starts as the sample, as the desktop's first start
-// copies in the samples that are missing.
+// copies in the samples that are missing. A damaged one is a file that cannot be read: the module
+// does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
   for (const name of kFiles) {
     let bytes = readStored(name);
+    if (bytes === kDamaged) continue;
     if (bytes == null) {
       try {
         const response = await fetch(`samples/${name}`);
@@ -94,33 +110,21 @@ function keepFile(name) {
   const bytes = fileBytes(name);
   if (bytes == null || storeFile(name, bytes)) return true;
   const earlier = readStored(name);
-  if (earlier == null) module.FS.unlink(name);
+  if (earlier == null || earlier === kDamaged) module.FS.unlink(name);
   else module.FS.writeFile(name, earlier);
   return false;
-}
-
-// Opened .kdt files go to the storage; one that the storage refuses is reported as the desktop
-// reports a file it cannot create.
-async function saveFiles() {
-  for (const name of kFiles) {
-    const bytes = fileBytes(name);
-    if (bytes == null) continue;
-    const stored = readStored(name);
-    if (stored && bytesToText(stored) === bytesToText(bytes)) continue;
-    if (!storeFile(name, bytes)) await call('vd_create_error', [name]);
-  }
 }
 
 // ---- The module.
 
 const shell = {
-  setInputText: (field, text) => { inputs[field].value = text; },
+  setInputText: (field, text) => { inputs[field].value = text.slice(0, kTextLimit); },
   focusInput: (field) => { inputs[field].focus(); inputs[field].select(); },
   setResultText: (field, text) => { results[field].textContent = text; },
   showCurrentLabel: () => { $('Label12').hidden = false; },
   setEditorValue: (row, value) => {
     const cell = $('ValueListEditor1').tBodies[0].rows[row - 1]?.querySelector('input');
-    if (cell) cell.value = value;
+    if (cell) cell.value = value.slice(0, kTextLimit);
   },
   messageBox,
   inputBox,
@@ -128,24 +132,108 @@ const shell = {
   keepFile,
 };
 
-function types(args) {
-  return args.map((arg) => (typeof arg === 'string' ? 'string' : 'number'));
+// Texts go into the module's heap, cut at kTextLimit: ccall would copy them onto the module's
+// stack, which a long text overruns.
+function heapArgs(target, args, held) {
+  return args.map((arg) => {
+    if (typeof arg !== 'string') return arg;
+    const text = arg.slice(0, kTextLimit);
+    const size = target.lengthBytesUTF8(text) + 1;
+    const at = target._malloc(size);
+    held.push(at);
+    target.stringToUTF8(text, at, size);
+    return at;
+  });
 }
 
-function callSync(name, args = []) {
-  return module.ccall(name, 'number', types(args), args);
+function invoke(target, name, args, returns, options) {
+  const held = [];
+  const types = args.map(() => 'number');
+  const release = () => { for (const at of held) target._free(at); };
+  const result = target.ccall(name, returns, types, heapArgs(target, args, held), options);
+  if (!(result instanceof Promise)) {
+    release();
+    return result;
+  }
+  return result.finally(release);
+}
+
+// A call that shows no box. null when the module failed, which is then started afresh.
+function callSync(name, args = [], returns = 'number') {
+  if (!module) return null;
+  try {
+    return invoke(module, name, args, returns);
+  } catch (error) {
+    moduleFailed(error);
+    return null;
+  }
 }
 
 // A command that may show a box: one at a time, the page waiting for its end.
 async function call(name, args = []) {
-  busy = true;
-  form.setAttribute('aria-busy', 'true');
+  if (!module) return null;
+  setBusy(true);
   try {
-    return await module.ccall(name, 'number', types(args), args, { async: true });
+    return await invoke(module, name, args, 'number', { async: true });
+  } catch (error) {
+    await moduleFailed(error);
+    return null;
   } finally {
-    busy = false;
-    form.setAttribute('aria-busy', 'false');
+    if (!restarting) setBusy(false);
   }
+}
+
+function setBusy(state) {
+  busy = state;
+  form.setAttribute('aria-busy', String(state));
+}
+
+// ---- A module that failed (a trap or an abort: its memory can no longer be trusted) is never
+// called again: a new one starts with the stored settings, the page's inputs and kind.
+
+let restarting = null;
+
+function moduleFailed(error) {
+  if (!restarting) restarting = restartModule(error).finally(() => { restarting = null; });
+  return restarting;
+}
+
+async function restartModule(error) {
+  console.error('voltdrop: the module failed', error);
+  module = null;
+  setBusy(true);
+  const kept = inputs.map((input) => input.value);
+  try {
+    await startModule();
+  } catch (again) {
+    console.error('voltdrop: the module cannot start', again);
+    module = null;
+    await errorBox(kModuleLost);
+    return;
+  }
+  inputs.forEach((input, i) => { input.value = kept[i]; });
+  setBusy(false);
+  await errorBox(kModuleRestarted);
+}
+
+// A trap after the module waited for a box ends outside any call; so does an abort.
+window.addEventListener('error', (event) => {
+  if (module && event.error instanceof WebAssembly.RuntimeError) moduleFailed(event.error);
+});
+window.addEventListener('unhandledrejection', (event) => {
+  if (module && event.reason instanceof WebAssembly.RuntimeError) moduleFailed(event.reason);
+});
+
+// The module with the stored settings, in the kind the page shows.
+async function startModule() {
+  const created = await window.createVoltdrop({
+    shell,
+    onAbort: (what) => { if (module === created) moduleFailed(new Error(String(what))); },
+  });
+  module = created;
+  await loadFiles();
+  await invoke(created, 'vd_start', [], 'number', { async: true });
+  if (form.classList.contains('dc')) invoke(created, 'vd_switch_kind', [0], 'number');
 }
 
 // ---- The calculation request.
@@ -175,42 +263,105 @@ function onKeyDown(event) {
   const control = event.ctrlKey || event.metaKey;
   const text = event.currentTarget.value ?? '';
   const outcome = callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === kInputKinds.choice ? '' : text]);
+  if (outcome == null) {
+    event.preventDefault();
+    return;
+  }
   if (outcome < 0) return;
   const key = outcome & 0xff;
   // Enter types nothing into these one-line inputs; a refused key is dropped.
   if (key === 0 || key === 13) event.preventDefault();
-  // The keypad's decimal key types the separator whatever the layout puts on it.
-  if (key !== 0 && event.code === 'NumpadDecimal' && kind !== kInputKinds.choice) {
+  // The keypad's decimal key and the full stop type the separator.
+  const typed = String.fromCharCode(key);
+  const mapped = event.code === 'NumpadDecimal' || (key >= 0x20 && [...event.key].length === 1 && event.key !== typed);
+  if (key !== 0 && mapped && kind !== kInputKinds.choice) {
     event.preventDefault();
-    insertText(event.currentTarget, String.fromCharCode(key));
+    replaceSelection(event.currentTarget, typed);
   }
   if (outcome & kKeyRequestsCalculation) calculationRequest();
 }
 
-function insertText(input, text) {
+function replaceSelection(input, text) {
   input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
   input.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
-// Text typed without a key event of its own (on-screen keyboards, input methods) is judged as
-// the characters it types.
+// The input's text around a range: what was before it, in it, and after it.
+function around(input, start, end) {
+  const text = input.value;
+  return { head: text.slice(0, start), selected: text.slice(start, end), tail: text.slice(end) };
+}
+
+// Text typed without key presses (an on-screen keyboard, an input method's commit) is typed a
+// character at a time through the input's rules, as the desktop types a commit: `parts` is the
+// input's text around the range that the text replaces.
+function typeText(input, typed, parts) {
+  const kind = kInputKinds[input.dataset.input];
+  let accepted = callSync('vd_typed_text', [kind, parts.head, parts.selected, parts.tail, typed], 'string');
+  if (accepted == null) return;
+  const calculates = callSync('vd_typed_text_calculates') === 1;
+  // As much as the input still holds, as its own typing would take.
+  const room = Math.max(0, kTextLimit - parts.head.length - parts.tail.length);
+  accepted = accepted.slice(0, room);
+  input.value = parts.head + (accepted === '' ? parts.selected : accepted) + parts.tail;
+  const caret = parts.head.length + (accepted === '' ? parts.selected.length : accepted.length);
+  input.setSelectionRange(caret, caret);
+  input.dispatchEvent(new Event('input', { bubbles: true }));
+  if (calculates) calculationRequest();
+}
+
 function onBeforeInput(event) {
-  if (event.inputType !== 'insertText' || event.data == null) return;
-  const kind = kInputKinds[event.currentTarget.dataset.input];
-  let text = event.currentTarget.value;
-  for (const character of event.data) {
-    const outcome = callSync('vd_key', [kind, character, '', 0, text]);
-    if (outcome >= 0 && (outcome & 0xff) === 0) {
-      event.preventDefault();
-      return;
-    }
-    text += character;
+  const input = event.currentTarget;
+  // A drop changes nothing, as on the desktop, whose inputs take no drops.
+  if (event.inputType === 'insertFromDrop') {
+    event.preventDefault();
+    return;
   }
+  if (event.inputType !== 'insertText' || event.data == null) return;
+  event.preventDefault();
+  if (busy) return;
+  typeText(input, event.data, around(input, input.selectionStart, input.selectionEnd));
+}
+
+// A composition shows in the input while it lasts; its commit replaces it with what the rules let
+// in of it.
+const compositions = new WeakMap();
+
+function onCompositionStart(event) {
+  const input = event.currentTarget;
+  compositions.set(input, around(input, input.selectionStart, input.selectionEnd));
+}
+
+function onCompositionEnd(event) {
+  const input = event.currentTarget;
+  const parts = compositions.get(input);
+  compositions.delete(input);
+  if (!parts) return;
+  if (busy) {
+    input.value = parts.head + parts.selected + parts.tail;
+    return;
+  }
+  typeText(input, event.data ?? '', parts);
+}
+
+function refuseDrop(event) {
+  event.preventDefault();
+  if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
+}
+
+// The rules of typed text for a number input (the main window's and the editor's cells).
+function guardTextInput(input) {
+  input.maxLength = kTextLimit;
+  input.addEventListener('beforeinput', onBeforeInput);
+  input.addEventListener('compositionstart', onCompositionStart);
+  input.addEventListener('compositionend', onCompositionEnd);
+  input.addEventListener('dragover', refuseDrop);
+  input.addEventListener('drop', refuseDrop);
 }
 
 for (const input of [...inputs, $('ComboBox1'), ...radios]) {
   input.addEventListener('keydown', onKeyDown);
-  if (input.type === 'text') input.addEventListener('beforeinput', onBeforeInput);
+  if (input.type === 'text') guardTextInput(input);
 }
 
 // Tab goes round the visible inputs and the checked radio button, as in the desktop window.
@@ -375,8 +526,12 @@ command('N2', () => {
   inputs[0].focus();
 });
 
+// A page may close only a tab that a script opened: in a tab the user opened, the page says so.
 command('N4', () => {
   window.close();
+  setTimeout(() => {
+    if (!window.closed) messageBox(kCloseTab, 0, 0);
+  }, 300);
 });
 
 async function switchKind(ac) {
@@ -402,6 +557,7 @@ command('N11', async () => {
     return;
   }
   const ac = callSync('vd_ac_mode') === 1;
+  editorAc = ac;
   const rows = kEditorRows.slice(0, ac ? 5 : 4).map((name, i) => {
     const row = document.createElement('tr');
     const head = document.createElement('th');
@@ -416,14 +572,14 @@ command('N11', async () => {
     input.dataset.input = 'cell';
     input.setAttribute('aria-labelledby', head.id);
     input.addEventListener('keydown', onEditorKey);
-    input.addEventListener('beforeinput', onBeforeInput);
+    guardTextInput(input);
     cell.append(input);
     row.append(head, cell);
     return row;
   });
   $('ValueListEditor1').tBodies[0].replaceChildren(...rows);
   editorShown = true;
-  await call('vd_editor_open');
+  await call('vd_editor_open', [ac ? 1 : 0]);
   editor.hidden = false;
   rows[0].querySelector('input').focus();
 });
@@ -442,7 +598,7 @@ $('Button1').addEventListener('click', async () => {
   for (const cell of $('ValueListEditor1').tBodies[0].querySelectorAll('input')) {
     callSync('vd_editor_add_value', [cell.value]);
   }
-  if ((await call('vd_editor_store')) === 1) {
+  if ((await call('vd_editor_store', [editorAc ? 1 : 0])) === 1) {
     $('Form3').hidden = true;
     editorShown = false;
   }
@@ -482,26 +638,60 @@ command('N17', () => {
 });
 
 command('N18', () => $('OpenFiles').click());
+// The settings file a chosen file stands for: a browser names a second download of a file
+// "saveper (1).kdt". null for a file of another name.
+function settingsName(fileName) {
+  const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
+  const name = match && `${match[1].toLowerCase()}.kdt`;
+  return kFiles.includes(name) ? name : null;
+}
+
+// One file for each settings file, the exact name before the numbered copies; the rest is
+// named to the user.
+function chooseFiles(files) {
+  const taken = new Map();
+  const left = [];
+  for (const file of [...files].sort((a, b) => a.name.length - b.name.length)) {
+    const name = settingsName(file.name);
+    if (name && !taken.has(name)) taken.set(name, file);
+    else left.push(file.name);
+  }
+  return { taken, left };
+}
+
+// An opened file is used only once the storage holds it: one that the storage refuses is
+// reported as the desktop reports a file it cannot create, and the module keeps the stored one.
 $('OpenFiles').addEventListener('change', async (event) => {
-  const chosen = [...event.target.files].filter((file) => kFiles.includes(file.name.toLowerCase()));
+  const { taken, left } = chooseFiles(event.target.files);
   event.target.value = '';
-  for (const file of chosen) {
+  if (!module) return;
+  const refused = [];
+  for (const [name, file] of taken) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    module.FS.writeFile(file.name.toLowerCase(), bytes);
+    if (storeFile(name, bytes)) module.FS.writeFile(name, bytes);
+    else refused.push(name);
   }
-  if (chosen.length > 0) {
-    await saveFiles();
-    await call('vd_reload_settings');
+  for (const name of refused) await call('vd_create_error', [name]);
+  if (left.length > 0) {
+    const names = [...taken.values()].map((file) => file.name);
+    await messageBox(`${names.length > 0 ? `Взяты файлы: ${names.join(', ')}.\r` : ''}`
+      + `Не взяты файлы: ${left.join(', ')}.\r`
+      + 'Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; '
+      + 'из нескольких файлов одного имени берется один.', 0, 0);
   }
+  if (taken.size > refused.length) await call('vd_reload_settings');
 });
 
 // ---- Start.
 
 async function start() {
-  module = await window.createVoltdrop({ shell });
-  await loadFiles();
-  await call('vd_start');
-  form.setAttribute('aria-busy', 'false');
+  try {
+    await startModule();
+  } catch (error) {
+    await moduleFailed(error);
+    return;
+  }
+  setBusy(false);
   inputs[0].focus();
   document.documentElement.dataset.ready = 'true';
 }

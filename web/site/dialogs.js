@@ -1,6 +1,6 @@
 // The platform's modal boxes as one in-page dialog: message boxes (Warning or Error, with "OK" or
 // "Yes" and "No"), the input box and the default error display. The dialog is modal, so the page
-// behind it takes no input; Tab stays among its controls. Enter presses the default button,
+// behind it takes no input; Tab and Shift+Tab go round its controls and never leave it. Enter presses the default button,
 // Escape answers as closing the box does on the desktop: No, OK, or Cancel.
 
 const dialog = document.getElementById('MessageBox');
@@ -47,7 +47,10 @@ function open({ caption, kind, message, buttons, escape, withField, offered }) {
     }));
     const byKey = new Map(buttons.filter(([, , key]) => key).map(([, answer, key]) => [key, answer]));
     function onKey(event) {
-      if (event.key === 'Escape') {
+      if (event.key === 'Tab') {
+        event.preventDefault();
+        cycleFocus(event.shiftKey ? -1 : 1);
+      } else if (event.key === 'Escape') {
         event.preventDefault();
         finish(escape);
       } else if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
@@ -57,6 +60,14 @@ function open({ caption, kind, message, buttons, escape, withField, offered }) {
         event.preventDefault();
         finish(byKey.get(event.key.toLowerCase()));
       }
+    }
+    // The focus goes round the box's own controls for as long as it is open.
+    function cycleFocus(step) {
+      const stops = [...(withField ? [input] : []), ...buttonRow.querySelectorAll('button')];
+      const at = stops.indexOf(document.activeElement);
+      const next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
+      stops[next].focus();
+      if (stops[next] === input) input.select();
     }
     function finish(answer) {
       dialog.removeEventListener('keydown', onKey);
