@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "TableFixture.h"
+#include "table/TableFormats.h"
+
+namespace vd {
+namespace {
+
+std::string SampleBytes() {
+  std::ifstream in(VOLTDROP_SAMPLE_TABLE, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A table written out and read back is the same table, and writes the same file again: names
+// that need quotes, a fault, and the results of the first run that the second one passes over.
+TEST(TableRoundTrip, ReadsBackTheTableItWrote) {
+  const std::string bytes = SampleBytes() +
+                            "\"Щит \"\"А\"\"; 2\";ЩР-1;~;1ф;1;220;10;2.5;медь;1;\r\n"
+                            "Без сети;;~;1ф;1;0;10;2,5;медь;1;\r\n";
+  const ComputedTable first(bytes);
+  const std::string written = TableCsv(first.Table, first.Result, first.Tree);
+  const ComputedTable second(written);
+
+  ASSERT_EQ(second.Table.Rows.size(), first.Table.Rows.size());
+  for (std::size_t i = 0; i < first.Table.Rows.size(); ++i) {
+    EXPECT_EQ(second.Table.Rows[i].Texts, first.Table.Rows[i].Texts);
+  }
+  EXPECT_EQ(TableCsv(second.Table, second.Result, second.Tree), written);
+  EXPECT_EQ(first.Table.Rows[15].Text(TTableColumn::tcName), "Щит \"А\"; 2");
+  EXPECT_EQ(first.Result.Failed, 1);
+}
+
+}  // namespace
+}  // namespace vd
