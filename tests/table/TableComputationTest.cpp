@@ -42,19 +42,8 @@ struct MainWindowRow {
   TCalcState state;
 };
 
-// Three levels, both kinds, all connections and materials, and numbers a Single cannot hold.
-constexpr std::string_view kTree =
-    "Ввод;;~;3ф;72,3;380;60;120;алюминий;0,9;\r\n"
-    "ЩР;Ввод;~;3ф;24,1;380;25;16;медь;0,93;\r\n"
-    "Розетки;ЩР;~;1ф;3,3;220;18,7;4;медь;0,95;\r\n"
-    "Кондиционер;ЩР;~;2ф+N;6,2;380;25;2,5;Cu;0,9;\r\n"
-    "ЩО;Ввод;~;3ф;6;380;30;6;Al;1;\r\n"
-    "Свет;ЩО;~;1ph;0,8;220;25,3;1,5;медь;0,95;3\r\n"
-    "ЩПТ;;=;;1,2;24;3;25;медь;;\r\n"
-    "Аварийный свет;ЩПТ;=;;0,1;24;15;6;медь;;\r\n";
-
 TEST(TableComputation, GivesEachRowTheMainWindowsBitsAndAddsThemFromTheSource) {
-  const ComputedTable computed(Csv(kTree));
+  const ComputedTable computed(Csv(kThreeLevels));
   for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
     SCOPED_TRACE(computed.Table.Rows[i].Text(C::tcName));
     const MainWindowRow main(computed.Table.Rows[i]);
@@ -166,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The smallest section keeps the row and all below it within, and the item before it does not:
 // checked by computing the table again with each answer put in.
 TEST(TableComputation, FindsTheSmallestSectionThatKeepsEveryRowBelowWithin) {
-  const ComputedTable computed(Csv(kTree), "2");
+  const ComputedTable computed(Csv(kThreeLevels), "2");
   const auto allWithin = [&](std::size_t row, std::string_view section) {
     TSectionTable changed = computed.Table;
     changed.Rows[row].Text(C::tcSection) = std::string(section);

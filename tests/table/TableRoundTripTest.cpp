@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "TableFixture.h"
@@ -10,16 +8,11 @@
 namespace vd {
 namespace {
 
-std::string SampleBytes() {
-  std::ifstream in(VOLTDROP_SAMPLE_TABLE, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A table written out and read back is the same table, and writes the same file again: names
 // that need quotes, a fault, and the results of the first run that the second one passes over.
 TEST(TableRoundTrip, ReadsBackTheTableItWrote) {
-  const std::string bytes = SampleBytes() +
-                            "\"Щит \"\"А\"\"; 2\";ЩР-1;~;1ф;1;220;10;2.5;медь;1;\r\n"
+  const std::string bytes = Csv(kThreeLevels) +
+                            "\"Щит \"\"А\"\"; 2\";ЩР;~;1ф;1;220;10;2.5;медь;1;\r\n"
                             "Без сети;;~;1ф;1;0;10;2,5;медь;1;\r\n";
   const ComputedTable first(bytes);
   const std::string written = TableCsv(first.Table, first.Result, first.Tree);
@@ -30,7 +23,7 @@ TEST(TableRoundTrip, ReadsBackTheTableItWrote) {
     EXPECT_EQ(second.Table.Rows[i].Texts, first.Table.Rows[i].Texts);
   }
   EXPECT_EQ(TableCsv(second.Table, second.Result, second.Tree), written);
-  EXPECT_EQ(first.Table.Rows[15].Text(TTableColumn::tcName), "Щит \"А\"; 2");
+  EXPECT_EQ(first.Table.Rows[8].Text(TTableColumn::tcName), "Щит \"А\"; 2");
   EXPECT_EQ(first.Result.Failed, 1);
 }
 
