@@ -12,12 +12,13 @@ namespace {
 
 bool IsBreak(char c) noexcept { return c == '\r' || c == '\n'; }
 
-// The first line's most frequent separator outside quotes.
+// The header's most frequent separator outside quotes; blank lines before it do not count.
 char DetectSeparator(std::string_view text) noexcept {
   constexpr std::array<char, 3> kCandidates{';', '\t', ','};
   std::array<std::size_t, 3> counts{};
   bool quoted = false;
-  for (const char c : text) {
+  const std::size_t start = text.find_first_not_of("\r\n");
+  for (const char c : text.substr(start == std::string_view::npos ? text.size() : start)) {
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (IsBreak(c)) break;

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ';',
                   {{"a", "b"}, {"x\r\ny", "2"}, {"z", "3"}},
                   {1, 2, 4}},
-        SplitCase{"BlankLinesAndLoneCr", "a;b\r\r\n\n1;\r", ';', {{"a", "b"}, {"1", ""}}, {1, 4}},
+        SplitCase{
+            "BlankLinesAndLoneCr", "\r\na,b\r\r\n\n1,\r", ',', {{"a", "b"}, {"1", ""}}, {2, 5}},
         SplitCase{
             "QuoteInsideAPlainField", "a;b\n5\"x;2\n", ';', {{"a", "b"}, {"5\"x", "2"}}, {1, 2}}));
 
