@@ -3,7 +3,8 @@
 // and is written again byte for byte. A number text with a decimal point, which the comma-
 // separated file kept, comes back with the comma of the written file: the texts are compared
 // with that one change. A written field past the reader's bound (a path of thousands of
-// characters) is refused on the way back, as any such field is.
+// characters) is refused on the way back, as any such field is. The kind "=" comes back as its
+// word.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,8 +33,8 @@ std::string Written(const vd::TSectionTable& table) {
   return vd::TableCsv(table, result, tree);
 }
 
-std::string WithCommas(vd::TTableColumn column, std::string text) {
-  if (!vd::IsNumberColumn(column)) return text;
+std::string AsWritten(vd::TTableColumn column, std::string text) {
+  if (!vd::IsNumberColumn(column)) return std::string(vd::WrittenText(column, text));
   for (char& c : text) {
     if (c == '.') c = ',';
   }
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < table.Rows.size(); ++i) {
     for (int c = 0; c < vd::kTableColumnCount; ++c) {
       const auto column = static_cast<vd::TTableColumn>(c);
-      if (again.Rows[i].Text(column) != WithCommas(column, table.Rows[i].Text(column))) {
+      if (again.Rows[i].Text(column) != AsWritten(column, table.Rows[i].Text(column))) {
         std::abort();
       }
     }

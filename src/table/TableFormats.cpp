@@ -67,6 +67,12 @@ void AppendJsonKey(std::string& out, std::string_view key) {
 
 }  // namespace
 
+std::string_view WrittenText(TTableColumn column, std::string_view text) noexcept {
+  // A spreadsheet takes a cell that starts with "=" for a formula, and "=" alone for a broken one.
+  if (column == TTableColumn::tcKind && text == "=") return "постоянный";
+  return text;
+}
+
 std::string TableCsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree) {
   TCsvWriter csv;
@@ -78,8 +84,10 @@ std::string TableCsv(const TSectionTable& table, const TTableResult& result,
   }
   csv.EndLine();
   for (int row = 0; row < RowCount(result); ++row) {
-    for (const std::string& text : table.Rows[static_cast<std::size_t>(row)].Texts) {
-      csv.Field(text);
+    for (int c = 0; c < kTableColumnCount; ++c) {
+      csv.Field(WrittenText(
+          static_cast<TTableColumn>(c),
+          table.Rows[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(c)]));
     }
     for (int c = 0; c < kResultColumnCount; ++c) {
       csv.Field(ResultText(result, tree, row, static_cast<TResultColumn>(c)));

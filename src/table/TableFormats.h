@@ -15,6 +15,10 @@ namespace vd {
 std::string TableCsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree);
 
+// An input text as the CSV holds it: as read, but the kind "=" as the word "постоянный", which
+// means the same.
+std::string_view WrittenText(TTableColumn column, std::string_view text) noexcept;
+
 // An aligned table for a terminal, the names indented by their depth below the source, then the
 // closing line (SummaryText).
 std::string TableText(const TSectionTable& table, const TTableResult& result,
