@@ -91,28 +91,41 @@ std::string Row(std::string_view name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnreadableTable,
-    testing::Values(
-        FaultCase{"UnclosedQuote", Csv(Row("A") + "\"B;;~\r\n" + Row("C")), 3,
-                  std::string(kUnclosedQuote)},
-        FaultCase{"TextAfterClosingQuote", Csv(Row("A") + "\"B\"x;;~\r\n"), 3,
-                  std::string(kAfterClosingQuote)},
-        FaultCase{"LongField", Csv(Row("A") + Row(std::string(4097, 'x'))), 3,
-                  std::string(kFieldTooLong)},
-        FaultCase{"LongQuotedField", Csv("\"" + std::string(20000, 'x') + "\"\r\n"), 2,
-                  std::string(kFieldTooLong)},
-        FaultCase{"LargeFile", std::string(kMaxTableBytes + 1, '\n'), 0, std::string(kTooLarge)},
-        FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
-                  "Нет столбца «Мощность нагрузки (кВт)»"},
-        FaultCase{"RepeatedColumn", "name;Участок\r\n", 1, "Дважды указан столбец «Участок»"},
-        FaultCase{"ExtraField", Csv(Row("A") + "B;;~;1ф;1;220;100;1,5;медь;1;;x\r\n"), 3,
-                  std::string(kExtraFields)},
-        FaultCase{"Utf16",
-                  "\xFF\xFE"
-                  "A\0;\0",
-                  0, std::string(kUtf16File)},
-        FaultCase{"MarkedButNotUtf8", "\xEF\xBB\xBF" + Csv(Row("A") + Row("\xC0")), 3,
-                  std::string(kBrokenUtf8)},
-        FaultCase{"Empty", "\r\n\r\n", 0, std::string(kNoHeader)}));
+    testing::Values(FaultCase{"UnclosedQuote", Csv(Row("A") + "\"B;;~\r\n" + Row("C")), 3,
+                              std::string(kUnclosedQuote)},
+                    FaultCase{"TextAfterClosingQuote", Csv(Row("A") + "\"B\"x;;~\r\n"), 3,
+                              std::string(kAfterClosingQuote)},
+                    FaultCase{"LongField", Csv(Row("A") + Row(std::string(4097, 'x'))), 3,
+                              std::string(kFieldTooLong)},
+                    FaultCase{"LongQuotedField", Csv("\"" + std::string(20000, 'x') + "\"\r\n"), 2,
+                              std::string(kFieldTooLong)},
+                    FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
+                              "Нет столбца «Мощность нагрузки (кВт)»"},
+                    FaultCase{"RepeatedColumn", "name;Участок\r\n", 1,
+                              "Дважды указан столбец «Участок»"},
+                    FaultCase{"ExtraField", Csv(Row("A") + "B;;~;1ф;1;220;100;1,5;медь;1;;x\r\n"),
+                              3, std::string(kExtraFields)},
+                    FaultCase{"Utf16",
+                              "\xFF\xFE"
+                              "A\0;\0",
+                              0, std::string(kUtf16File)},
+                    FaultCase{"MarkedButNotUtf8", "\xEF\xBB\xBF" + Csv(Row("A") + Row("\xC0")), 3,
+                              std::string(kBrokenUtf8)},
+                    FaultCase{"Empty", "\r\n\r\n", 0, std::string(kNoHeader)}));
+
+// Made in the test itself: as a parameter, 64 MiB would be built and copied when the tests are
+// only listed.
+TEST(TableRead, RefusesAFileLargerThanTheBound) {
+  const std::string bytes(kMaxTableBytes + 1, '\n');
+  try {
+    ReadSectionTable(bytes);
+    FAIL() << "read";
+  } catch (const ETableFileError& error) {
+    EXPECT_EQ(error.Line(), 0);
+    EXPECT_EQ(error.what(), std::string(kTooLarge));
+  }
+  EXPECT_NO_THROW(ReadSectionTable(Csv("") + std::string(kMaxTableBytes - kHeader.size(), '\n')));
+}
 
 // One table in every spelling that spreadsheets write it.
 TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
