@@ -49,6 +49,8 @@ const TItemRow kItems[] = {
   {&F::N13, &F::C1, "Изменить точность вычислений",       kCommand,            &F::N13Click},
   {&F::DropCheckItem,
             &F::C1, "Проверка и подбор…",                 kCommand,            &F::DropCheckItemClick},
+  {&F::SectionTableItem,
+            &F::C1, "Участки сети…",                      kCommand,            &F::SectionTableItemClick},
   {&F::N12, &F::C1, "-",                                  kSeparator,          nullptr},
   {&F::N10, &F::C1, "Поверх всех окон",                   TItemKind::ikCheck,  &F::N10Click},
   {&F::N6,  nullptr, "Справка",                           kCommand,            &F::N6Click},
