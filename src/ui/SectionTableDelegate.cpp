@@ -141,7 +141,8 @@ QWidget* TSectionTableDelegate::createEditor(QWidget* parent, const QStyleOption
       break;
   }
   if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setAcceptDrops(false);
-  editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+  editor->setAccessibleName(
+      index.model()->headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
   return editor;
 }
 

@@ -22,6 +22,19 @@ const QColor kExceedsText(160, 0, 0);
 const QColor kWithinText(0, 110, 0);
 const QColor kErrorText(130, 80, 0);
 
+// A column's name in lines, broken at its blanks but never inside its unit "(мм. кв.)", so that
+// narrow columns show their whole names.
+QString HeaderLines(std::string_view name) {
+  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  int depth = 0;
+  for (QChar& c : text) {
+    if (c == u'(') ++depth;
+    if (c == u')') --depth;
+    if (c == u' ' && depth == 0) c = u'\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 TSectionTableModel::TSectionTableModel(TTableSettings settings, QObject* parent)
@@ -121,15 +134,27 @@ QVariant TSectionTableModel::RowMark(const TRowResult& row, int column, int role
 }
 
 QVariant TSectionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-  if (orientation == Qt::Vertical) return section + 1;
+  if (orientation == Qt::Vertical) {
+    return role == Qt::DisplayRole ? QVariant(section + 1)
+                                   : QAbstractTableModel::headerData(section, orientation, role);
+  }
+  std::string_view name;
   if (const std::optional<TTableColumn> input = InputColumn(section)) {
-    return QString::fromUtf8(ColumnNames(*input).Russian);
+    name = ColumnNames(*input).Russian;
+  } else if (const std::optional<TResultColumn> result = ResultColumn(section)) {
+    name = ColumnNames(*result).Russian;
+  } else {
+    return {};
   }
-  if (const std::optional<TResultColumn> result = ResultColumn(section)) {
-    return QString::fromUtf8(ColumnNames(*result).Russian);
+  switch (role) {
+    case Qt::DisplayRole:
+      return HeaderLines(name);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+      return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    default:
+      return QAbstractTableModel::headerData(section, orientation, role);
   }
-  return {};
 }
 
 Qt::ItemFlags TSectionTableModel::flags(const QModelIndex& index) const {
@@ -165,9 +190,8 @@ void TSectionTableModel::SetTable(TSectionTable table) {
 void TSectionTableModel::SetSettings(TTableSettings settings) {
   settings_ = std::move(settings);
   Recompute();
-  if (rowCount() > 0) {
-    emit dataChanged(index(0, kTableColumnCount), index(rowCount() - 1, kColumns - 1));
-  }
+  // The marks of a row over its limit colour its input cells too.
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
 void TSectionTableModel::InsertSection(int at, TSectionRow row) {

@@ -49,7 +49,7 @@ QString TableHtml(const TSectionTableModel& model) {
       QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
   for (int c = 0; c < model.columnCount(); ++c) {
     html += QStringLiteral("<th width=\"%1%\">").arg(ColumnPercent(c)) +
-            model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().toHtmlEscaped() +
+            model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().toHtmlEscaped() +
             QStringLiteral("</th>");
   }
   html += QStringLiteral("</tr>");

@@ -45,7 +45,7 @@ using C = TTableColumn;
 
 constexpr int kGap = 8;
 constexpr int kWidth = 1180;
-constexpr int kHeight = 520;
+constexpr int kHeight = 600;
 constexpr const char* kFileFilter = "Таблицы CSV (*.csv);;Все файлы (*)";
 constexpr const char* kDefaultLimit = "5";
 
@@ -236,12 +236,14 @@ void TSectionTableWindow::BuildControls() {
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   View->setSelectionMode(QAbstractItemView::SingleSelection);
   View->setAccessibleName(QStringLiteral("Таблица участков"));
-  View->horizontalHeader()->setDefaultSectionSize(70);
+  View->horizontalHeader()->setDefaultSectionSize(84);
+  View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 8);
   View->horizontalHeader()->resizeSection(Index(C::tcName), 150);
   View->horizontalHeader()->resizeSection(Index(C::tcFedFrom), 130);
+  View->horizontalHeader()->resizeSection(Index(C::tcMaterial), 80);
   View->horizontalHeader()->resizeSection(
       kTableColumnCount + static_cast<int>(TResultColumn::rcVerdict), 170);
-  View->horizontalHeader()->setStretchLastSection(true);
+  View->horizontalHeader()->resizeSection(TSectionTableModel::kColumns - 1, 100);
   View->setWordWrap(false);
 
   SummaryLabel = new QLabel(client);
@@ -257,6 +259,8 @@ void TSectionTableWindow::BuildControls() {
   column->addWidget(View);
   column->addWidget(SummaryLabel);
   setTabOrder(LimitBox, View);
+  // The table has the keyboard when the window opens.
+  View->setFocus();
 }
 
 void TSectionTableWindow::BindEvents() {

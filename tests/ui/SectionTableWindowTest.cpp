@@ -334,8 +334,11 @@ class SectionTableWindowTest : public QObject {
     int compared = 0;
     for (std::size_t f = 0; f < header.size(); ++f) {
       for (int c = 0; c < Window().View->model()->columnCount(); ++c) {
-        if (Window().View->model()->headerData(c, Qt::Horizontal).toString().toStdString() !=
-            header[f]) {
+        if (Window()
+                .View->model()
+                ->headerData(c, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .toStdString() != header[f]) {
           continue;
         }
         for (std::size_t r = 1; r < csv.Records.size(); ++r) {
