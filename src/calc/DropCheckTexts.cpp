@@ -108,4 +108,12 @@ std::string NextLengthText(const TLongestLength& length, const std::string& prec
   return text;
 }
 
+std::string LimitRefusalText(TLimitRefusal refusal) {
+  if (refusal == TLimitRefusal::lrTooLong) {
+    return "Допустимая потеря напряжения должна быть записана не более чем " +
+           std::to_string(TDropLimit::kMaxChars) + " знаками";
+  }
+  return "Допустимая потеря напряжения должна быть больше 0 и меньше 100 %";
+}
+
 }  // namespace vd

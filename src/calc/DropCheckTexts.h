@@ -33,4 +33,14 @@ std::string SmallestSectionText(const TSmallestSection& section, const std::stri
 std::string LongestLengthText(const TLongestLength& length, const std::string& precisionText);
 std::string NextLengthText(const TLongestLength& length, const std::string& precisionText);
 
+// In place of the inputs while the main window shows no results (they were cleared there), so
+// that nothing the main window no longer shows is checked, copied or printed.
+inline constexpr const char* kNoRequestText =
+    "нет выполненного расчёта: результаты главного окна очищены";
+// In place of every other figure then.
+inline constexpr const char* kNoFigureText = "—";
+
+// The box that refuses a typed or pasted allowed drop.
+std::string LimitRefusalText(TLimitRefusal refusal);
+
 }  // namespace vd

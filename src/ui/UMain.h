@@ -129,6 +129,8 @@ class TForm1 : public TForm, public TCalcWindow {
  signals:
   // A calculation request completed: its results are shown and Calc holds its inputs.
   void RequestCompleted();
+  // The results were blanked: the window shows no completed request any more.
+  void ResultsCleared();
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -140,6 +142,9 @@ class TForm1 : public TForm, public TCalcWindow {
   QWidget* InputControl(TInputField field) const;
   // Label13 takes the colour, then the four labels above it take Label13's.
   void PaintResultPanel(const QColor& color);
+  // Blanks the drop in volts and percent, as "Очистить" and "Восстановить значения по умолчанию"
+  // do.
+  void ClearResults();
 
   bool shownOnce_ = false;
   std::vector<QWidget*> tabOrder_;
