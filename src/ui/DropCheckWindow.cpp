@@ -254,10 +254,10 @@ void TDropCheckWindow::Recheck() {
   QPalette palette = VerdictValue->palette();
   palette.setColor(QPalette::WindowText, VerdictColor(check_.Verdict));
   VerdictValue->setPalette(palette);
-  SectionValue->setText(Q(SmallestSectionText(check_.Section, precision)));
+  SectionValue->setText(Q(SmallestSectionText(check_.Section, precision, limit_)));
   LengthCaption->setText(Q("Наибольшая длина при " + request.SectionText + " мм²:"));
-  LengthValue->setText(Q(LongestLengthText(check_.Length, precision)));
-  NextValue->setText(Q(NextLengthText(check_.Length, precision)));
+  LengthValue->setText(Q(LongestLengthText(check_.Length, precision, limit_)));
+  NextValue->setText(Q(NextLengthText(check_.Length, precision, limit_)));
 }
 
 void TDropCheckWindow::ShowNoRequest() {

@@ -129,7 +129,7 @@ class DropCheckWindowTest : public QObject {
   }
 
   // The example of the README: within 5 %, 1,5 mm² is enough, and the longest length is a
-  // boundary that the main window confirms on both sides.
+  // boundary that the main window confirms on both sides, where its rounding alone would not tell.
   void readmeExample() {
     Form1->move(Form1->screen()->availableGeometry().topLeft());
     ChooseCheckCommand();
@@ -152,18 +152,21 @@ class DropCheckWindowTest : public QObject {
     QVERIFY(screen.contains(placed));
     QVERIFY(!placed.intersects(Form1->frameGeometry()));
 
-    const QString longest = PercentIn(w->LengthValue);
-    const QString next = PercentIn(w->NextValue);
-    for (const auto& [length, percent] : {std::pair{"106,1", longest}, std::pair{"106,2", next}}) {
+    // Both lengths show as 5 % at two decimals; the one step longer takes as many more as it needs
+    // to read as exceeding.
+    QCOMPARE(PercentIn(w->LengthValue), QStringLiteral("5"));
+    QCOMPARE(PercentIn(w->NextValue), QStringLiteral("5,003"));
+    for (const char* length : {"106,1", "106,2"}) {
       Form1->activateWindow();
       QTRY_VERIFY(Form1->isActiveWindow());
       Emptied(Form1->len);
       Type(QString::fromUtf8(length) + u'\r');
-      QCOMPARE(Form1->Label8->text(), percent);
+      QCOMPARE(Form1->Label8->text(), QStringLiteral("5"));
     }
     // The window followed the last request.
     QVERIFY(w->InputsValue->text().contains(QStringLiteral("106,2 м")));
-    QVERIFY(w->VerdictValue->text().contains(QStringLiteral(" превышает допустимую 5 %")));
+    QCOMPARE(w->ResultsValue->text(), QStringLiteral("11,01 В, 5 %, ток 4,32 А"));
+    QCOMPARE(w->VerdictValue->text(), QStringLiteral("потеря 5,003 % превышает допустимую 5 %"));
   }
 
   // A refusal, a question and an error of the request come first; the window opens only when the
