@@ -23,6 +23,7 @@
 #include "settings/DropLimitFile.h"
 #include "ui/FocusedWheel.h"
 #include "ui/KeyPressFilter.h"
+#include "ui/NamedComboBox.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UMain.h"
 
@@ -121,7 +122,7 @@ void TDropCheckWindow::BuildControls() {
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  LimitBox = new QComboBox(client);
+  LimitBox = new TNamedComboBox(client);
   LimitBox->setEditable(true);
   LimitBox->setInsertPolicy(QComboBox::NoInsert);
   LimitBox->setCompleter(nullptr);

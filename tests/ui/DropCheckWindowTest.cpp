@@ -1,6 +1,7 @@
 // "Проверка и подбор…": opened from the menu after the main window's own request, the allowed
 // drop typed and remembered, the window following the main window, the keyboard and the report.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -293,6 +294,17 @@ class DropCheckWindowTest : public QObject {
           static_cast<QWidget*>(w->PrintButton), static_cast<QWidget*>(w->CloseButton)}) {
       QVERIFY(!control->accessibleName().isEmpty());
     }
+    // What a screen reader says for the limit box: its name, then its value, not "5" twice.
+    QAccessibleInterface* limit = QAccessible::queryAccessibleInterface(w->LimitBox);
+    QCOMPARE(limit->role(), QAccessible::ComboBox);
+    QCOMPARE(limit->text(QAccessible::Name),
+             QStringLiteral("Допустимая потеря напряжения, процентов"));
+    QCOMPARE(limit->text(QAccessible::Value), QStringLiteral("5"));
+    QVERIFY(limit->state().editable);
+    QCOMPARE(limit->childCount(), 2);
+    QCOMPARE(limit->child(1)->object(), w->LimitBox->lineEdit());
+    QCOMPARE(limit->indexOfChild(limit->child(1)), 1);
+    QCOMPARE(limit->child(1)->parent(), limit);
     w->CopyButton->setFocus();
     QTest::keyClick(w->CopyButton, Qt::Key_Space);
     const QString copied = QGuiApplication::clipboard()->text();
