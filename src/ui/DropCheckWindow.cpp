@@ -211,9 +211,10 @@ void TDropCheckWindow::FormShow() {
   SetTop(place.y());
 }
 
-// The window goes once the close is handled; the next open command makes a new one.
-// Escape and the title bar's close button cancel a limit typed but not committed; the window
-// stays while the refusal box that its last commit opened is still to be answered.
+// The window goes once the close is handled; the next open command makes a new one. Every way
+// out (Escape, "Закрыть", the title bar's close button) drops a limit typed but not committed.
+// The window stays while the refusal box of its last commit is still to be answered: that box's
+// event loop runs under CommitLimit, which must find the window when it returns.
 void TDropCheckWindow::FormClose(TCloseAction& action) {
   if (committing_) {
     action = TCloseAction::caNone;
