@@ -101,4 +101,9 @@ TNamedComboBox::TNamedComboBox(QWidget* parent) : QComboBox(parent) {
   static_cast<void>(installed);
 }
 
+void TNamedComboBox::showEvent(QShowEvent* event) {
+  QComboBox::showEvent(event);
+  if (lineEdit() != nullptr) lineEdit()->setAccessibleName(NameOf(*this));
+}
+
 }  // namespace vd

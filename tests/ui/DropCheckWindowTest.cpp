@@ -305,6 +305,7 @@ class DropCheckWindowTest : public QObject {
     QCOMPARE(limit->child(1)->object(), w->LimitBox->lineEdit());
     QCOMPARE(limit->indexOfChild(limit->child(1)), 1);
     QCOMPARE(limit->child(1)->parent(), limit);
+    QCOMPARE(limit->child(1)->text(QAccessible::Name), limit->text(QAccessible::Name));
     w->CopyButton->setFocus();
     QTest::keyClick(w->CopyButton, Qt::Key_Space);
     const QString copied = QGuiApplication::clipboard()->text();

@@ -219,6 +219,7 @@ class MainWindowTest : public QObject {
     if (auto* box = qobject_cast<QComboBox*>(control)) {
       QCOMPARE(accessible->role(), QAccessible::ComboBox);
       QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+      if (box->isEditable()) QCOMPARE(box->lineEdit()->accessibleName(), name);
       QVERIFY(!box->currentText().isEmpty());
     }
   }
