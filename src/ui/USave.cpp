@@ -73,8 +73,8 @@ void TForm3::FormCreate() {
   ValueListEditor1->InsertRow("Напряжение сети", "", true);
   ValueListEditor1->InsertRow("Длина участка сети", "", true);
   ValueListEditor1->InsertRow("Сечение провода", "", true);
-  const bool acMode = Form1->Calc.AcMode;
-  if (acMode) {
+  acMode_ = Form1->Calc.AcMode;
+  if (acMode_) {
     ValueListEditor1->InsertRow("cos ф", "", true);
   } else {
     // The title and four rows fill the grid; the window keeps its size.
@@ -82,19 +82,18 @@ void TForm3::FormCreate() {
   }
   ValueListEditor1->SetFixedCols(1);
   TDefaultsListScope list;
-  LoadEditorRows(*DefaultsList, acMode, [this](int row, const std::string& value) {
+  LoadEditorRows(*DefaultsList, acMode_, [this](int row, const std::string& value) {
     ValueListEditor1->SetValue(row, value);
   });
 }
 
 void TForm3::Button1Click() {
-  const bool acMode = Form1->Calc.AcMode;
   {
     TDefaultsListScope list;
-    StoreEditorRows(*DefaultsList, acMode,
+    StoreEditorRows(*DefaultsList, acMode_,
                     [this](int row) { return ValueListEditor1->Value(row); });
   }
-  Form1->LoadDefaults(acMode);
+  if (Form1->Calc.AcMode == acMode_) Form1->LoadDefaults(acMode_);
   Form3->Close();
 }
 
