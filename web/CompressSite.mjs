@@ -1,6 +1,6 @@
 // node CompressSite.mjs SITE: writes FILE.br and FILE.gz beside every file of SITE, for hosts
-// that send a file's compressed copy to a browser that accepts it. PNG images are left as they
-// are (already compressed). Both encoders run at their highest level, and the output depends on
+// that send a file's compressed copy to a browser that accepts it, where the copy is smaller (not
+// for PNG images, already compressed, nor for a few bytes of settings). Both encoders run at their highest level, and the output depends on
 // the input alone (gzip's header carries no date), so a rebuild gives the same bytes.
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -26,11 +26,16 @@ for (const file of siteFiles(site)) {
   }
   if (kSkipped.has(extension)) continue;
   const bytes = readFileSync(file);
-  writeFileSync(`${file}.br`, brotliCompressSync(bytes, {
+  writeSmaller(`${file}.br`, bytes, brotliCompressSync(bytes, {
     params: {
       [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
       [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
     },
   }));
-  writeFileSync(`${file}.gz`, gzipSync(bytes, { level: 9 }));
+  writeSmaller(`${file}.gz`, bytes, gzipSync(bytes, { level: 9 }));
+}
+
+function writeSmaller(copy, bytes, compressed) {
+  if (compressed.length < bytes.length) writeFileSync(copy, compressed);
+  else rmSync(copy, { force: true });
 }

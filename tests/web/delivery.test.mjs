@@ -1,7 +1,7 @@
 // How the site reaches a phone: touch targets a finger can hit, the compressed copies a host
 // sends in place of the files, and a stored copy when the host holds a request.
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { after, before, describe, test } from 'node:test';
@@ -62,13 +62,15 @@ describe('compressed copies', () => {
     }
   }
 
-  test('every file but the images has a .br and a .gz copy that unpack to it', () => {
+  test('the .br and .gz copies unpack to their files, and every file but the smallest has them', () => {
     const files = [...siteFiles(siteDir)];
     assert.ok(files.some((file) => file.endsWith('voltdrop.wasm')));
     for (const file of files) {
       const bytes = readFileSync(file);
-      assert.ok(brotliDecompressSync(readFileSync(`${file}.br`)).equals(bytes), `${file}.br`);
-      assert.ok(gunzipSync(readFileSync(`${file}.gz`)).equals(bytes), `${file}.gz`);
+      for (const [extension, unpack] of [['.br', brotliDecompressSync], ['.gz', gunzipSync]]) {
+        if (bytes.length < 100 && !existsSync(file + extension)) continue;
+        assert.ok(unpack(readFileSync(file + extension)).equals(bytes), file + extension);
+      }
     }
   });
 

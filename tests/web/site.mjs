@@ -20,12 +20,13 @@ const kTypes = {
 const kLastModified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
 
 // A static server of the site; `close()` takes the network away from a page that used it.
-// `onRequest`, when set, hears of every file served (and of the file whose bytes were sent);
-// `changed` maps a file's name ('/index.html') to the text served in its place; a request for a
-// name in `held` gets no answer until `close()`.
+// `onRequest`, when set, hears of every file served (and of the file whose bytes were sent, null
+// for "not modified"); `changed` maps a file's name ('/index.html') to the text served in its
+// place, as a file changed now; a request for a name in `held` gets no answer until `close()`.
 // Like a plain static host it sends the files' dates and no Cache-Control, so the browser's HTTP
-// cache guesses how long they stay fresh; like a host that serves compressed files it sends a
-// file's .br or .gz sibling to a browser that accepts that encoding.
+// cache guesses how long they stay fresh, and answers a revalidation of an unchanged file with
+// "not modified"; like a host that serves compressed files it sends a file's .br or .gz sibling
+// to a browser that accepts that encoding.
 export async function serveSite() {
   const handle = { onRequest: null, changed: {}, held: new Set() };
   const sockets = new Set();
@@ -38,12 +39,17 @@ export async function serveSite() {
     }
     const served = `/${path.relative(siteDir, file)}`;
     if (handle.held.has(served)) return;
+    const changed = handle.changed[served];
     const headers = {
       'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-      'Last-Modified': kLastModified,
+      'Last-Modified': changed == null ? kLastModified : new Date().toUTCString(),
       Vary: 'Accept-Encoding',
     };
-    const changed = handle.changed[served];
+    if (changed == null && request.headers['if-modified-since'] === kLastModified) {
+      handle.onRequest?.(file, null);
+      response.writeHead(304, { 'Last-Modified': kLastModified, Vary: 'Accept-Encoding' }).end();
+      return;
+    }
     const sibling = changed == null && compressedSibling(file, request.headers['accept-encoding'] ?? '');
     handle.onRequest?.(file, sibling?.file ?? file);
     if (changed != null) {

@@ -15,7 +15,9 @@ const kSite = [
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const store = await caches.open(kStore);
-    await store.addAll(kSite.map((file) => new Request(file, { cache: 'reload' })));
+    // Revalidated, not reloaded: what this visit has just fetched comes from the HTTP cache once
+    // the host confirms it unchanged, so a first visit moves each file once.
+    await store.addAll(kSite.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
