@@ -1,7 +1,8 @@
 // node CompressSite.mjs SITE: writes FILE.br and FILE.gz beside every file of SITE, for hosts
 // that send a file's compressed copy to a browser that accepts it, where the copy is smaller (not
-// for PNG images, already compressed, nor for a few bytes of settings). Both encoders run at their highest level, and the output depends on
-// the input alone (gzip's header carries no date), so a rebuild gives the same bytes.
+// for PNG images, already compressed, nor for a few bytes of settings). Both encoders run at
+// their highest level, and the output depends on the input alone (gzip's header carries no date),
+// so a rebuild gives the same bytes.
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';

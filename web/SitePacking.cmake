@@ -12,7 +12,8 @@ configure_file(package.json "${voltdrop_web_tools}/package.json" COPYONLY)
 configure_file(package-lock.json "${voltdrop_web_tools}/package-lock.json" COPYONLY)
 file(SHA256 "${CMAKE_CURRENT_SOURCE_DIR}/package-lock.json" voltdrop_web_lock)
 set(VOLTDROP_ESBUILD "${voltdrop_web_tools}/node_modules/.bin/esbuild")
-if(NOT EXISTS "${VOLTDROP_ESBUILD}" OR NOT "${voltdrop_web_lock}" STREQUAL "${VOLTDROP_WEB_TOOLS_LOCK}")
+if(NOT EXISTS "${VOLTDROP_ESBUILD}"
+   OR NOT "${voltdrop_web_lock}" STREQUAL "${VOLTDROP_WEB_TOOLS_LOCK}")
   message(STATUS "Installing the page's minifier from web/package-lock.json (npm ci)")
   execute_process(
     COMMAND "${VOLTDROP_NPM}" ci --prefer-offline --no-audit --no-fund --loglevel=error
@@ -22,7 +23,8 @@ if(NOT EXISTS "${VOLTDROP_ESBUILD}" OR NOT "${voltdrop_web_lock}" STREQUAL "${VO
   if(npm_failed OR NOT EXISTS "${VOLTDROP_ESBUILD}")
     message(FATAL_ERROR "npm ci in ${voltdrop_web_tools} failed: the page's minifier is missing")
   endif()
-  set(VOLTDROP_WEB_TOOLS_LOCK "${voltdrop_web_lock}" CACHE INTERNAL "The lockfile the page's tools were installed from")
+  set(VOLTDROP_WEB_TOOLS_LOCK "${voltdrop_web_lock}"
+      CACHE INTERNAL "The digest of the lockfile the page's tools were installed from")
 endif()
 
 function(voltdrop_site_minified input output)

@@ -65,7 +65,8 @@ try {
   const requests = await bench.evaluate(() => performance.getEntriesByName('voltdrop:request').map((e) => e.duration));
   await timing.close();
 
-  const files = served.map(([file, sent]) => (sent ? path.relative(siteDir, sent) : `${path.relative(siteDir, file)} not modified`)).sort();
+  const files = served.map(([file, sent]) => (sent ? path.relative(siteDir, sent)
+    : `${path.relative(siteDir, file)} not modified`)).sort();
   console.log(`first visit: ${served.length} responses (${files.join(', ')})`);
   console.log(`first visit: ${raw} bytes of files, ${compressed} bytes sent compressed, ${wire} bytes on the page's wire`);
   console.log(`navigation to the first result after Enter: median ${median(firstResult).toFixed(0)} ms of ${kVisits} first visits (min ${Math.min(...firstResult).toFixed(0)}, max ${Math.max(...firstResult).toFixed(0)})`);

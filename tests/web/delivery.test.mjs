@@ -34,7 +34,8 @@ describe('on a phone', () => {
     await page.emulate(KnownDevices['Pixel 5']);
     await page.goto(site.url);
     await waitReady(page);
-    assert.deepEqual(await undersized(page, '#RadioGroup1 input, .inputs input, .inputs select, .menubar button'), []);
+    const form = '#RadioGroup1 input, .inputs input, .inputs select, .menubar button';
+    assert.deepEqual(await undersized(page, form), []);
     await page.tap('#RadioButton2');
     assert.equal(await page.$eval('#RadioButton2', (radio) => radio.checked), true);
 
@@ -62,7 +63,7 @@ describe('compressed copies', () => {
     }
   }
 
-  test('the .br and .gz copies unpack to their files, and every file but the smallest has them', () => {
+  test('the .br and .gz copies unpack to their files; every file but the tiny ones has them', () => {
     const files = [...siteFiles(siteDir)];
     assert.ok(files.some((file) => file.endsWith('voltdrop.wasm')));
     for (const file of files) {

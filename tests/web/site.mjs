@@ -50,7 +50,8 @@ export async function serveSite() {
       response.writeHead(304, { 'Last-Modified': kLastModified, Vary: 'Accept-Encoding' }).end();
       return;
     }
-    const sibling = changed == null && compressedSibling(file, request.headers['accept-encoding'] ?? '');
+    const accepted = request.headers['accept-encoding'] ?? '';
+    const sibling = changed == null && compressedSibling(file, accepted);
     handle.onRequest?.(file, sibling?.file ?? file);
     if (changed != null) {
       response.writeHead(200, headers).end(changed);
