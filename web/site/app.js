@@ -696,8 +696,8 @@ async function start() {
   document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}
-
-start();
+// The worker stores the site once the page is ready, so that its fetches never delay the first
+// result.
+start().then(() => {
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+});
