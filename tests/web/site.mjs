@@ -9,6 +9,9 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.VOLTDROP_SITE ?? path.resolve(here, '../../build/web');
+// The captions by id that the build wrote beside the page from the shells' common table.
+export const captionsFile = process.env.VOLTDROP_CAPTIONS
+  ?? path.resolve(here, '../../build/web-tree/page-captions.json');
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',

@@ -2,7 +2,7 @@
 // takes, the calculation request with its questions and texts, the precision, the settings files'
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
-import { errorBox, inputBox, messageBox } from './dialogs.js';
+import { errorBox, inputBox, messageBox, pageTexts } from './dialogs.js';
 
 const $ = (id) => document.getElementById(id);
 const form = $('Form1');
@@ -14,21 +14,15 @@ const results = ['Volts', 'Label12', 'Label8'].map($);
 const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
 const kConnection = new Map([['RadioButton1', 0], ['RadioButton3', 1], ['RadioButton2', 2]]);
 const kCtNone = 3;
-const kVoltageItems = { ac: ['220', '380'], dc: ['12', '24'] };
-const kHeading = { ac: 'переменного тока', dc: 'постоянного тока' };
-const kEditorRows = ['Мощность нагрузки', 'Напряжение сети', 'Длина участка сети', 'Сечение провода', 'cos ф'];
+const kVoltageItems = pageTexts.voltages;
+const kHeading = pageTexts.headings;
+const kEditorRows = pageTexts.editorRows;
 const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
 const kStoragePrefix = 'voltdrop/';
 const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
 // crosses into the module.
 const kTextLimit = 32767;
-const kModuleRestarted = 'Модуль расчета остановился из-за внутренней ошибки и запущен заново. '
-  + 'Введенные значения сохранены; повторите последнее действие.';
-const kCloseTab = 'Вкладку, открытую не страницей, браузер закрывает только сам: '
-  + 'закройте ее кнопкой вкладки или клавишами Ctrl+W.';
-const kModuleLost = 'Модуль расчета остановился из-за внутренней ошибки и не запускается. '
-  + 'Перезагрузите страницу.';
 // The layers of key handling of each kind of input (TPageInput).
 const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
 
@@ -208,12 +202,12 @@ async function restartModule(error) {
   } catch (again) {
     console.error('voltdrop: the module cannot start', again);
     module = null;
-    await errorBox(kModuleLost);
+    await errorBox(pageTexts.moduleLost);
     return;
   }
   inputs.forEach((input, i) => { input.value = kept[i]; });
   setBusy(false);
-  await errorBox(kModuleRestarted);
+  await errorBox(pageTexts.moduleRestarted);
 }
 
 // A trap after the module waited for a box ends outside any call; so does an abort.
@@ -530,7 +524,7 @@ command('N2', () => {
 command('N4', () => {
   window.close();
   setTimeout(() => {
-    if (!window.closed) messageBox(kCloseTab, 0, 0);
+    if (!window.closed) messageBox(pageTexts.closeTab, 0, 0);
   }, 300);
 });
 
@@ -586,7 +580,7 @@ command('N11', async () => {
 
 function onEditorKey(event) {
   if (event.key === 'Enter') {
-    event.preventDefault(); // ends the editing of the cell; never the "ОК"
+    event.preventDefault(); // ends the editing of the cell; never the editor's button
     return;
   }
   onKeyDown(event);
@@ -674,10 +668,8 @@ $('OpenFiles').addEventListener('change', async (event) => {
   for (const name of refused) await call('vd_create_error', [name]);
   if (left.length > 0) {
     const names = [...taken.values()].map((file) => file.name);
-    await messageBox(`${names.length > 0 ? `Взяты файлы: ${names.join(', ')}.\r` : ''}`
-      + `Не взяты файлы: ${left.join(', ')}.\r`
-      + 'Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; '
-      + 'из нескольких файлов одного имени берется один.', 0, 0);
+    await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
+      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
   }
   if (taken.size > refused.length) await call('vd_reload_settings');
 });
