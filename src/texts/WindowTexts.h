@@ -164,6 +164,8 @@ inline constexpr TNamedText kCheckRows[] = {
 };
 // clang-format on
 inline constexpr const char* kCheckLengthCaption[] = {"Наибольшая длина при ", " мм²:"};
+// What the check shows in place of the inputs while the main window has no completed request.
+inline constexpr const char* kCheckNoRequest = "Расчет еще не выполнен.";
 
 // The buttons: caption and the name a screen reader says.
 struct TButtonText {

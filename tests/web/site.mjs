@@ -120,6 +120,14 @@ export async function boxClosed(page) {
   await page.waitForSelector('#MessageBox:not([open])');
 }
 
+// Lets the page write and read the clipboard without asking.
+export async function allowClipboard(page, site) {
+  await page.browserContext().overridePermissions(site.url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+export const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
 // The settings file as the storage holds it, its bytes as a string of byte values.
 export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);
 

@@ -18,6 +18,8 @@ const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
 const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
+// The check window's allowed drop, beside the settings files; it has no sample.
+const kLimitFile = 'droplimit.kdt';
 const kStoragePrefix = 'voltdrop/';
 const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
@@ -61,10 +63,10 @@ function readStored(name) {
 // copies in the samples that are missing. A damaged one is a file that cannot be read: the module
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
-  for (const name of kFiles) {
+  for (const name of [...kFiles, kLimitFile]) {
     let bytes = readStored(name);
     if (bytes === kDamaged) continue;
-    if (bytes == null) {
+    if (bytes == null && name !== kLimitFile) {
       try {
         const response = await fetch(`samples/${name}`);
         if (response.ok) {
@@ -207,6 +209,7 @@ async function restartModule(error) {
   }
   inputs.forEach((input, i) => { input.value = kept[i]; });
   setBusy(false);
+  showCheck();
   await errorBox(pageTexts.moduleRestarted);
 }
 
@@ -239,11 +242,14 @@ function checkedConnection() {
 
 // Each request is a user-timing measure "voltdrop:request", for the benchmark and the
 // browser's performance panel.
+// True when the request completed.
 async function calculationRequest() {
-  if (busy) return;
+  if (busy) return false;
   const start = performance.now();
-  await call('vd_request', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()]);
+  const done = await call('vd_request', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()]);
   performance.measure('voltdrop:request', { start });
+  if (done === 1) showCheck();
+  return done === 1;
 }
 
 // ---- Keys: every typed character goes through the input's rules in the module.
@@ -504,6 +510,12 @@ function command(id, handler) {
   });
 }
 
+// Cleared results leave the check with no completed request.
+function forgetRequest() {
+  callSync('vd_check_forget');
+  showCheck();
+}
+
 command('N15', () => {
   for (const input of inputs) input.value = '';
   $('ComboBox1').selectedIndex = 0;
@@ -511,12 +523,14 @@ command('N15', () => {
   results[0].textContent = '';
   results[2].textContent = '';
   $('Label12').hidden = true;
+  forgetRequest();
 });
 
 command('N2', () => {
   callSync('vd_restore');
   results[0].textContent = '';
   results[2].textContent = '';
+  forgetRequest();
   inputs[0].focus();
 });
 
@@ -604,7 +618,7 @@ command('N6', () => {
   $('Form2').hidden = !$('Form2').hidden;
 });
 
-for (const window of [$('Form2'), $('Form3')]) {
+for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
   window.querySelector('.close').addEventListener('click', () => {
     window.hidden = true;
     if (window.id === 'Form3') editorShown = false;
@@ -618,60 +632,84 @@ for (const window of [$('Form2'), $('Form3')]) {
   });
 }
 
-// The settings files as .kdt files, to move them between the page and the desktop program.
-command('N17', () => {
-  for (const name of kFiles) {
-    const bytes = fileBytes(name);
-    if (bytes == null) continue;
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
+// ---- The check window: the module checks the main view's last completed request; the view
+// shows its rows, in the order of TCheckRow.
+
+const checkView = $('DropCheckWindow');
+const checkRows = ['LimitBox', 'InputsValue', 'ResultsValue', 'VerdictValue', 'SectionValue',
+  'LengthCaption', 'LengthValue', 'NextValue'];
+const kVerdictClass = ['within', 'exceeds', 'exceeds'];
+
+function showCheck() {
+  if (checkView.hidden) return;
+  checkRows.forEach((id, row) => {
+    const text = callSync('vd_check_text', [row], 'string') ?? '';
+    if (id === 'LimitBox') $(id).value = text;
+    else $(id).textContent = text;
+  });
+  const verdict = callSync('vd_check_verdict');
+  $('VerdictValue').className = kVerdictClass[verdict] ?? '';
+}
+
+command('DropCheckItem', async () => {
+  if (!(await calculationRequest())) return;
+  const opening = checkView.hidden;
+  checkView.hidden = false;
+  showCheck();
+  if (opening) $('LimitBox').focus();
 });
 
-command('N18', () => $('OpenFiles').click());
-// The settings file a chosen file stands for: a browser names a second download of a file
-// "saveper (1).kdt". null for a file of another name.
-function settingsName(fileName) {
-  const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
-  const name = match && `${match[1].toLowerCase()}.kdt`;
-  return kFiles.includes(name) ? name : null;
+$('CloseButton').addEventListener('click', () => {
+  checkView.hidden = true;
+  inputs[0].focus();
+});
+
+// Enter, leaving the box and a picked item end the typing of the limit.
+async function commitLimit() {
+  const box = $('LimitBox');
+  const typed = box.value;
+  if (busy || typed === callSync('vd_check_text', [0], 'string')) return;
+  if ((await call('vd_check_limit', [typed])) !== 1) {
+    box.focus();
+    showCheck();
+    box.select();
+    return;
+  }
+  showCheck();
 }
 
-// One file for each settings file, the exact name before the numbered copies; the rest is
-// named to the user.
-function chooseFiles(files) {
-  const taken = new Map();
-  const left = [];
-  for (const file of [...files].sort((a, b) => a.name.length - b.name.length)) {
-    const name = settingsName(file.name);
-    if (name && !taken.has(name)) taken.set(name, file);
-    else left.push(file.name);
+$('LimitBox').addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') {
+    event.preventDefault();
+    commitLimit();
+    return;
   }
-  return { taken, left };
+  if (event.key !== 'Escape') onKeyDown(event);
+});
+$('LimitBox').addEventListener('change', commitLimit);
+$('LimitBox').addEventListener('input', (event) => {
+  if (event.inputType === 'insertReplacementText') commitLimit();
+});
+guardTextInput($('LimitBox'));
+
+const reportText = () => callSync('vd_check_report', [], 'string') ?? '';
+
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
-// An opened file is used only once the storage holds it: one that the storage refuses is
-// reported as the desktop reports a file it cannot create, and the module keeps the stored one.
-$('OpenFiles').addEventListener('change', async (event) => {
-  const { taken, left } = chooseFiles(event.target.files);
-  event.target.value = '';
-  if (!module) return;
-  const refused = [];
-  for (const [name, file] of taken) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (storeFile(name, bytes)) module.FS.writeFile(name, bytes);
-    else refused.push(name);
-  }
-  for (const name of refused) await call('vd_create_error', [name]);
-  if (left.length > 0) {
-    const names = [...taken.values()].map((file) => file.name);
-    await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
-      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
-  }
-  if (taken.size > refused.length) await call('vd_reload_settings');
+$('CopyButton').addEventListener('click', () => copyText(reportText()));
+
+// The browser prints the report alone (see the print rules of the style sheet); its print
+// dialog also saves it as a PDF file.
+$('PrintButton').addEventListener('click', () => {
+  $('PrintReport').textContent = reportText();
+  window.print();
 });
 
 // ---- Start.
