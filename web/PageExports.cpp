@@ -8,7 +8,9 @@
 //   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
-//   vd_check_*         the check window over the main view's last completed request.
+//   vd_check_*         the check window over the main view's last completed request;
+//   vd_precision_text and vd_visit_precision: the precision a shared link carries, for this
+//                      visit only (its file is never written).
 // The settings files live in the module's in-memory file system under their own names; the page
 // fills them from the browser's storage before the start and saves them back after a store.
 // Texts come in through the module's heap (never its stack, which holds a few megabytes at
@@ -243,5 +245,17 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
 
 // The check as the plain-text report; "" with no completed request.
 EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Report()); }
+
+// The precision in force, when it is one the precision command takes; "" otherwise.
+EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
+  return Returned(IsPrecisionDigit(g_calc.PrecisionText) ? g_calc.PrecisionText : std::string());
+}
+
+// 1 when `text` is a precision the precision command takes; it then holds until the page closes.
+EMSCRIPTEN_KEEPALIVE int vd_visit_precision(const char* text) {
+  if (!IsPrecisionDigit(text)) return 0;
+  g_calc.PrecisionText = text;
+  return 1;
+}
 
 }  // extern "C"

@@ -712,6 +712,151 @@ $('PrintButton').addEventListener('click', () => {
   window.print();
 });
 
+// ---- A calculation shared by a link: the inputs, kind, connection, material and precision in
+// the address's fragment, which never goes to the host. Opening such a link fills the inputs and
+// calculates; the stored defaults and precision stay as they are.
+
+const kLinkFields = ['p', 'u', 'l', 's', 'c'];
+const kLinkKeys = new Set([...kLinkFields, 'k', 'n', 'm', 'd']);
+// Longer than any link the page writes with inputs a desktop line edit holds.
+const kLinkLimit = 2048;
+
+let noticeTimer = 0;
+function notice(text) {
+  const line = $('Notice');
+  line.textContent = text;
+  line.hidden = false;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { line.hidden = true; }, 6000);
+}
+
+function calculationLink() {
+  const ac = callSync('vd_ac_mode') === 1;
+  const values = new URLSearchParams();
+  kLinkFields.forEach((key, field) => {
+    if (ac || field < 4) values.set(key, inputs[field].value);
+  });
+  values.set('k', ac ? 'ac' : 'dc');
+  if (ac) values.set('n', String(checkedConnection()));
+  values.set('m', String($('ComboBox1').selectedIndex));
+  const precision = callSync('vd_precision_text', [], 'string');
+  if (precision) values.set('d', precision);
+  return `${location.origin}${location.pathname}#${values}`;
+}
+
+command('LinkItem', async () => {
+  const link = calculationLink();
+  if (await copyText(link)) notice(pageTexts.linkCopied);
+  else await messageBox(`${pageTexts.linkShown}\r${link}`, 0, 0);
+});
+
+// The fragment's values when every one of them is one that the page could have written: keys
+// it knows, texts the inputs' own rules let in, a kind, connection and material of their lists.
+// null otherwise.
+function readLink(fragment) {
+  if (fragment.length > kLinkLimit) return null;
+  let values;
+  try {
+    values = new URLSearchParams(fragment);
+  } catch {
+    return null;
+  }
+  const keys = [...values.keys()];
+  if (keys.length === 0 || keys.some((key) => !kLinkKeys.has(key)) || new Set(keys).size !== keys.length) return null;
+  const kind = values.get('k') ?? 'ac';
+  if (kind !== 'ac' && kind !== 'dc') return null;
+  const link = { ac: kind === 'ac', texts: [], connection: 0, material: 0, precision: values.get('d') };
+  for (const [field, key] of kLinkFields.entries()) {
+    const text = values.get(key);
+    const typed = text == null ? null
+      : callSync('vd_typed_text', [kInputKinds[inputs[field].dataset.input], '', '', '', text], 'string');
+    if (text != null && typed !== text) return null;
+    link.texts.push(text);
+  }
+  for (const [key, count] of [['n', 3], ['m', 2]]) {
+    const text = values.get(key) ?? '0';
+    if (!/^\d$/.test(text) || Number(text) >= count) return null;
+    link[key === 'n' ? 'connection' : 'material'] = Number(text);
+  }
+  return link;
+}
+
+async function openLink() {
+  const fragment = location.hash.slice(1);
+  if (fragment === '') return;
+  const link = readLink(fragment);
+  if (!link || (link.precision != null && callSync('vd_visit_precision', [link.precision]) !== 1)) {
+    notice(pageTexts.linkRefused);
+    return;
+  }
+  if (link.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(link.ac);
+  link.texts.forEach((text, field) => { if (text != null) inputs[field].value = text; });
+  radios[link.connection].checked = true;
+  $('ComboBox1').selectedIndex = link.material;
+  await calculationRequest();
+}
+
+// The settings files as .kdt files, to move them between the page and the desktop program.
+command('N17', () => {
+  for (const name of kFiles) {
+    const bytes = fileBytes(name);
+    if (bytes == null) continue;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+});
+
+command('N18', () => $('OpenFiles').click());
+// The settings file a chosen file stands for: a browser names a second download of a file
+// "saveper (1).kdt". null for a file of another name.
+function settingsName(fileName) {
+  const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
+  const name = match && `${match[1].toLowerCase()}.kdt`;
+  return kFiles.includes(name) ? name : null;
+}
+
+// One file for each settings file, the exact name before the numbered copies; the rest is
+// named to the user.
+function chooseFiles(files) {
+  const taken = new Map();
+  const left = [];
+  for (const file of [...files].sort((a, b) => a.name.length - b.name.length)) {
+    const name = settingsName(file.name);
+    if (name && !taken.has(name)) taken.set(name, file);
+    else left.push(file.name);
+  }
+  return { taken, left };
+}
+
+// An opened file is used only once the storage holds it: one that the storage refuses is
+// reported as the desktop reports a file it cannot create, and the module keeps the stored one.
+$('OpenFiles').addEventListener('change', async (event) => {
+  const { taken, left } = chooseFiles(event.target.files);
+  event.target.value = '';
+  if (!module) return;
+  const refused = [];
+  for (const [name, file] of taken) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (storeFile(name, bytes)) module.FS.writeFile(name, bytes);
+    else refused.push(name);
+  }
+  for (const name of refused) await call('vd_create_error', [name]);
+  if (left.length > 0) {
+    const names = [...taken.values()].map((file) => file.name);
+    await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
+      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
+  }
+  if (taken.size > refused.length) await call('vd_reload_settings');
+});
+
+// A link opened over the page that is open already.
+window.addEventListener('hashchange', () => {
+  if (module && !busy) openLink();
+});
+
 // ---- Start.
 
 async function start() {
@@ -723,6 +868,7 @@ async function start() {
   }
   setBusy(false);
   inputs[0].focus();
+  await openLink();
   document.documentElement.dataset.ready = 'true';
 }
 
