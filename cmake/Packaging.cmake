@@ -32,6 +32,12 @@ install(TARGETS voltdrop RUNTIME DESTINATION ${VOLTDROP_PROGRAM_DIR})
 list(TRANSFORM VOLTDROP_SAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/samples/
      OUTPUT_VARIABLE VOLTDROP_SAMPLE_PATHS)
 install(FILES ${VOLTDROP_SAMPLE_PATHS} DESTINATION ${VOLTDROP_SAMPLES_DIR})
+# The table's command beside the launcher, with no run path either; its sample table is an
+# example to copy, not a settings file to seed.
+set_target_properties(voltdrop-table PROPERTIES INSTALL_RPATH "")
+install(TARGETS voltdrop-table RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/samples/installation.csv
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 install(FILES ${VOLTDROP_PACKAGING_DIR}/${VOLTDROP_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -47,7 +53,7 @@ endforeach()
 
 # Manual page and changelog compressed as Debian wants them: at most, without a time stamp.
 set(VOLTDROP_GZIPPED)
-foreach(file voltdrop.1 changelog.Debian)
+foreach(file voltdrop.1 voltdrop-table.1 changelog.Debian)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${file}.gz
                      COMMAND gzip -9n -c ${VOLTDROP_PACKAGING_DIR}/${file} >
                              ${PROJECT_BINARY_DIR}/packaging/${file}.gz
@@ -57,6 +63,7 @@ endforeach()
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 add_custom_target(voltdrop_docs ALL DEPENDS ${VOLTDROP_GZIPPED})
 install(FILES ${PROJECT_BINARY_DIR}/packaging/voltdrop.1.gz
+              ${PROJECT_BINARY_DIR}/packaging/voltdrop-table.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VOLTDROP_PACKAGING_DIR}/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -113,7 +120,12 @@ current of the circuit.
 
 The window has a Russian interface. The default values of each network kind
 and the number of decimals are kept in ~/.config/voltdrop, seeded with
-samples on the first start.")
+samples on the first start.
+
+The command voltdrop-table checks a whole installation from a CSV table of
+its sections: the drop added up from the source to every load, a verdict per
+section and the smallest cross-section that keeps every load below it within
+the limit, each section computed as the window computes it.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://voltdrop.example.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

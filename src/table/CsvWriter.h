@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+// CSV as a spreadsheet with Russian settings opens it as columns: UTF-8 with the byte order
+// mark, ";" between fields, CR LF after each line; a field that holds ";", a quote or a line
+// break goes in quotes with its quotes doubled.
+class TCsvWriter {
+ public:
+  TCsvWriter();
+
+  void Field(std::string_view text);
+  void EndLine();
+
+  const std::string& Text() const noexcept { return text_; }
+  std::string Take() noexcept { return std::move(text_); }
+
+ private:
+  std::string text_;
+  bool lineStart_ = true;
+};
+
+}  // namespace vd

@@ -1,0 +1,66 @@
+#include "table/RowRequest.h"
+
+#include "calc/CalcState.h"
+#include "calc/CalculationRequest.h"
+#include "calc/Messages.h"
+#include "platform/number/PlatformError.h"
+#include "table/RowWindow.h"
+
+namespace vd {
+
+namespace {
+
+void TakeResults(const TRowWindow& window, const TCalcState& state, TRowOutcome& outcome) {
+  outcome.Computed = true;
+  outcome.Inputs = state.Inputs;
+  outcome.Results = {state.LineCurrent, state.DropVolts, state.DropFraction};
+  outcome.Texts[0] = window.Result(TResultField::rfVolts);
+  outcome.Texts[1] = window.Result(TResultField::rfCurrent).substr(kCurrentPrefix.size());
+  outcome.Texts[2] = window.Message() ? *window.Message() : window.Result(TResultField::rfPercent);
+}
+
+}  // namespace
+
+TRowOutcome RunRowRequest(const TRowRequest& request) {
+  TCalcState state;
+  state.AcMode = request.AcMode;
+  state.PrecisionText = request.PrecisionText;
+  // Cleared by a completed calculation only, which tells a refusal from a result.
+  state.CalcFailed = true;
+  TRowWindow window(request.Inputs, request.MaterialIndex, request.Connection);
+  TRowOutcome outcome;
+  try {
+    CalculationRequest(window, state);
+    if (state.CalcFailed) {
+      outcome.Error = OneLine(window.Message().value_or(std::string()));
+      outcome.ErrorField = window.Focused();
+    } else {
+      TakeResults(window, state, outcome);
+    }
+  } catch (const TRowWindow::TRowQuestion& question) {
+    outcome.Error = OneLine(question.Message);
+    outcome.ErrorField = question.Field;
+  } catch (const EPlatformError& error) {
+    // A text that is no number, or beyond the single range, concerns the input being read; an
+    // arithmetic error, or a result that cannot be rounded, concerns the row.
+    outcome.Error = error.Message();
+    if (state.CalcFailed) outcome.ErrorField = window.LastRead();
+  }
+  return outcome;
+}
+
+std::string OneLine(const std::string& message) {
+  std::string line;
+  line.reserve(message.size());
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message[i] != '\r') {
+      line += message[i];
+      continue;
+    }
+    line += ' ';
+    if (i + 1 < message.size() && message[i + 1] == ' ') ++i;
+  }
+  return line;
+}
+
+}  // namespace vd

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/CalcWindow.h"
+#include "calc/DropCalculation.h"
+
+namespace vd {
+
+// One row through the main window's calculation request (CalculationRequest.h), on the row's
+// texts: the same validation order, messages, arithmetic and result texts. Where the main window
+// would ask about a missing comma, the row fails with the question's words.
+struct TRowRequest {
+  std::array<std::string, 5> Inputs;  // by TInputField: power, voltage, length, section, cos φ
+  bool AcMode = true;
+  int MaterialIndex = 0;
+  TConnection Connection = TConnection::ctSinglePhase;
+  std::string PrecisionText = "2";
+};
+
+struct TRowOutcome {
+  bool Computed = false;
+  TDropInputs Inputs;    // as the request accepted them, when computed
+  TDropResults Results;  // when computed
+  // The main window's texts: volts, the current without its prefix, percent; the percent holds
+  // the main window's box message when it cannot be rounded at the chosen decimals.
+  std::array<std::string, 3> Texts;
+  // Unless computed: the refusal, question or platform message on one line, and the input it
+  // concerns (none for an arithmetic error of the calculation).
+  std::string Error;
+  std::optional<TInputField> ErrorField;
+};
+
+TRowOutcome RunRowRequest(const TRowRequest& request);
+
+// A box's message on one line: its line breaks, with the blank that follows them, become a blank.
+std::string OneLine(const std::string& message);
+
+}  // namespace vd

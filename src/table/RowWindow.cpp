@@ -1,0 +1,42 @@
+#include "table/RowWindow.h"
+
+#include "entry/Numb.h"
+
+namespace vd {
+
+TRowWindow::TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex,
+                       TConnection connection)
+    : inputs_(inputs), materialIndex_(materialIndex), connection_(connection) {}
+
+std::string TRowWindow::GetInputText(TInputField field) {
+  lastRead_ = field;
+  return Input(field);
+}
+
+void TRowWindow::SetInputText(TInputField field, const std::string& text) { Input(field) = text; }
+
+float TRowWindow::GetInputNumb(TInputField field) {
+  lastRead_ = field;
+  return ReadNumb(Input(field));
+}
+
+void TRowWindow::FocusInput(TInputField field) { focused_ = field; }
+
+bool TRowWindow::AskAt(const std::string& message, TMsgDlgType, TMsgDlgButtons buttons) {
+  if (buttons == TMsgDlgButtons::mbYesNo) throw TRowQuestion{lastRead_.value(), message};
+  message_ = message;
+  return false;
+}
+
+int TRowWindow::GetMaterialIndex() {
+  lastRead_.reset();
+  return materialIndex_;
+}
+
+TConnection TRowWindow::GetConnection() { return connection_; }
+
+void TRowWindow::SetResultText(TResultField field, const std::string& text) {
+  results_[static_cast<std::size_t>(field)] = text;
+}
+
+}  // namespace vd

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/CalcWindow.h"
+
+namespace vd {
+
+// The main window as a row of a table shows it to the calculation: the inputs hold the row's
+// texts, the material list and the radio buttons its words. A table asks no questions: a
+// missing-comma question ends the request with TRowQuestion, and a refusal's box is recorded
+// instead of shown.
+class TRowWindow : public TCalcWindow {
+ public:
+  TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex, TConnection connection);
+
+  // The question that ended the request.
+  struct TRowQuestion {
+    TInputField Field;
+    std::string Message;
+  };
+
+  // The message of the last box with OK alone: a refusal, or the percent that could not be
+  // rounded.
+  const std::optional<std::string>& Message() const noexcept { return message_; }
+  // The input of a refusal.
+  const std::optional<TInputField>& Focused() const noexcept { return focused_; }
+  // The input read last, which a conversion error concerns; none once every input was read.
+  const std::optional<TInputField>& LastRead() const noexcept { return lastRead_; }
+  const std::string& Result(TResultField field) const {
+    return results_[static_cast<std::size_t>(field)];
+  }
+
+  std::string GetInputText(TInputField field) override;
+  void SetInputText(TInputField field, const std::string& text) override;
+  float GetInputNumb(TInputField field) override;
+  void FocusInput(TInputField field) override;
+  bool AskAt(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons) override;
+  int GetMaterialIndex() override;
+  TConnection GetConnection() override;
+  void SetResultText(TResultField field, const std::string& text) override;
+  void ShowCurrentLabel() override {}
+
+ private:
+  std::string& Input(TInputField field) { return inputs_[static_cast<std::size_t>(field)]; }
+
+  std::array<std::string, 5> inputs_;
+  int materialIndex_;
+  TConnection connection_;
+  std::optional<std::string> message_;
+  std::optional<TInputField> focused_;
+  std::optional<TInputField> lastRead_;
+  std::array<std::string, 3> results_;
+};
+
+}  // namespace vd

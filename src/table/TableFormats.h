@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "table/SectionTable.h"
+#include "table/TableResult.h"
+#include "table/TableTree.h"
+
+namespace vd {
+
+// The three outputs of a computed table; each holds every row, in the file's order.
+
+// CSV (CsvWriter.h): the input columns as read, then the result columns. Read back, it gives
+// the same table.
+std::string TableCsv(const TSectionTable& table, const TTableResult& result,
+                     const TTableTree& tree);
+
+// An input text as the CSV holds it: as read, but the kind "=" as the word "постоянный", which
+// means the same.
+std::string_view WrittenText(TTableColumn column, std::string_view text) noexcept;
+
+// An aligned table for a terminal, the names indented by their depth below the source, then the
+// closing line (SummaryText).
+std::string TableText(const TSectionTable& table, const TTableResult& result,
+                      const TTableTree& tree);
+
+// A JSON array, one object per row: its line, its input texts and result texts under the
+// columns' English names, its status ("within", "exceeds", "error"), the fault with its column,
+// and the stored numbers under "values" (null where there is none).
+std::string TableJson(const TSectionTable& table, const TTableResult& result,
+                      const TTableTree& tree);
+
+}  // namespace vd

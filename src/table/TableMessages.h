@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+namespace vd {
+
+// The table's own texts. Every one but those that show a path can be written in Windows-1251.
+
+// Verdicts and the smallest section.
+inline constexpr std::string_view kWithinLimit = "в пределах";
+inline constexpr std::string_view kExceedsLimit = "превышает";
+inline constexpr std::string_view kNoSection = "нет";
+// Between the names of a path, from the source on.
+inline constexpr std::string_view kPathJoint = " → ";
+
+// A file that cannot be read as a table.
+inline constexpr std::string_view kTooLarge =
+    "Файл больше 64 МиБ: такую таблицу программа не читает";
+inline constexpr std::string_view kUtf16File =
+    "Файл записан в UTF-16: сохраните его как CSV в UTF-8 или в Windows-1251";
+inline constexpr std::string_view kBrokenUtf8 =
+    "Файл начинается с метки UTF-8, но здесь не текст UTF-8";
+inline constexpr std::string_view kFieldTooLong = "Поле длиннее 4096 знаков";
+inline constexpr std::string_view kUnclosedQuote = "Кавычка не закрыта до конца файла";
+inline constexpr std::string_view kAfterClosingQuote =
+    "После закрывающей кавычки должен идти разделитель или конец строки";
+inline constexpr std::string_view kNoHeader = "Файл пуст: нет строки с названиями столбцов";
+inline constexpr std::string_view kMissingColumn = "Нет столбца";             // + « name »
+inline constexpr std::string_view kRepeatedColumn = "Дважды указан столбец";  // + « name »
+inline constexpr std::string_view kExtraFields =
+    "В строке больше полей, чем столбцов в строке заголовка";
+
+// A row's own faults, in the order in which they are looked for.
+inline constexpr std::string_view kEmptyName = "Не указано имя участка";
+inline constexpr std::string_view kRepeatedName = "Участок с этим именем указан не один раз";
+inline constexpr std::string_view kUnknownFeeder = "Нет участка";   // + « name »
+inline constexpr std::string_view kFeedLoop = "Питание по кругу:";  // + the loop's path
+inline constexpr std::string_view kUnknownKind =
+    "Укажите род тока: ~ (переменный) или = (постоянный)";
+inline constexpr std::string_view kUnknownConnection =
+    "Укажите подключение нагрузки: 1ф, 2ф+N или 3ф";
+inline constexpr std::string_view kUnknownMaterial = "Укажите материал провода: медь или алюминий";
+inline constexpr std::string_view kBadLimit =
+    "Допустимая потеря должна быть числом больше 0 и меньше 100";
+inline constexpr std::string_view kDcFromAc =
+    "Участок постоянного тока не может питаться от участка переменного тока";
+inline constexpr std::string_view kAcFromDc =
+    "Участок переменного тока не может питаться от участка постоянного тока";
+// A row below a failing one: + « name of the failing row ».
+inline constexpr std::string_view kFailingFeeder = "Питается через участок с ошибкой";
+
+// Around a name in a message.
+inline constexpr std::string_view kQuoteOpen = "«";
+inline constexpr std::string_view kQuoteClose = "»";
+
+}  // namespace vd

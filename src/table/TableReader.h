@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "table/SectionTable.h"
+
+namespace vd {
+
+// A table file's bytes to its sections: the encoding (TableEncoding.h), the CSV (CsvReader.h),
+// then the header line, whose fields name the columns in any order; columns that the table does
+// not know, such as the results of an earlier run, are passed over. Throws ETableFileError for
+// a file that is too large, cannot be decoded or split, lacks a required column or names one
+// twice, or has a line with more fields than the header.
+TSectionTable ReadSectionTable(std::string_view bytes);
+
+}  // namespace vd

@@ -1,0 +1,84 @@
+#include "table/TableTexts.h"
+
+#include "table/TableMessages.h"
+
+namespace vd {
+
+namespace {
+
+bool Singular(long count) noexcept { return count % 10 == 1 && count % 100 != 11; }
+
+// участок, участка, участков
+std::string_view SectionsWord(long count) noexcept {
+  const long tens = count % 100;
+  const long ones = count % 10;
+  if (tens >= 11 && tens <= 14) return "участков";
+  if (ones == 1) return "участок";
+  if (ones >= 2 && ones <= 4) return "участка";
+  return "участков";
+}
+
+std::string VerdictText(const TRowResult& row) {
+  switch (row.Status) {
+    case TRowStatus::rsWithin:
+      return std::string(kWithinLimit);
+    case TRowStatus::rsExceeds:
+      return std::string(kExceedsLimit);
+    case TRowStatus::rsError:
+      break;
+  }
+  return row.Error;
+}
+
+}  // namespace
+
+std::string ResultText(const TTableResult& result, const TTableTree& tree, int row,
+                       TResultColumn column) {
+  const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
+  switch (column) {
+    case TResultColumn::rcCurrent:
+      return r.Own.Texts[1];
+    case TResultColumn::rcDropVolts:
+      return r.Own.Texts[0];
+    case TResultColumn::rcDropPercent:
+      return r.Own.Texts[2];
+    case TResultColumn::rcSumPercent:
+      return r.SumText;
+    case TResultColumn::rcVerdict:
+      return VerdictText(r);
+    case TResultColumn::rcSmallestSection:
+      return r.SmallestText;
+    case TResultColumn::rcPath:
+      return tree.PathText(row);
+  }
+  return {};
+}
+
+std::string SummaryText(const TTableResult& result) {
+  const long total = result.Within + result.Exceeds + result.Failed;
+  std::string text = std::to_string(total) + ' ' + std::string(SectionsWord(total)) + ": ";
+  text += std::to_string(result.Within) + " в пределах, ";
+  text += std::to_string(result.Exceeds) + (Singular(result.Exceeds) ? " превышает" : " превышают");
+  if (result.Failed > 0) {
+    text += ", " + std::to_string(result.Failed) +
+            (Singular(result.Failed) ? " с ошибкой" : " с ошибками");
+  }
+  return text;
+}
+
+std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableResult& result) {
+  std::vector<TRowProblem> problems;
+  for (std::size_t i = 0; i < result.Rows.size(); ++i) {
+    const TRowResult& row = result.Rows[i];
+    if (row.Status != TRowStatus::rsError) continue;
+    problems.push_back({table.Rows[i].Line, row.ErrorColumn, row.Error});
+  }
+  return problems;
+}
+
+int TableExitStatus(const TTableResult& result) noexcept {
+  if (result.Failed > 0) return 2;
+  return result.Exceeds > 0 ? 1 : 0;
+}
+
+}  // namespace vd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "table/SectionTable.h"
+#include "table/TableResult.h"
+#include "table/TableTree.h"
+
+namespace vd {
+
+// The result texts of a row by result column, as every output format shows them: the main
+// window's three texts, the drop from the source, the verdict (or the fault), the smallest
+// section and the path.
+std::string ResultText(const TTableResult& result, const TTableTree& tree, int row,
+                       TResultColumn column);
+
+// "12 участков: 10 в пределах, 2 превышают", with ", 1 с ошибкой" when some row fails.
+std::string SummaryText(const TTableResult& result);
+
+// A fault of a row, for the diagnostics of a command: where it is and what it is.
+struct TRowProblem {
+  long Line = 0;
+  TTableColumn Column = TTableColumn::tcName;
+  std::string Message;
+};
+std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableResult& result);
+
+// The exit status of a command over the table: 0 every row within, 1 some row exceeds, 2 some row
+// fails.
+int TableExitStatus(const TTableResult& result) noexcept;
+
+}  // namespace vd

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+enum class TOutputFormat { ofText, ofCsv, ofJson };
+
+struct TCommandLine {
+  std::string Limit = "5";
+  std::string Precision = "2";
+  TOutputFormat Format = TOutputFormat::ofText;
+  std::optional<std::string> Output;  // -o: the file to write instead of standard output
+  std::string Input;                  // a file name, or "-" for standard input
+  bool Help = false;
+  bool Version = false;
+};
+
+// The arguments after the program's name. nullopt with a message in error when they cannot be
+// used; the values of --limit and --precision are checked by the command.
+std::optional<TCommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                             std::string& error);
+
+inline constexpr const char* kUsage =
+    "usage: voltdrop-table [--limit PERCENT] [--precision DIGITS] [--format text|csv|json]\n"
+    "                      [-o OUT] FILE|-\n";
+
+}  // namespace vd

@@ -1,0 +1,75 @@
+cmake_minimum_required(VERSION 3.25)
+# voltdrop-table as a user runs it. Arguments: COMMAND, SAMPLE (samples/installation.csv),
+# EXPECTED (its text output), WORK (a scratch folder).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+function(run name expected_status)
+  execute_process(COMMAND ${COMMAND} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err WORKING_DIRECTORY ${WORK})
+  if(NOT status STREQUAL expected_status)
+    message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# The condition is if()'s, given as one text.
+macro(expect name condition)
+  cmake_language(EVAL CODE "if(NOT (${condition}))\n message(FATAL_ERROR [==[${name}]==])\nendif()")
+endmacro()
+
+# The sample: one feeder too thin for what it feeds, so some rows exceed: status 1.
+run(text 1 ${SAMPLE})
+file(READ ${EXPECTED} expected_text)
+if(NOT out STREQUAL expected_text)
+  message(FATAL_ERROR "text output differs from ${EXPECTED}:\n${out}")
+endif()
+expect("text: nothing on standard error" "err STREQUAL \"\"")
+
+# -o writes the file whole, and nothing to standard output; standard output gets the same. CMake
+# drops carriage returns from the texts it reads, so the line ends are counted in the bytes.
+run(output 1 --format csv -o ${WORK}/out.csv ${SAMPLE})
+expect("-o: nothing on standard output" "out STREQUAL \"\"")
+file(READ ${WORK}/out.csv mark HEX LIMIT 3)
+expect("csv: the byte order mark" "mark STREQUAL efbbbf")
+file(READ ${WORK}/out.csv csv)
+string(FIND "${csv}" "Участок;Питается от;" header_at)
+expect("csv: the header after the byte order mark" "header_at EQUAL 3")
+file(READ ${WORK}/out.csv bytes HEX)
+string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+string(REGEX MATCHALL "0d 0a" crlf "${bytes}")
+list(LENGTH crlf lines)
+expect("csv: 16 lines ending in CR LF, got ${lines}" "lines EQUAL 16")
+string(FIND "${csv}" "ЩР-2;Ввод от ТП;~;3ф;30;380;70;6;медь;0,9;;83,66;17,57;4,62;5,37;превышает;10;Ввод от ТП → ЩР-2\n" feeder_at)
+expect("csv: the feeder's row with its results" "feeder_at GREATER 0")
+run(csv 1 --format csv ${SAMPLE})
+expect("csv: standard output as the -o file" "out STREQUAL csv")
+
+run(json 1 --format=json --precision 3 ${SAMPLE})
+string(JSON rows LENGTH "${out}")
+expect("json: 15 rows, got ${rows}" "rows EQUAL 15")
+string(JSON verdict GET "${out}" 5 verdict)
+string(JSON sum GET "${out}" 5 drop_from_source_pct)
+string(JSON section GET "${out}" 5 smallest_section_mm2)
+string(JSON fraction GET "${out}" 5 values drop_fraction)
+expect("json: the feeder's verdict ${verdict}" "verdict STREQUAL \"превышает\"")
+expect("json: the sum at 3 decimals ${sum}" "sum STREQUAL \"5,366\"")
+expect("json: the smallest section ${section}" "section STREQUAL \"10\"")
+expect("json: the stored fraction ${fraction}" "fraction MATCHES \"^0\\\\.0462\"")
+
+# Faulty rows: every row is still written, each fault listed on standard error.
+file(WRITE ${WORK}/faulty.csv "name;fed_from;kind;connection;power_kw;voltage_v;length_m;section_mm2;material;cos_phi\nA;;~;1ф;1;220;100;1,5;Cu;1\nB;A;~;1ф;05;220;10;1,5;Cu;1\nC;B;~;1ф;1;220;10;1,5;Cu;1\n")
+run(faulty 2 faulty.csv)
+expect("faulty: every row written" "out MATCHES \"3 участка: 1 в пределах, 0 превышают, 2 с ошибками\"")
+string(FIND "${err}" "faulty.csv:3: Мощность нагрузки (кВт): Возможно, не хватает запятой в поле ввода мощности нагрузки. Исправить?\nfaulty.csv:4: Питается от: Питается через участок с ошибкой «B»\n" listed)
+expect("faulty: the faults on standard error:\n${err}" "listed EQUAL 0")
+
+# A file that is no table, and wrong usage: status 2 and nothing written.
+file(WRITE ${WORK}/columns.csv "name;kind\nA;~\n")
+run(missing_column 2 columns.csv -o ${WORK}/none.csv)
+expect("missing column: the message" "err STREQUAL \"columns.csv:1: Нет столбца «Мощность нагрузки (кВт)»\n\"")
+expect("missing column: no file written" "NOT EXISTS ${WORK}/none.csv")
+run(usage 2 --precision 10 ${SAMPLE})
+expect("usage: nothing on standard output" "out STREQUAL \"\"")
+run(stdin 2 - INPUT_FILE ${WORK}/columns.csv)

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TableFixture.h"
+#include "platform/text/CodePage1251.h"
+#include "table/CsvReader.h"
+#include "table/TableFileError.h"
+#include "table/TableMessages.h"
+
+namespace vd {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+struct SplitCase {
+  const char* name;
+  std::string text;
+  char separator;
+  Records records;
+  std::vector<long> lines;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(CsvSplit, GivesTheFieldsAndTheLineOfEachRecord) {
+  const SplitCase& c = GetParam();
+  const TCsvDocument document = ReadCsv(c.text);
+  EXPECT_EQ(document.Separator, c.separator);
+  Records records;
+  std::vector<long> lines;
+  for (const TCsvRecord& record : document.Records) {
+    records.push_back(record.Fields);
+    lines.push_back(record.Line);
+  }
+  EXPECT_EQ(records, c.records);
+  EXPECT_EQ(lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CsvSplit,
+    testing::Values(
+        SplitCase{"SemicolonCrLf", "a;b\r\n1;2\r\n", ';', {{"a", "b"}, {"1", "2"}}, {1, 2}},
+        SplitCase{"CommaQuoted",
+                  "a,b\n\"1,5\",\"say \"\"hi\"\"\"\n",
+                  ',',
+                  {{"a", "b"}, {"1,5", "say \"hi\""}},
+                  {1, 2}},
+        SplitCase{
+            "TabWithCommasInside", "a\tb,c\n1\t2\n", '\t', {{"a", "b,c"}, {"1", "2"}}, {1, 2}},
+        SplitCase{
+            "SeparatorOfTheHeaderOnly", "a;b\n1,5;2\n", ';', {{"a", "b"}, {"1,5", "2"}}, {1, 2}},
+        SplitCase{"LineBreakInQuotes",
+                  "a;b\r\n\"x\r\ny\";2\r\nz;3",
+                  ';',
+                  {{"a", "b"}, {"x\r\ny", "2"}, {"z", "3"}},
+                  {1, 2, 4}},
+        SplitCase{
+            "BlankLinesAndLoneCr", "\r\na,b\r\r\n\n1,\r", ',', {{"a", "b"}, {"1", ""}}, {2, 5}},
+        SplitCase{
+            "QuoteInsideAPlainField", "a;b\n5\"x;2\n", ';', {{"a", "b"}, {"5\"x", "2"}}, {1, 2}}));
+
+struct FaultCase {
+  const char* name;
+  std::string bytes;
+  long line;
+  std::string message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableTable : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(UnreadableTable, IsRefusedWithTheLineAndTheReason) {
+  const FaultCase& c = GetParam();
+  try {
+    ReadSectionTable(c.bytes);
+    FAIL() << "read";
+  } catch (const ETableFileError& error) {
+    EXPECT_EQ(error.Line(), c.line);
+    EXPECT_EQ(error.what(), c.message);
+  }
+}
+
+std::string Row(std::string_view name) {
+  return std::string(name) + ";;~;1ф;1;220;100;1,5;медь;1;\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableTable,
+    testing::Values(FaultCase{"UnclosedQuote", Csv(Row("A") + "\"B;;~\r\n" + Row("C")), 3,
+                              std::string(kUnclosedQuote)},
+                    FaultCase{"TextAfterClosingQuote", Csv(Row("A") + "\"B\"x;;~\r\n"), 3,
+                              std::string(kAfterClosingQuote)},
+                    FaultCase{"LongField", Csv(Row("A") + Row(std::string(4097, 'x'))), 3,
+                              std::string(kFieldTooLong)},
+                    FaultCase{"LongQuotedField", Csv("\"" + std::string(20000, 'x') + "\"\r\n"), 2,
+                              std::string(kFieldTooLong)},
+                    FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
+                              "Нет столбца «Мощность нагрузки (кВт)»"},
+                    FaultCase{"RepeatedColumn", "name;Участок\r\n", 1,
+                              "Дважды указан столбец «Участок»"},
+                    FaultCase{"ExtraField", Csv(Row("A") + "B;;~;1ф;1;220;100;1,5;медь;1;;x\r\n"),
+                              3, std::string(kExtraFields)},
+                    FaultCase{"Utf16",
+                              "\xFF\xFE"
+                              "A\0;\0",
+                              0, std::string(kUtf16File)},
+                    FaultCase{"MarkedButNotUtf8", "\xEF\xBB\xBF" + Csv(Row("A") + Row("\xC0")), 3,
+                              std::string(kBrokenUtf8)},
+                    FaultCase{"Empty", "\r\n\r\n", 0, std::string(kNoHeader)}));
+
+// Made in the test itself: as a parameter, 64 MiB would be built and copied when the tests are
+// only listed.
+TEST(TableRead, RefusesAFileLargerThanTheBound) {
+  const std::string bytes(kMaxTableBytes + 1, '\n');
+  try {
+    ReadSectionTable(bytes);
+    FAIL() << "read";
+  } catch (const ETableFileError& error) {
+    EXPECT_EQ(error.Line(), 0);
+    EXPECT_EQ(error.what(), std::string(kTooLarge));
+  }
+  EXPECT_NO_THROW(ReadSectionTable(Csv("") + std::string(kMaxTableBytes - kHeader.size(), '\n')));
+}
+
+// One table in every spelling that spreadsheets write it.
+TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
+  const std::string utf8 = Csv("Щ1;;переменный;3Ф;10;380;50;2,5;Медь;0,9;\r\n");
+  const std::string expected[] = {"Щ1", "",    "переменный", "3Ф",  "10", "380",
+                                  "50", "2,5", "Медь",       "0,9", ""};
+  const std::string reordered =
+      "COS Ф,power_kw,Участок,ВОЛЬТ?,voltage_v,Length_M,section_mm2,material,kind,connection\n"
+      "\"0,9\",10,Щ1,x,380,50,\"2,5\",Медь,переменный,3Ф\n";
+  const std::string points =
+      "name\tkind\tconnection\tpower_kw\tvoltage_v\tlength_m\tsection_mm2\tmaterial\tсos ф\n"
+      "  Щ1 \tпеременный\t3Ф\t10\t380\t50\t2.5\tМедь\t0.9\n";
+  for (const std::string& bytes :
+       {utf8, "\xEF\xBB\xBF" + utf8, EncodeCp1251(utf8), reordered, EncodeCp1251(points)}) {
+    const TSectionTable table = ReadSectionTable(bytes);
+    ASSERT_EQ(table.Rows.size(), 1u);
+    for (int c = 0; c < kTableColumnCount; ++c) {
+      EXPECT_EQ(table.Rows[0].Texts[static_cast<std::size_t>(c)], expected[c]) << bytes;
+    }
+  }
+}
+
+// Where the comma separates the fields, a decimal point is no decimal separator.
+TEST(TableRead, KeepsThePointWhereTheCommaSeparates) {
+  const TSectionTable table = ReadSectionTable(
+      "name,kind,connection,power_kw,voltage_v,length_m,section_mm2,material\n"
+      "A,~,1ph,1,220,100,1.5,Cu\n");
+  EXPECT_EQ(table.Rows.at(0).Text(TTableColumn::tcSection), "1.5");
+}
+
+}  // namespace
+}  // namespace vd

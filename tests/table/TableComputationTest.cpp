@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ScriptedWindow.h"
+#include "TableFixture.h"
+#include "calc/CalcState.h"
+#include "calc/CalculationRequest.h"
+#include "calc/CrossSections.h"
+#include "calc/Messages.h"
+#include "platform/number/Extended.h"
+#include "platform/number/FloatMath.h"
+#include "platform/number/NumberText.h"
+#include "table/RowWords.h"
+#include "table/TableMessages.h"
+
+namespace vd {
+namespace {
+
+using C = TTableColumn;
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The main window given a row's texts: its request over a scripted window, with the comma.
+struct MainWindowRow {
+  explicit MainWindowRow(const TSectionRow& row) {
+    window.Input(TInputField::ifPower) = row.Text(C::tcPower);
+    window.Input(TInputField::ifVoltage) = row.Text(C::tcVoltage);
+    window.Input(TInputField::ifLength) = row.Text(C::tcLength);
+    window.Input(TInputField::ifSection) = row.Text(C::tcSection);
+    window.Input(TInputField::ifCosPhi) = row.Text(C::tcCosPhi);
+    window.MaterialIndex = *ReadMaterial(row.Text(C::tcMaterial));
+    state.AcMode = *ReadKind(row.Text(C::tcKind));
+    if (state.AcMode) window.Connection = *ReadConnection(row.Text(C::tcConnection));
+    state.PrecisionText = "2";
+    CalculationRequest(window, state);
+  }
+  TScriptedWindow window;
+  TCalcState state;
+};
+
+TEST(TableComputation, GivesEachRowTheMainWindowsBitsAndAddsThemFromTheSource) {
+  const ComputedTable computed(Csv(kThreeLevels));
+  for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
+    SCOPED_TRACE(computed.Table.Rows[i].Text(C::tcName));
+    const MainWindowRow main(computed.Table.Rows[i]);
+    const TRowResult& row = computed.Row(i);
+    ASSERT_TRUE(row.HasSum);
+    EXPECT_TRUE(SameBits(row.Own.Results.LineCurrent, main.state.LineCurrent));
+    EXPECT_TRUE(SameBits(row.Own.Results.DropVolts, main.state.DropVolts));
+    EXPECT_TRUE(SameBits(row.Own.Results.DropFraction, main.state.DropFraction));
+    EXPECT_EQ(row.Own.Texts[0], main.window.Results[0]);
+    EXPECT_EQ(std::string(kCurrentPrefix) + row.Own.Texts[1], main.window.Results[1]);
+    EXPECT_EQ(row.Own.Texts[2], main.window.Results[2]);
+
+    // The path from the source, each fraction as the main window stores it, added in order.
+    std::vector<double> fractions;
+    for (int r = static_cast<int>(i); r >= 0;
+         r = computed.Row(static_cast<std::size_t>(r)).Parent) {
+      fractions.insert(
+          fractions.begin(),
+          MainWindowRow(computed.Table.Rows[static_cast<std::size_t>(r)]).state.DropFraction);
+    }
+    double sum = 0;
+    for (const double fraction : fractions) sum = StoreDouble(Extended{sum} + Extended{fraction});
+    EXPECT_TRUE(SameBits(row.SumFraction, sum));
+    EXPECT_EQ(row.SumText, DisplayText(DropPercent(sum), "2"));
+  }
+  EXPECT_EQ(computed.Tree.PathText(5), "Ввод → ЩО → Свет");
+  EXPECT_EQ(computed.Result.Failed, 0);
+}
+
+// A limit typed as the very percent of the drop admits it; one unit less in its last digit does
+// not. The percent of a double is exact in 60 bits, so this is the tie the check window decides.
+TEST(TableComputation, ComparesTheSumWithTheLimitExactly) {
+  const std::string row = "A;;=;;1;24;20;2,5;медь;;";
+  const ComputedTable probe(Csv(row + "\r\n"));
+  const double fraction = probe.Row(0).SumFraction;
+  // fraction × 100 as an exact decimal: the double's exact expansion with the point moved.
+  char expansion[160];
+  std::snprintf(expansion, sizeof expansion, "%.100f", fraction);
+  std::string digits(expansion);
+  while (digits.back() == '0') digits.pop_back();
+  ASSERT_EQ(digits.substr(0, 2), "0.");
+  std::string percent = digits.substr(2, 2) + "," + digits.substr(4);
+  while (percent.front() == '0') percent.erase(0, 1);
+
+  EXPECT_EQ(ComputedTable(Csv(row + percent + "\r\n")).Row(0).Status, TRowStatus::rsWithin);
+  std::string below = percent;
+  --below.back();  // the exact expansion of a double ends in 5
+  EXPECT_EQ(ComputedTable(Csv(row + below + "\r\n")).Row(0).Status, TRowStatus::rsExceeds);
+  // The table's limit decides where a row gives none.
+  EXPECT_EQ(ComputedTable(Csv(row + "\r\n"), percent).Row(0).Status, TRowStatus::rsWithin);
+  EXPECT_EQ(ComputedTable(Csv(row + "\r\n"), below).Row(0).Status, TRowStatus::rsExceeds);
+}
+
+struct FaultCase {
+  const char* name;
+  std::string rows;
+  std::size_t row;  // the row that shows the fault
+  C column;
+  std::string message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class RowFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(RowFaults, AreTheRowsOutcome) {
+  const FaultCase& c = GetParam();
+  const ComputedTable computed(Csv(c.rows));
+  const TRowResult& row = computed.Row(c.row);
+  EXPECT_EQ(row.Status, TRowStatus::rsError);
+  EXPECT_FALSE(row.HasSum);
+  EXPECT_EQ(row.ErrorColumn, c.column);
+  EXPECT_EQ(row.Error, c.message);
+  EXPECT_TRUE(row.SmallestText.empty());
+}
+
+const std::string kSource = "S;;~;3ф;10;380;50;16;медь;0,9;\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RowFaults,
+    testing::Values(
+        FaultCase{"PowerNoNumber", "A;;~;1ф;x;220;100;1,5;медь;1;\r\n", 0, C::tcPower,
+                  "Введите корректные данные в поле ввода мощности нагрузки"},
+        FaultCase{
+            "CosPhiAboveOne", "A;;~;1ф;1;220;100;1,5;медь;1,0000001;\r\n", 0, C::tcCosPhi,
+            "Введите корректные данные в поле ввода cos ф cos ф не может быть больше единицы"},
+        FaultCase{"MissingComma", "A;;~;1ф;1;220;05;1,5;медь;1;\r\n", 0, C::tcLength,
+                  "Возможно, не хватает запятой в поле ввода длины участка сети. Исправить?"},
+        FaultCase{"SectionNoNumber", "A;;~;1ф;1;220;100;1,5x;медь;1;\r\n", 0, C::tcSection,
+                  "'1,5x' is not a valid floating point value"},
+        FaultCase{"ZeroVoltage", "A;;=;;1;0,0;100;1,5;медь;;\r\n", 0, C::tcName,
+                  "Floating point division by zero"},
+        FaultCase{"UnknownFeeder", kSource + "A;T;~;1ф;1;220;100;1,5;медь;1;\r\n", 1, C::tcFedFrom,
+                  "Нет участка «T»"},
+        FaultCase{"Loop", "A;B;~;1ф;1;220;100;1,5;медь;1;\r\nB;A;~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
+                  C::tcFedFrom, "Питание по кругу: B → A → B"},
+        FaultCase{"RepeatedName", kSource + kSource, 1, C::tcName, std::string(kRepeatedName)},
+        FaultCase{"DcUnderAc", kSource + "A;S;=;;1;24;10;2,5;медь;;\r\n", 1, C::tcKind,
+                  std::string(kDcFromAc)},
+        FaultCase{"UnknownKind", "A;;ac/dc;1ф;1;220;100;1,5;медь;1;\r\n", 0, C::tcKind,
+                  std::string(kUnknownKind)},
+        FaultCase{"LimitOutOfRange", "A;;~;1ф;1;220;100;1,5;медь;1;100\r\n", 0, C::tcLimit,
+                  std::string(kBadLimit)},
+        FaultCase{"BelowAFailingRow",
+                  "S;;~;3ф;10;0;50;16;медь;0,9;\r\nA;S;~;1ф;1;220;100;1,5;медь;1;\r\n"
+                  "B;A;~;1ф;1;220;100;1,5;медь;1;\r\n",
+                  2, C::tcFedFrom, "Питается через участок с ошибкой «S»"}));
+
+// The smallest section keeps the row and all below it within, and the item before it does not:
+// checked by computing the table again with each answer put in.
+TEST(TableComputation, FindsTheSmallestSectionThatKeepsEveryRowBelowWithin) {
+  const ComputedTable computed(Csv(kThreeLevels), "2");
+  const auto allWithin = [&](std::size_t row, std::string_view section) {
+    TSectionTable changed = computed.Table;
+    changed.Rows[row].Text(C::tcSection) = std::string(section);
+    std::string csv(kHeader);
+    for (const TSectionRow& r : changed.Rows) {
+      for (int c = 0; c < kTableColumnCount; ++c) {
+        csv += r.Texts[static_cast<std::size_t>(c)];
+        csv += c + 1 < kTableColumnCount ? ";" : "\r\n";
+      }
+    }
+    const ComputedTable again(csv, "2");
+    std::vector<std::size_t> below{row};
+    for (std::size_t i = 0; i < below.size(); ++i) {
+      for (const int child : again.Tree.Children(static_cast<int>(below[i]))) {
+        below.push_back(static_cast<std::size_t>(child));
+      }
+    }
+    for (const std::size_t r : below) {
+      if (again.Row(r).Status != TRowStatus::rsWithin) return false;
+    }
+    return true;
+  };
+  int larger = 0;
+  for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
+    const std::string& smallest = computed.Row(i).SmallestText;
+    SCOPED_TRACE(computed.Table.Rows[i].Text(C::tcName) + " " + smallest);
+    if (smallest == kNoSection) {
+      EXPECT_FALSE(allWithin(i, kCrossSections.back()));
+      continue;
+    }
+    std::size_t item = 0;
+    while (kCrossSections[item] != smallest) ++item;
+    EXPECT_TRUE(allWithin(i, smallest));
+    if (item > 0) {
+      EXPECT_FALSE(allWithin(i, kCrossSections[item - 1]));
+    }
+    larger += StrToFloat(smallest) > StrToFloat(computed.Table.Rows[i].Text(C::tcSection));
+  }
+  EXPECT_GT(larger, 0) << "no row needs a larger section at this limit";
+}
+
+}  // namespace
+}  // namespace vd
