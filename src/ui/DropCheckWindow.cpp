@@ -10,6 +10,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -21,6 +23,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
+#include "texts/WindowTexts.h"
 #include "ui/FocusedWheel.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/NamedComboBox.h"
@@ -44,12 +47,21 @@ static_assert(TDropLimit::kMaxChars <= kDropLimitLineChars);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The usual limits: lighting circuits, the load, from the substation.
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// The usual limits, with the platform's decimal separator.
 QStringList LimitItems() {
   std::string separator;
   AppendUtf8(separator, DecimalSeparator());
-  return {Q("2" + separator + "5"), QStringLiteral("3"), QStringLiteral("5"),
-          Q("7" + separator + "5")};
+  QStringList items;
+  for (const std::string_view item : texts::kCheckLimitItems) {
+    std::string text(item);
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+      text.replace(comma, 1, separator);
+    }
+    items << Q(text);
+  }
+  return items;
 }
 
 TDropLimit StoredLimit() {
@@ -104,7 +116,7 @@ TCheckedRequest CompletedRequest(TForm1& main) {
 }
 
 TDropCheckWindow::TDropCheckWindow() : main_(*Form1), limit_(StoredLimit()) {
-  setWindowTitle(QStringLiteral("Проверка и подбор"));
+  setWindowTitle(Q(texts::kCheckTitle));
   setAccessibleName(windowTitle());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -129,8 +141,8 @@ void TDropCheckWindow::BuildControls() {
   LimitBox->addItems(LimitItems());
   TakeWheelOnlyWithFocus(LimitBox);
   ShowLimit();
-  LimitBox->setAccessibleName(QStringLiteral("Допустимая потеря напряжения, процентов"));
-  auto* limitCaption = new QLabel(QStringLiteral("&Допустимая потеря, %:"), client);
+  LimitBox->setAccessibleName(Q(texts::kCheckLimitName));
+  auto* limitCaption = new QLabel(Q(texts::kCheckLimitCaption), client);
   limitCaption->setBuddy(LimitBox);
   form->addRow(limitCaption, LimitBox);
 
@@ -141,24 +153,30 @@ void TDropCheckWindow::BuildControls() {
   LengthValue = ValueLabel(client);
   NextValue = ValueLabel(client);
   LengthCaption = new QLabel(client);
-  form->addRow(QStringLiteral("Исходные данные:"), InputsValue);
-  form->addRow(QStringLiteral("Потеря напряжения:"), ResultsValue);
-  form->addRow(QStringLiteral("Проверка:"), VerdictValue);
-  form->addRow(QStringLiteral("Наименьшее сечение:"), SectionValue);
-  form->addRow(LengthCaption, LengthValue);
-  form->addRow(QStringLiteral("На шаг длиннее:"), NextValue);
+  // In the order of texts::kCheckRows; the length row's caption follows the section.
+  QLabel* const values[] = {InputsValue,  ResultsValue, VerdictValue,
+                            SectionValue, LengthValue,  NextValue};
+  static_assert(std::size(values) == std::size(texts::kCheckRows));
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    if (texts::kCheckRows[i].text == nullptr) {
+      form->addRow(LengthCaption, values[i]);
+    } else {
+      form->addRow(Q(texts::kCheckRows[i].text), values[i]);
+    }
+  }
 
-  CopyButton = new QPushButton(QStringLiteral("&Копировать"), client);
-  PrintButton = new QPushButton(QStringLiteral("&Печать…"), client);
-  CloseButton = new QPushButton(QStringLiteral("&Закрыть"), client);
-  CopyButton->setAccessibleName(QStringLiteral("Копировать отчёт"));
-  PrintButton->setAccessibleName(QStringLiteral("Печать отчёта"));
-  CloseButton->setAccessibleName(QStringLiteral("Закрыть"));
+  // In the order of texts::kCheckButtons.
+  QPushButton** const buttonMembers[] = {&CopyButton, &PrintButton, &CloseButton};
+  static_assert(std::size(buttonMembers) == std::size(texts::kCheckButtons));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* button : {CopyButton, PrintButton, CloseButton}) {
+  for (std::size_t i = 0; i < std::size(buttonMembers); ++i) {
+    const texts::TButtonText& text = texts::kCheckButtons[i];
+    auto* button = new QPushButton(Q(text.caption), client);
+    button->setAccessibleName(Q(text.accessibleName));
     button->setAutoDefault(true);
     buttons->addWidget(button);
+    *buttonMembers[i] = button;
   }
   // A click on "Закрыть" closes like Escape: it must not first take the focus from the limit box,
   // which would commit a limit the user is walking away from.
@@ -257,7 +275,8 @@ void TDropCheckWindow::Recheck() {
   palette.setColor(QPalette::WindowText, VerdictColor(check_.Verdict));
   VerdictValue->setPalette(palette);
   SectionValue->setText(Q(SmallestSectionText(check_.Section, precision, limit_)));
-  LengthCaption->setText(Q("Наибольшая длина при " + request.SectionText + " мм²:"));
+  LengthCaption->setText(
+      Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
   LengthValue->setText(Q(LongestLengthText(check_.Length, precision, limit_)));
   NextValue->setText(Q(NextLengthText(check_.Length, precision, limit_)));
 }
@@ -269,7 +288,7 @@ void TDropCheckWindow::ShowNoRequest() {
     value->setText(Q(kNoFigureText));
   }
   VerdictValue->setPalette(InputsValue->palette());
-  LengthCaption->setText(QStringLiteral("Наибольшая длина:"));
+  LengthCaption->setText(Q(texts::kCheckLengthCaptionBare));
 }
 
 void TDropCheckWindow::CommitLimit() {

@@ -9,6 +9,9 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.VOLTDROP_SITE ?? path.resolve(here, '../../build/web');
+// The captions by id that the build wrote beside the page from the shells' common table.
+export const captionsFile = process.env.VOLTDROP_CAPTIONS
+  ?? path.resolve(here, '../../build/web-tree/page-captions.json');
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -145,6 +148,14 @@ export async function box(page) {
 export async function boxClosed(page) {
   await page.waitForSelector('#MessageBox:not([open])');
 }
+
+// Lets the page write and read the clipboard without asking.
+export async function allowClipboard(page, site) {
+  await page.browserContext().overridePermissions(site.url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+export const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
 // The settings file as the storage holds it, its bytes as a string of byte values.
 export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);
