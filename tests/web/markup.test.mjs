@@ -63,9 +63,17 @@ test('the page shows each caption of the table under its id, and no other', asyn
 });
 
 test('no Russian text in the page\'s script or markup sources outside the written parts', () => {
-  for (const name of readdirSync(sources).filter((file) => /\.(js|html\.in|css)$/.test(file))) {
+  for (const name of readdirSync(sources).filter((file) => /\.(js|html\.in|webmanifest\.in|css)$/.test(file))) {
     const source = readFileSync(path.join(sources, name), 'utf8').replace(/\{\{[^}]*\}\}/g, '');
     const russian = source.match(/[\u0400-\u04ff][^\n]*/);
     assert.equal(russian, null, `${name}: ${russian?.[0]}`);
   }
+});
+
+test('the installed app takes its names from the table', async () => {
+  const captions = JSON.parse(readFileSync(captionsFile, 'utf8'));
+  const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
+  assert.equal(manifest.name, captions['page-appTitle']);
+  assert.equal(manifest.short_name, captions.Form1);
+  assert.equal(manifest.description, captions['page-description']);
 });

@@ -3,8 +3,9 @@
 // of the table (HTML-escaped) or a part built from it (the menu bar, lists, the check window's
 // rows, the texts the page's script needs). A key the table does not know, or a text of the table
 // that the page does not show, stops the build: neither side can lose an id or a caption unseen.
-// It also writes the captions by id, which the page's tests compare with what the page shows.
-// Usage: page_markup TEMPLATE OUTPUT CAPTIONS_JSON
+// It also writes the captions by id, which the page's tests compare with what the page shows, and
+// fills the web app manifest's names from the same table.
+// Usage: page_markup TEMPLATE OUTPUT CAPTIONS_JSON MANIFEST_TEMPLATE MANIFEST
 
 #include <fstream>
 #include <functional>
@@ -155,6 +156,26 @@ class TMarkup {
     return true;
   }
 
+  // A JSON template: its `{{key}}`s are texts of the table, written inside JSON strings.
+  bool FillJson(const std::string& source, std::string& out) {
+    std::size_t at = 0;
+    while (true) {
+      const std::size_t open = source.find("{{", at);
+      out += source.substr(at, open - at);
+      if (open == std::string::npos) return true;
+      const std::size_t close = source.find("}}", open);
+      if (close == std::string::npos) return Fail("an unclosed {{ in the template");
+      const std::string key = source.substr(open + 2, close - open - 2);
+      const auto text = texts_.find(key);
+      if (text == texts_.end()) {
+        return Fail("the template asks for \"" + key + "\", which the table does not have");
+      }
+      const std::string quoted = Json(text->second);
+      out += quoted.substr(1, quoted.size() - 2);
+      at = close + 2;
+    }
+  }
+
   // Every caption by the id of the element that shows it (or that it names).
   std::string Captions() const {
     std::string out = "{";
@@ -270,8 +291,8 @@ bool WriteFile(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: page_markup TEMPLATE OUTPUT CAPTIONS_JSON\n";
+  if (argc != 6) {
+    std::cerr << "usage: page_markup TEMPLATE OUTPUT CAPTIONS_JSON MANIFEST_TEMPLATE MANIFEST\n";
     return 2;
   }
   std::string source;
@@ -285,7 +306,18 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ": " << markup.Error() << "\n";
     return 1;
   }
-  if (!WriteFile(argv[2], page) || !WriteFile(argv[3], markup.Captions())) {
+  std::string manifestSource;
+  if (!ReadFile(argv[4], manifestSource)) {
+    std::cerr << argv[4] << ": cannot read\n";
+    return 1;
+  }
+  std::string manifest;
+  if (!markup.FillJson(manifestSource, manifest)) {
+    std::cerr << argv[4] << ": " << markup.Error() << "\n";
+    return 1;
+  }
+  if (!WriteFile(argv[2], page) || !WriteFile(argv[3], markup.Captions()) ||
+      !WriteFile(argv[5], manifest)) {
     std::cerr << "page_markup: cannot write its output\n";
     return 1;
   }
