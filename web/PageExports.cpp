@@ -7,7 +7,10 @@
 //   vd_switch_kind     the network kind switch, vd_restore the restore command;
 //   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
-//   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused.
+//   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
+//   vd_check_*         the check window over the main view's last completed request;
+//   vd_precision_text and vd_visit_precision: the precision a shared link carries, for this
+//                      visit only (its file is never written).
 // The settings files live in the module's in-memory file system under their own names; the page
 // fills them from the browser's storage before the start and saves them back after a store.
 // Texts come in through the module's heap (never its stack, which holds a few megabytes at
@@ -23,18 +26,22 @@
 #include <memory>
 #include <string>
 
+#include "PageCheck.h"
 #include "PageKeys.h"
 #include "PageShell.h"
 #include "PageWindow.h"
 #include "calc/CalcState.h"
 #include "calc/CalculationRequest.h"
+#include "calc/DropCheckTexts.h"
 #include "platform/files/StringList.h"
 #include "platform/number/PlatformError.h"
 #include "settings/DefaultsEditorFile.h"
 #include "settings/DefaultsLoader.h"
+#include "settings/DropLimitFile.h"
 #include "settings/PrecisionCommand.h"
 #include "settings/PrecisionLoad.h"
 #include "settings/SettingsFiles.h"
+#include "texts/WindowTexts.h"
 
 namespace vd {
 
@@ -45,6 +52,26 @@ TPageWindow g_window;
 std::unique_ptr<TStringList> g_precisionList;
 TStringList g_editorValues;
 TTypedText g_typedText;
+TPageCheck g_check;
+std::string g_returned;  // the text an export last returned, kept until the next one
+
+const char* Returned(std::string text) {
+  g_returned = std::move(text);
+  return g_returned.c_str();
+}
+
+TCheckedRequest CompletedRequest() {
+  TCheckedRequest request;
+  request.Inputs = g_calc.Inputs;
+  request.Results = {g_calc.LineCurrent, g_calc.DropVolts, g_calc.DropFraction};
+  request.PowerText = g_window.GetInputText(TInputField::ifPower);
+  request.VoltageText = g_window.GetInputText(TInputField::ifVoltage);
+  request.LengthText = g_window.GetInputText(TInputField::ifLength);
+  request.SectionText = g_window.GetInputText(TInputField::ifSection);
+  request.CosPhiText = g_window.GetInputText(TInputField::ifCosPhi);
+  request.PrecisionText = g_calc.PrecisionText;
+  return request;
+}
 
 // The desktop's application guard: an error ends the handler and shows the default error box.
 bool Guard(const std::function<void()>& handler) {
@@ -120,12 +147,15 @@ EMSCRIPTEN_KEEPALIVE const char* vd_typed_text(int input, const char* head, cons
 // 1 when the last vd_typed_text held an Enter, which asks for a calculation.
 EMSCRIPTEN_KEEPALIVE int vd_typed_text_calculates() { return g_typedText.calculate ? 1 : 0; }
 
-EMSCRIPTEN_KEEPALIVE void vd_request(const char* power, const char* voltage, const char* length,
-                                     const char* section, const char* cosPhi, int materialIndex,
-                                     int connection) {
+// 1 when the request completed; the check follows it then, as the desktop's check window does.
+EMSCRIPTEN_KEEPALIVE int vd_request(const char* power, const char* voltage, const char* length,
+                                    const char* section, const char* cosPhi, int materialIndex,
+                                    int connection) {
   g_window.TakeInputs({power, voltage, length, section, cosPhi}, materialIndex,
                       static_cast<TConnection>(connection));
-  Guard([] { CalculationRequest(g_window, g_calc); });
+  const bool done = Guard([] { CalculationRequest(g_window, g_calc); }) && !g_calc.CalcFailed;
+  if (done) Guard([] { g_check.Follow(CompletedRequest()); });
+  return done ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vd_ac_mode() { return g_calc.AcMode ? 1 : 0; }
@@ -186,6 +216,48 @@ EMSCRIPTEN_KEEPALIVE void vd_reload_settings() {
 // created.
 EMSCRIPTEN_KEEPALIVE void vd_create_error(const char* name) {
   Guard([name] { throw FileCreateError(name); });
+}
+
+// The check's texts by TCheckRow; "" for a row that shows nothing.
+EMSCRIPTEN_KEEPALIVE const char* vd_check_text(int row) {
+  return Returned(g_check.Text(static_cast<TCheckRow>(row)));
+}
+
+// -1 with no completed request, else the TVerdict of the check.
+EMSCRIPTEN_KEEPALIVE int vd_check_verdict() {
+  return g_check.HasRequest() ? static_cast<int>(g_check.Verdict()) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void vd_check_forget() { g_check.Forget(); }
+
+// A typed limit: 1 when taken (and kept in its file), 0 when refused with the desktop's box.
+EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
+  bool taken = false;
+  Guard([text, &taken] {
+    const std::optional<TLimitRefusal> refusal = g_check.SetLimit(text);
+    if (refusal) {
+      page::MessageBox(LimitRefusalText(*refusal), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+      return;
+    }
+    taken = true;
+    KeepFile(kDropLimitFile);
+  });
+  return taken ? 1 : 0;
+}
+
+// The check as the plain-text report; "" with no completed request.
+EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Report()); }
+
+// The precision in force, when it is one the precision command takes; "" otherwise.
+EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
+  return Returned(IsPrecisionDigit(g_calc.PrecisionText) ? g_calc.PrecisionText : std::string());
+}
+
+// 1 when `text` is a precision the precision command takes; it then holds until the page closes.
+EMSCRIPTEN_KEEPALIVE int vd_visit_precision(const char* text) {
+  if (!IsPrecisionDigit(text)) return 0;
+  g_calc.PrecisionText = text;
+  return 1;
 }
 
 }  // extern "C"

@@ -1,6 +1,8 @@
 # Writes SITE/sw.js from TEMPLATE with @VOLTDROP_BUILD_ID@ replaced by the build's id: the first
-# 16 hex digits of a SHA-256 over the digests of every other file in SITE, in name order.
+# 16 hex digits of a SHA-256 over the digests of every other file in SITE, in name order. The
+# compressed copies beside the files are left out: they are written after this, from the files.
 file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
+list(FILTER files EXCLUDE REGEX "\\.(br|gz)$")
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(digests "")

@@ -1,6 +1,6 @@
 // The web page's figures, in headless Chromium (not a test: it prints numbers and asserts none).
-//   1. bytes transferred on a first visit: served as they are, and gzip-compressed as a static
-//      host with compression would send them (the service worker's copies included);
+//   1. bytes transferred on a first visit: the files as they are, and as the host sends them (the
+//      build's .br copies, which Chromium accepts; the service worker's revalidations included);
 //   2. time from navigation to the first result after a scripted Enter, on first visits;
 //   3. one calculation request inside the page (the "voltdrop:request" user timing: the binding's
 //      asynchronous call, the C++ request and the three texts written into the page).
@@ -9,7 +9,6 @@
 // with tests/web's npm packages installed)
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { launchBrowser, serveSite, siteDir, waitReady } from '../../tests/web/site.mjs';
 
 const kVisits = 7;
@@ -21,7 +20,7 @@ const browser = await launchBrowser();
 try {
   // 1. What one first visit fetches, counted at the server.
   const served = [];
-  site.onRequest = (file) => served.push(file);
+  site.onRequest = (file, sent) => served.push([file, sent]);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const session = await page.createCDPSession();
@@ -36,8 +35,8 @@ try {
     return store !== undefined && (await (await caches.open(store)).keys()).length >= 15;
   });
   site.onRequest = null;
-  const raw = served.reduce((sum, file) => sum + readFileSync(file).length, 0);
-  const gzip = served.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
+  const raw = served.reduce((sum, [file]) => sum + readFileSync(file).length, 0);
+  const compressed = served.reduce((sum, [, sent]) => sum + (sent ? readFileSync(sent).length : 0), 0);
   await context.close();
 
   // 2. Navigation to the first result, each on a fresh profile.
@@ -66,9 +65,10 @@ try {
   const requests = await bench.evaluate(() => performance.getEntriesByName('voltdrop:request').map((e) => e.duration));
   await timing.close();
 
-  const files = served.map((file) => path.relative(siteDir, file)).sort();
-  console.log(`first visit: ${served.length} responses (${[...new Set(files)].join(', ')})`);
-  console.log(`first visit: ${raw} bytes as served, ${gzip} bytes gzip-compressed (-9), ${wire} bytes on the page's wire`);
+  const files = served.map(([file, sent]) => (sent ? path.relative(siteDir, sent)
+    : `${path.relative(siteDir, file)} not modified`)).sort();
+  console.log(`first visit: ${served.length} responses (${files.join(', ')})`);
+  console.log(`first visit: ${raw} bytes of files, ${compressed} bytes sent compressed, ${wire} bytes on the page's wire`);
   console.log(`navigation to the first result after Enter: median ${median(firstResult).toFixed(0)} ms of ${kVisits} first visits (min ${Math.min(...firstResult).toFixed(0)}, max ${Math.max(...firstResult).toFixed(0)})`);
   console.log(`one request inside the page: median ${(median(requests) * 1000).toFixed(0)} µs of ${kRequests} (min ${(Math.min(...requests) * 1000).toFixed(0)} µs; the browser rounds timings to 100 µs or coarser)`);
 } finally {

@@ -1,6 +1,7 @@
 #include "calc/DropCheckTexts.h"
 
 #include "calc/CalculationRequest.h"
+#include "calc/VerdictPercent.h"
 #include "platform/number/PlatformError.h"
 
 namespace vd {
@@ -22,8 +23,14 @@ std::string Percent(double dropFraction, const std::string& precisionText) {
 }
 
 std::string Labelled(const std::string& label, const TTrial& trial,
-                     const std::string& precisionText) {
-  return label + ": " + TrialText(trial, precisionText);
+                     const std::string& precisionText, const TDropLimit& limit) {
+  return label + ": " + TrialText(trial, precisionText, limit);
+}
+
+std::string ResultsWith(const TDropResults& results, const std::string& precisionText,
+                        const std::string& percent) {
+  return Shown(results.DropVolts, precisionText) + " В, " + percent + " %, ток " +
+         Shown(results.LineCurrent, precisionText) + " А";
 }
 
 }  // namespace
@@ -62,50 +69,64 @@ std::string InputsText(const TCheckedRequest& request) {
 }
 
 std::string ResultsText(const TDropResults& results, const std::string& precisionText) {
-  return Shown(results.DropVolts, precisionText) + " В, " +
-         Percent(results.DropFraction, precisionText) + " %, ток " +
-         Shown(results.LineCurrent, precisionText) + " А";
+  return ResultsWith(results, precisionText, Percent(results.DropFraction, precisionText));
 }
 
-std::string TrialText(const TTrial& trial, const std::string& precisionText) {
+std::string TrialText(const TTrial& trial, const std::string& precisionText,
+                      const TDropLimit& limit) {
   if (trial.Verdict == TVerdict::vdFailed) return "ошибка: " + trial.Error;
-  return ResultsText(trial.Results, precisionText);
+  return ResultsWith(
+      trial.Results, precisionText,
+      VerdictPercentText(trial.Results.DropFraction, trial.Verdict, precisionText, limit));
 }
 
 std::string VerdictText(TVerdict verdict, const TDropResults& results,
                         const std::string& precisionText, const TDropLimit& limit) {
-  const std::string percent = Percent(results.DropFraction, precisionText);
+  const std::string percent =
+      VerdictPercentText(results.DropFraction, verdict, precisionText, limit);
   const char* relation =
       verdict == TVerdict::vdWithin ? " % не превышает допустимую " : " % превышает допустимую ";
   return "потеря " + percent + relation + limit.Text() + " %";
 }
 
-std::string SmallestSectionText(const TSmallestSection& section, const std::string& precisionText) {
+std::string SmallestSectionText(const TSmallestSection& section, const std::string& precisionText,
+                                const TDropLimit& limit) {
   const std::string label = section.Trial.Text + " мм²";
-  if (section.Found) return Labelled(label, section.Trial, precisionText);
+  if (section.Found) return Labelled(label, section.Trial, precisionText, limit);
   return "ни одно сечение до " + label + " не подходит; при " +
-         Labelled(label, section.Trial, precisionText);
+         Labelled(label, section.Trial, precisionText, limit);
 }
 
-std::string LongestLengthText(const TLongestLength& length, const std::string& precisionText) {
+std::string LongestLengthText(const TLongestLength& length, const std::string& precisionText,
+                              const TDropLimit& limit) {
   switch (length.Reach) {
     case TLengthReach::lrFound:
-      return Labelled(length.Longest.Text + " м", length.Longest, precisionText);
+      return Labelled(length.Longest.Text + " м", length.Longest, precisionText, limit);
     case TLengthReach::lrNone:
-      return "нет; даже при " + Labelled(length.Next.Text + " м", length.Next, precisionText);
+      return "нет; даже при " +
+             Labelled(length.Next.Text + " м", length.Next, precisionText, limit);
     case TLengthReach::lrBeyondCap:
       return "более " + length.Longest.Text + " м; при " +
-             Labelled(length.Longest.Text + " м", length.Longest, precisionText);
+             Labelled(length.Longest.Text + " м", length.Longest, precisionText, limit);
   }
   return {};
 }
 
-std::string NextLengthText(const TLongestLength& length, const std::string& precisionText) {
+std::string NextLengthText(const TLongestLength& length, const std::string& precisionText,
+                           const TDropLimit& limit) {
   if (length.Reach == TLengthReach::lrNone) return "—";
   if (length.Reach == TLengthReach::lrBeyondCap) return "длиннее не проверялось";
-  std::string text = Labelled(length.Next.Text + " м", length.Next, precisionText);
+  std::string text = Labelled(length.Next.Text + " м", length.Next, precisionText, limit);
   if (length.Next.Verdict == TVerdict::vdExceeds) text += " — превышает";
   return text;
+}
+
+std::string LimitRefusalText(TLimitRefusal refusal) {
+  if (refusal == TLimitRefusal::lrTooLong) {
+    return "Допустимая потеря напряжения должна быть записана не более чем " +
+           std::to_string(TDropLimit::kMaxChars) + " знаками";
+  }
+  return "Допустимая потеря напряжения должна быть больше 0 и меньше 100 %";
 }
 
 }  // namespace vd

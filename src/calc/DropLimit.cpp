@@ -1,10 +1,13 @@
 #include "calc/DropLimit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <compare>
 #include <cstdint>
 
 #include "platform/number/BigUnsigned.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/text/Utf8.h"
 
 namespace vd {
 
@@ -43,18 +46,55 @@ std::strong_ordering CompareExactly(const DecimalNumber& decimal, TBinaryValue b
   return left <=> right;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The plain form of digits with at most one separator, or nullopt for any other text.
+std::optional<std::string> PlainForm(std::string_view text) {
+  const std::string separator = ToUtf8(DecimalSeparator());
+  std::string_view whole = text;
+  std::string_view fraction;
+  if (const std::size_t at = text.find(separator); at != std::string_view::npos) {
+    whole = text.substr(0, at);
+    fraction = text.substr(at + separator.size());
+  }
+  const auto digitsOnly = [](std::string_view part) {
+    for (const char c : part) {
+      if (!IsDigit(c)) return false;
+    }
+    return true;
+  };
+  if (!digitsOnly(whole) || !digitsOnly(fraction) || whole.size() + fraction.size() == 0) {
+    return std::nullopt;
+  }
+  whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+  fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+  std::string plain = whole.empty() ? "0" : std::string(whole);
+  if (!fraction.empty()) plain.append(separator).append(fraction);
+  return plain;
+}
+
 }  // namespace
 
 TDropLimit::TDropLimit(std::string_view text, DecimalNumber exact, Extended nearest)
     : text_(text), exact_(std::move(exact)), nearest_(nearest) {}
 
-std::optional<TDropLimit> TDropLimit::FromText(std::string_view text) {
+std::variant<TDropLimit, TLimitRefusal> TDropLimit::Read(std::string_view text) {
+  const std::optional<std::string> plain = PlainForm(text);
+  if (!plain) return TLimitRefusal::lrNotALimit;
   DecimalNumber exact;
   Extended nearest;
-  if (!ScanNumberText(text, exact) || !TryStrToFloat(text, nearest)) return std::nullopt;
-  if (exact.negative || exact.digits.empty()) return std::nullopt;
-  if (CompareExactly(exact, {100, 0}) != std::strong_ordering::less) return std::nullopt;
-  return TDropLimit(text, std::move(exact), nearest);
+  if (!ScanNumberText(*plain, exact) || !TryStrToFloat(*plain, nearest) || exact.digits.empty() ||
+      CompareExactly(exact, {100, 0}) != std::strong_ordering::less) {
+    return TLimitRefusal::lrNotALimit;
+  }
+  if (plain->size() > kMaxChars) return TLimitRefusal::lrTooLong;
+  return TDropLimit(*plain, std::move(exact), nearest);
+}
+
+std::optional<TDropLimit> TDropLimit::FromText(std::string_view text) {
+  std::variant<TDropLimit, TLimitRefusal> read = Read(text);
+  if (auto* limit = std::get_if<TDropLimit>(&read)) return std::move(*limit);
+  return std::nullopt;
 }
 
 bool TDropLimit::Admits(double dropFraction) const {

@@ -60,10 +60,10 @@ std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
                   "): " + ResultsText(request.Results, precision));
   lines.push_back("Допустимая потеря: " + limit.Text() + " %; " +
                   VerdictText(check.Verdict, request.Results, precision, limit));
-  lines.push_back("Наименьшее сечение: " + SmallestSectionText(check.Section, precision));
+  lines.push_back("Наименьшее сечение: " + SmallestSectionText(check.Section, precision, limit));
   lines.push_back("Наибольшая длина при сечении " + request.SectionText +
-                  " мм²: " + LongestLengthText(check.Length, precision));
-  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision));
+                  " мм²: " + LongestLengthText(check.Length, precision, limit));
+  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision, limit));
 
   std::string report;
   for (const std::string& line : lines) report += line + "\n";

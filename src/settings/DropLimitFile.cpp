@@ -7,10 +7,12 @@ namespace vd {
 std::optional<std::string> LoadDropLimitText() noexcept {
   try {
     TStringList list;
-    // A percentage is a few characters; a file that holds more is no limit of ours.
-    list.LoadFromFile(kDropLimitFile, TReadLimit{.lines = 1, .lineChars = 64});
+    // One character more than taken tells a longer line from one of the longest length.
+    list.LoadFromFile(kDropLimitFile, TReadLimit{.lines = 1, .lineChars = kDropLimitLineChars + 1});
     if (list.Count() == 0) return std::nullopt;
-    return list.Get(0);
+    std::string line = list.Get(0);
+    if (line.size() > kDropLimitLineChars) return std::nullopt;
+    return line;
   } catch (...) {
     return std::nullopt;
   }

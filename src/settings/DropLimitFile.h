@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,8 +10,11 @@ namespace vd {
 // settings files (so that they keep exactly the lines and the meaning they always had): one line,
 // the percentage as typed, in the same line format, written by the same safe replace.
 inline constexpr const char* kDropLimitFile = "droplimit.kdt";
+// The longest line taken from it: a percentage is a few characters.
+inline constexpr std::size_t kDropLimitLineChars = 64;
 
-// The stored text; nullopt when the file is missing, unreadable or empty. Nothing is validated.
+// The stored text; nullopt when the file is missing, unreadable or empty, or its line is longer
+// than kDropLimitLineChars (a line is never cut into another number). Nothing else is validated.
 std::optional<std::string> LoadDropLimitText() noexcept;
 // Replaces the file with the one line; "Cannot create file droplimit.kdt" leaves it as it was.
 void SaveDropLimitText(const std::string& text);

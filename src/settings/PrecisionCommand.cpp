@@ -5,13 +5,9 @@
 
 namespace vd {
 
-namespace {
-
 bool IsPrecisionDigit(const std::string& text) {
   return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
-
-}  // namespace
 
 // Cancel answers the offered default, so a valid precision survives Cancel and an invalid one
 // does not. The digit is kept for the run before the file is written, so a write error still

@@ -18,6 +18,9 @@ class TPrecisionDialogs {
   virtual void RefuseAnswer(const std::string& message) = 0;
 };
 
+// One digit: a precision that the command takes.
+bool IsPrecisionDigit(const std::string& text);
+
 // The precision command: asks until it gets one digit, keeps it in the text and the list, and
 // stores it in the precision file. The list is created when there is none.
 void RunPrecisionCommand(TPrecisionDialogs& dialogs, std::unique_ptr<TStringList>& precisionList,

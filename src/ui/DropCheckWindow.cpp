@@ -5,11 +5,15 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScopedValueRollback>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
@@ -19,7 +23,10 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
+#include "texts/WindowTexts.h"
+#include "ui/FocusedWheel.h"
 #include "ui/KeyPressFilter.h"
+#include "ui/NamedComboBox.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UMain.h"
 
@@ -35,17 +42,26 @@ constexpr int kValueWidth = 380;
 constexpr int kMessageOffsetX = 40;
 constexpr int kMessageOffsetY = 60;
 
-const char* const kLimitRefusal =
-    "Допустимая потеря напряжения должна быть больше 0 и меньше 100 %";
+// Whatever the window stores, its file gives back whole.
+static_assert(TDropLimit::kMaxChars <= kDropLimitLineChars);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The usual limits: lighting circuits, the load, from the substation.
+QString Q(const char* text) { return QString::fromUtf8(text); }
+
+// The usual limits, with the platform's decimal separator.
 QStringList LimitItems() {
   std::string separator;
   AppendUtf8(separator, DecimalSeparator());
-  return {Q("2" + separator + "5"), QStringLiteral("3"), QStringLiteral("5"),
-          Q("7" + separator + "5")};
+  QStringList items;
+  for (const std::string_view item : texts::kCheckLimitItems) {
+    std::string text(item);
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) {
+      text.replace(comma, 1, separator);
+    }
+    items << Q(text);
+  }
+  return items;
 }
 
 TDropLimit StoredLimit() {
@@ -100,7 +116,7 @@ TCheckedRequest CompletedRequest(TForm1& main) {
 }
 
 TDropCheckWindow::TDropCheckWindow() : main_(*Form1), limit_(StoredLimit()) {
-  setWindowTitle(QStringLiteral("Проверка и подбор"));
+  setWindowTitle(Q(texts::kCheckTitle));
   setAccessibleName(windowTitle());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -118,16 +134,15 @@ void TDropCheckWindow::BuildControls() {
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  LimitBox = new QComboBox(client);
+  LimitBox = new TNamedComboBox(client);
   LimitBox->setEditable(true);
   LimitBox->setInsertPolicy(QComboBox::NoInsert);
   LimitBox->setCompleter(nullptr);
   LimitBox->addItems(LimitItems());
-  // On the stored item, if it is one, so that the arrow keys step on from it.
-  LimitBox->setCurrentIndex(LimitBox->findText(Q(limit_.Text())));
-  LimitBox->setEditText(Q(limit_.Text()));
-  LimitBox->setAccessibleName(QStringLiteral("Допустимая потеря напряжения, процентов"));
-  auto* limitCaption = new QLabel(QStringLiteral("&Допустимая потеря, %:"), client);
+  TakeWheelOnlyWithFocus(LimitBox);
+  ShowLimit();
+  LimitBox->setAccessibleName(Q(texts::kCheckLimitName));
+  auto* limitCaption = new QLabel(Q(texts::kCheckLimitCaption), client);
   limitCaption->setBuddy(LimitBox);
   form->addRow(limitCaption, LimitBox);
 
@@ -138,25 +153,34 @@ void TDropCheckWindow::BuildControls() {
   LengthValue = ValueLabel(client);
   NextValue = ValueLabel(client);
   LengthCaption = new QLabel(client);
-  form->addRow(QStringLiteral("Исходные данные:"), InputsValue);
-  form->addRow(QStringLiteral("Потеря напряжения:"), ResultsValue);
-  form->addRow(QStringLiteral("Проверка:"), VerdictValue);
-  form->addRow(QStringLiteral("Наименьшее сечение:"), SectionValue);
-  form->addRow(LengthCaption, LengthValue);
-  form->addRow(QStringLiteral("На шаг длиннее:"), NextValue);
+  // In the order of texts::kCheckRows; the length row's caption follows the section.
+  QLabel* const values[] = {InputsValue,  ResultsValue, VerdictValue,
+                            SectionValue, LengthValue,  NextValue};
+  static_assert(std::size(values) == std::size(texts::kCheckRows));
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    if (texts::kCheckRows[i].text == nullptr) {
+      form->addRow(LengthCaption, values[i]);
+    } else {
+      form->addRow(Q(texts::kCheckRows[i].text), values[i]);
+    }
+  }
 
-  CopyButton = new QPushButton(QStringLiteral("&Копировать"), client);
-  PrintButton = new QPushButton(QStringLiteral("&Печать…"), client);
-  CloseButton = new QPushButton(QStringLiteral("&Закрыть"), client);
-  CopyButton->setAccessibleName(QStringLiteral("Копировать отчёт"));
-  PrintButton->setAccessibleName(QStringLiteral("Печать отчёта"));
-  CloseButton->setAccessibleName(QStringLiteral("Закрыть"));
+  // In the order of texts::kCheckButtons.
+  QPushButton** const buttonMembers[] = {&CopyButton, &PrintButton, &CloseButton};
+  static_assert(std::size(buttonMembers) == std::size(texts::kCheckButtons));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  for (QPushButton* button : {CopyButton, PrintButton, CloseButton}) {
+  for (std::size_t i = 0; i < std::size(buttonMembers); ++i) {
+    const texts::TButtonText& text = texts::kCheckButtons[i];
+    auto* button = new QPushButton(Q(text.caption), client);
+    button->setAccessibleName(Q(text.accessibleName));
     button->setAutoDefault(true);
     buttons->addWidget(button);
+    *buttonMembers[i] = button;
   }
+  // A click on "Закрыть" closes like Escape: it must not first take the focus from the limit box,
+  // which would commit a limit the user is walking away from.
+  CloseButton->setFocusPolicy(Qt::TabFocus);
 
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(kGap, kGap, kGap, kGap);
@@ -183,6 +207,14 @@ void TDropCheckWindow::BindEvents() {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, Guarded([this] { Close(); }));
   connect(&main_, &TForm1::RequestCompleted, this, Guarded([this] { FollowMainWindow(); }));
+  connect(&main_, &TForm1::ResultsCleared, this, Guarded([this] { ForgetRequest(); }));
+}
+
+// However the window goes (its own close or the application's end while it is shown), the text
+// field loses the focus on a window no longer whole: that is no commit.
+TDropCheckWindow::~TDropCheckWindow() {
+  LimitBox->lineEdit()->disconnect(this);
+  LimitBox->disconnect(this);
 }
 
 void TDropCheckWindow::FormCreate() { FollowMainWindow(); }
@@ -197,8 +229,17 @@ void TDropCheckWindow::FormShow() {
   SetTop(place.y());
 }
 
-// The window goes once the close is handled; the next open command makes a new one.
+// The window goes once the close is handled; the next open command makes a new one. Every way
+// out (Escape, "Закрыть", the title bar's close button) drops a limit typed but not committed.
+// The window stays while the refusal box of its last commit is still to be answered: that box's
+// event loop runs under CommitLimit, which must find the window when it returns.
 void TDropCheckWindow::FormClose(TCloseAction& action) {
+  if (committing_) {
+    action = TCloseAction::caNone;
+    return;
+  }
+  closing_ = true;
+  ShowLimit();
   action = TCloseAction::caFree;
   if (DropCheckWindow == this) DropCheckWindow = nullptr;
 }
@@ -212,46 +253,92 @@ void TDropCheckWindow::FollowMainWindow() {
   Recheck();
 }
 
+void TDropCheckWindow::ForgetRequest() {
+  request_.reset();
+  Recheck();
+}
+
 void TDropCheckWindow::Recheck() {
-  check_ = CheckDrop(request_.Inputs, request_.Results, limit_);
-  const std::string& precision = request_.PrecisionText;
-  InputsValue->setText(Q(InputsText(request_)));
-  ResultsValue->setText(Q(ResultsText(request_.Results, precision)));
-  VerdictValue->setText(Q(VerdictText(check_.Verdict, request_.Results, precision, limit_)));
+  CopyButton->setEnabled(request_.has_value());
+  PrintButton->setEnabled(request_.has_value());
+  if (!request_) {
+    ShowNoRequest();
+    return;
+  }
+  const TCheckedRequest& request = *request_;
+  check_ = CheckDrop(request.Inputs, request.Results, limit_);
+  const std::string& precision = request.PrecisionText;
+  InputsValue->setText(Q(InputsText(request)));
+  ResultsValue->setText(Q(ResultsText(request.Results, precision)));
+  VerdictValue->setText(Q(VerdictText(check_.Verdict, request.Results, precision, limit_)));
   QPalette palette = VerdictValue->palette();
   palette.setColor(QPalette::WindowText, VerdictColor(check_.Verdict));
   VerdictValue->setPalette(palette);
-  SectionValue->setText(Q(SmallestSectionText(check_.Section, precision)));
-  LengthCaption->setText(Q("Наибольшая длина при " + request_.SectionText + " мм²:"));
-  LengthValue->setText(Q(LongestLengthText(check_.Length, precision)));
-  NextValue->setText(Q(NextLengthText(check_.Length, precision)));
+  SectionValue->setText(Q(SmallestSectionText(check_.Section, precision, limit_)));
+  LengthCaption->setText(
+      Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
+  LengthValue->setText(Q(LongestLengthText(check_.Length, precision, limit_)));
+  NextValue->setText(Q(NextLengthText(check_.Length, precision, limit_)));
+}
+
+void TDropCheckWindow::ShowNoRequest() {
+  check_ = {};
+  InputsValue->setText(Q(kNoRequestText));
+  for (QLabel* value : {ResultsValue, VerdictValue, SectionValue, LengthValue, NextValue}) {
+    value->setText(Q(kNoFigureText));
+  }
+  VerdictValue->setPalette(InputsValue->palette());
+  LengthCaption->setText(Q(texts::kCheckLengthCaptionBare));
 }
 
 void TDropCheckWindow::CommitLimit() {
   // The refusal box takes the focus from the limit box, which ends its typing once more.
-  if (committing_) return;
-  const QScopedValueRollback<bool> committing(committing_, true);
-  const std::string text = LimitBox->currentText().toStdString();
-  if (text == limit_.Text()) return;
-  const std::optional<TDropLimit> limit = TDropLimit::FromText(text);
-  if (!limit) {
-    MessageDlgPos(kLimitRefusal, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0,
-                  Left() + kMessageOffsetX, Top() + kMessageOffsetY);
-    LimitBox->setEditText(Q(limit_.Text()));
-    LimitBox->setFocus();
-    LimitBox->lineEdit()->selectAll();
+  if (committing_ || closing_) return;
+  std::variant<TDropLimit, TLimitRefusal> read =
+      TDropLimit::Read(LimitBox->currentText().toStdString());
+  if (const auto* refusal = std::get_if<TLimitRefusal>(&read)) {
+    RefuseLimit(*refusal);
     return;
   }
-  limit_ = *limit;
+  const bool changed = std::get<TDropLimit>(read).Text() != limit_.Text();
+  limit_ = std::move(std::get<TDropLimit>(read));
+  ShowLimit();
+  if (!changed) return;
   Recheck();
   // The new limit holds for this window even when the file cannot take it.
   SaveDropLimitText(limit_.Text());
 }
 
-std::string TDropCheckWindow::ReportText() const { return DropReport(request_, limit_, check_); }
+void TDropCheckWindow::RefuseLimit(TLimitRefusal refusal) {
+  committing_ = true;
+  const QPointer<TDropCheckWindow> alive(this);
+  MessageDlgPos(LimitRefusalText(refusal), TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0,
+                Left() + kMessageOffsetX, Top() + kMessageOffsetY);
+  if (!alive) return;
+  committing_ = false;
+  ShowLimit();
+  LimitBox->setFocus();
+  LimitBox->lineEdit()->selectAll();
+}
 
-void TDropCheckWindow::CopyReport() { QApplication::clipboard()->setText(Q(ReportText())); }
+void TDropCheckWindow::ShowLimit() {
+  const QString text = Q(limit_.Text());
+  // On the item, if it is one, so that the arrow keys and the wheel step on from it.
+  LimitBox->setCurrentIndex(LimitBox->findText(text));
+  LimitBox->setEditText(text);
+}
 
-void TDropCheckWindow::PrintReport() { PreviewAndPrintReport(this, Q(ReportText())); }
+std::string TDropCheckWindow::ReportText() const {
+  if (!request_) return {};
+  return DropReport(*request_, limit_, check_);
+}
+
+void TDropCheckWindow::CopyReport() {
+  if (request_) QApplication::clipboard()->setText(Q(ReportText()));
+}
+
+void TDropCheckWindow::PrintReport() {
+  if (request_) PreviewAndPrintReport(this, Q(ReportText()));
+}
 
 }  // namespace vd

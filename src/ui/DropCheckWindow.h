@@ -18,15 +18,18 @@ class TForm1;
 // "Проверка и подбор": the last completed request of the main window against an allowed drop,
 // the smallest standard cross-section within it and the longest section length at the request's
 // cross-section, with a report to copy or print. It follows the main window: every request that
-// completes there is checked again here. Modeless and above other windows, like the program's
-// other secondary windows; one at a time, destroyed when closed. The allowed drop is read from its
-// own file when the window is created and written there whenever the user changes it.
+// completes there is checked again here, and when the main window clears its results this window
+// shows no request either. Modeless and above other windows, like the program's other secondary
+// windows; one at a time, destroyed when closed. The allowed drop is read from its own file when
+// the window is created and written there when the user commits a new one (Enter, an item
+// chosen, leaving the box); closing the window drops a limit typed but not committed.
 class TDropCheckWindow : public TForm {
   Q_OBJECT
 
  public:
   // Checks the main window's last completed request; Form1 must exist.
   TDropCheckWindow();
+  ~TDropCheckWindow() override;
 
   QComboBox* LimitBox = nullptr;
   QLabel* InputsValue = nullptr;
@@ -45,7 +48,8 @@ class TDropCheckWindow : public TForm {
   void FormClose(TCloseAction& action) override;
   void FormDestroy() override;
 
-  // The report of what the window shows, as "Копировать" puts it on the clipboard.
+  // The report of what the window shows, as "Копировать" puts it on the clipboard; empty while
+  // there is no request.
   std::string ReportText() const;
 
  private:
@@ -53,17 +57,25 @@ class TDropCheckWindow : public TForm {
   void BindEvents();
   // Takes the main window's last completed request and checks it.
   void FollowMainWindow();
+  void ForgetRequest();
   void Recheck();
+  void ShowNoRequest();
   // The typed or chosen allowed drop: taken and stored when valid, refused with a box otherwise.
   void CommitLimit();
+  void RefuseLimit(TLimitRefusal refusal);
+  // The limit in force, in its plain form, on its item when it is one.
+  void ShowLimit();
   void CopyReport();
   void PrintReport();
 
   TForm1& main_;
   TDropLimit limit_;
-  TCheckedRequest request_;
+  std::optional<TCheckedRequest> request_;
   TDropCheck check_;
+  // A refusal box is open: the window stays until it is answered.
   bool committing_ = false;
+  // Closing: the typed text is no commit.
+  bool closing_ = false;
   bool placed_ = false;
 };
 

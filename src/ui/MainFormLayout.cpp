@@ -1,10 +1,12 @@
 // The main window's controls as data: one row per control, in creation order (a later control
-// lies above an earlier one), with its parent, place, size, text, font and tab order.
+// lies above an earlier one), with its parent, place, size and font; its name, text and tab order
+// are those of the same row of the shells' common table.
 
 #include <QFontMetrics>
 #include <QPalette>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "calc/CrossSections.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
+#include "texts/WindowTexts.h"
 #include "ui/Labels.h"
 #include "ui/UMain.h"
 
@@ -35,8 +38,6 @@ constexpr TFontSpec kHeading{"MS Sans Serif", 17, true, false};
 constexpr TFontSpec kResult{"MS Sans Serif", 16, true, true};
 constexpr TFontSpec kCurrent{"Palatino Linotype", 24, false, false};
 
-constexpr int kNoTabStop = -1;
-
 using TMaker = QWidget* (*)(TForm1& form, QWidget* parent);
 
 // Creates the control's class and stores it in the member.
@@ -49,13 +50,10 @@ QWidget* Make(TForm1& form, QWidget* parent) {
 }
 
 struct TControlRow {
-  const char* name;
   TMaker make;
   TParent parent;
   QRect geometry;
-  const char* text;
   TFontSpec font;
-  int tabOrder;
 };
 
 using F = TForm1;
@@ -63,37 +61,36 @@ constexpr auto W = TParent::paWindow;
 constexpr auto P = TParent::paResultPanel;
 
 // clang-format off
+// In the order of texts::kMainControls, which names each control and gives its text.
 const TControlRow kControls[] = {
-  {"Label1",       Make<&F::Label1>,       W, {56, 107, 155, 16},  "Напряжение сети (B)",        kBold13,    kNoTabStop},
-  {"Label2",       Make<&F::Label2>,       W, {24, 75, 187, 16},   "Мощность нагрузки (кВт)",    kBold13,    kNoTabStop},
-  {"Label3",       Make<&F::Label3>,       W, {40, 139, 173, 16},  "Длина участка сети (м)",     kBold13,    kNoTabStop},
-  {"Label4",       Make<&F::Label4>,       W, {16, 171, 195, 16},  "Сечение провода (мм. кв.)",  kBold13,    kNoTabStop},
-  {"Label7",       Make<&F::Label7>,       W, {168, 203, 44, 16},  "Сos ф",                      kBold13,    kNoTabStop},
-  {"Label9",       Make<&F::Label9>,       W, {72, 235, 142, 16},  "Материал провода",           kBold13,    kNoTabStop},
-  {"Label10",      Make<&F::Label10>,      W, {168, 6, 370, 20},   "Расчет потери напряжения в электросетях", kHeading, kNoTabStop},
-  {"Label11",      Make<&F::Label11>,      W, {266, 26, 155, 20},  "переменного тока",           kHeading,   kNoTabStop},
-  {"Label12",      Make<&F::Label12>,      W, {471, 192, 96, 32},  "Ip = ???,?",                 kCurrent,   kNoTabStop},
-  {"mosh",         Make<&F::mosh>,         W, {224, 72, 120, 24},  "",                           kRegular13, 0},
-  {"len",          Make<&F::len>,          W, {224, 136, 120, 24}, "",                           kRegular13, 2},
-  {"RadioGroup1",  Make<&F::RadioGroup1>,  W, {16, 264, 361, 97},  "Подключение нагрузки",       kBold13,    kNoTabStop},
-  {"RadioButton1", Make<&F::RadioButton1>, W, {24, 288, 345, 17},  "Однофазное или  двухфазное без рабочего нуля", kRegular13, 6},
-  {"RadioButton2", Make<&F::RadioButton2>, W, {24, 336, 113, 17},  "Трёхфазное",                 kRegular13, 8},
-  {"GroupBox1",    Make<&F::GroupBox1>,    W, {368, 64, 289, 121}, "    Результат   ",           kBold13,    kNoTabStop},
-  {"Label13",      Make<&F::Label13>,      P, {8, 16, 273, 97},    "",                           kRegular13, kNoTabStop},
-  {"Label5",       Make<&F::Label5>,       P, {24, 40, 65, 16},    "В Вольтах",                  kRegular13, kNoTabStop},
-  {"Label6",       Make<&F::Label6>,       P, {24, 80, 81, 16},    "В процентах",                kRegular13, kNoTabStop},
-  {"Volts",        Make<&F::Volts>,        P, {144, 38, 15, 20},   "",                           kResult,    kNoTabStop},
-  {"Label8",       Make<&F::Label8>,       P, {144, 78, 15, 20},   "",                           kResult,    kNoTabStop},
-  {"ComboBox1",    Make<&F::ComboBox1>,    W, {224, 232, 121, 24}, "",                           kRegular13, 5},
-  {"cosp",         Make<&F::cosp>,         W, {224, 200, 120, 24}, "",                           kRegular13, 4},
-  {"RadioButton3", Make<&F::RadioButton3>, W, {24, 312, 281, 17},  "Двухфазное с рабочим нулём", kRegular13, 7},
-  {"voltage",      Make<&F::voltage>,      W, {224, 104, 121, 21}, "220",                        kWindowFont, 1},
-  {"Sq",           Make<&F::Sq>,           W, {224, 168, 121, 21}, "1,5",                        kWindowFont, 3},
+  {Make<&F::Label1>,          W, {56, 107, 155, 16},   kBold13},
+  {Make<&F::Label2>,          W, {24, 75, 187, 16},    kBold13},
+  {Make<&F::Label3>,          W, {40, 139, 173, 16},   kBold13},
+  {Make<&F::Label4>,          W, {16, 171, 195, 16},   kBold13},
+  {Make<&F::Label7>,          W, {168, 203, 44, 16},   kBold13},
+  {Make<&F::Label9>,          W, {72, 235, 142, 16},   kBold13},
+  {Make<&F::Label10>,         W, {168, 6, 370, 20},    kHeading},
+  {Make<&F::Label11>,         W, {266, 26, 155, 20},   kHeading},
+  {Make<&F::Label12>,         W, {471, 192, 96, 32},   kCurrent},
+  {Make<&F::mosh>,            W, {224, 72, 120, 24},   kRegular13},
+  {Make<&F::len>,             W, {224, 136, 120, 24},  kRegular13},
+  {Make<&F::RadioGroup1>,     W, {16, 264, 361, 97},   kBold13},
+  {Make<&F::RadioButton1>,    W, {24, 288, 345, 17},   kRegular13},
+  {Make<&F::RadioButton2>,    W, {24, 336, 113, 17},   kRegular13},
+  {Make<&F::GroupBox1>,       W, {368, 64, 289, 121},  kBold13},
+  {Make<&F::Label13>,         P, {8, 16, 273, 97},     kRegular13},
+  {Make<&F::Label5>,          P, {24, 40, 65, 16},     kRegular13},
+  {Make<&F::Label6>,          P, {24, 80, 81, 16},     kRegular13},
+  {Make<&F::Volts>,           P, {144, 38, 15, 20},    kResult},
+  {Make<&F::Label8>,          P, {144, 78, 15, 20},    kResult},
+  {Make<&F::ComboBox1>,       W, {224, 232, 121, 24},  kRegular13},
+  {Make<&F::cosp>,            W, {224, 200, 120, 24},  kRegular13},
+  {Make<&F::RadioButton3>,    W, {24, 312, 281, 17},   kRegular13},
+  {Make<&F::voltage>,         W, {224, 104, 121, 21},  kWindowFont},
+  {Make<&F::Sq>,              W, {224, 168, 121, 21},  kWindowFont},
 };
 // clang-format on
-
-const char* const kMaterials[] = {"Медь", "Алюминий"};
-const char* const kAcVoltages[] = {"220", "380"};
+static_assert(std::size(kControls) == std::size(texts::kMainControls));
 
 // The caption label of each input, which names it for screen readers.
 struct TBuddy {
@@ -153,6 +150,14 @@ QStringList Items(const auto& texts) {
   return items;
 }
 
+// The starting text of a control that the table names.
+QString ControlText(std::string_view name) {
+  for (const texts::TControlText& control : texts::kMainControls) {
+    if (name == control.name) return QString::fromUtf8(control.text);
+  }
+  return {};
+}
+
 void SetUpNumberCombo(QComboBox* combo, const QStringList& items, const QString& text) {
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
@@ -171,15 +176,17 @@ void TForm1::BuildControls() {
   client->setAutoFillBackground(true);
 
   std::vector<std::pair<int, QWidget*>> tabStops;
-  for (const TControlRow& row : kControls) {
+  for (std::size_t i = 0; i < std::size(kControls); ++i) {
+    const TControlRow& row = kControls[i];
+    const texts::TControlText& text = texts::kMainControls[i];
     QWidget* parent = row.parent == TParent::paWindow ? client : GroupBox1;
     QWidget* control = row.make(*this, parent);
-    control->setObjectName(QString::fromUtf8(row.name));
+    control->setObjectName(QString::fromUtf8(text.name));
     control->setGeometry(row.geometry);
     control->setFont(FontOf(row.font));
-    SetText(control, QString::fromUtf8(row.text));
+    SetText(control, QString::fromUtf8(text.text));
     if (auto* label = qobject_cast<QLabel*>(control)) FitLabel(label);
-    if (row.tabOrder != kNoTabStop) tabStops.emplace_back(row.tabOrder, control);
+    if (text.tabOrder != texts::kNoTabStop) tabStops.emplace_back(text.tabOrder, control);
   }
 
   // The result labels are sized when a result is written into them: Volts and Label8 are empty
@@ -194,7 +201,7 @@ void TForm1::BuildControls() {
   const auto textWidth = [&heading](const QString& text) {
     return heading.boundingRect(QRect(0, 0, 1000, 100), Qt::AlignLeft, text).width();
   };
-  const int dcWidth = textWidth(QStringLiteral("постоянного тока"));
+  const int dcWidth = textWidth(QString::fromUtf8(texts::kDcHeading));
   Label11->resize(Label11->width() + std::max(0, dcWidth - textWidth(Label11->text())),
                   Label11->height());
   SetTextColor(Label10, clNavy());
@@ -208,10 +215,10 @@ void TForm1::BuildControls() {
 
   for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) FitText(button);
   RadioButton1->setChecked(true);
-  ComboBox1->addItems(Items(kMaterials));
+  ComboBox1->addItems(Items(texts::kMaterials));
   ComboBox1->setCurrentIndex(0);
-  SetUpNumberCombo(voltage, Items(kAcVoltages), QStringLiteral("220"));
-  SetUpNumberCombo(Sq, Items(kCrossSections), QStringLiteral("1,5"));
+  SetUpNumberCombo(voltage, Items(texts::kAcVoltages), ControlText("voltage"));
+  SetUpNumberCombo(Sq, Items(kCrossSections), ControlText("Sq"));
 
   for (const TBuddy& buddy :
        {TBuddy{&F::Label2, mosh}, TBuddy{&F::Label1, voltage}, TBuddy{&F::Label3, len},

@@ -1,9 +1,11 @@
 #include "ui/UHelp.h"
 
 #include <QPixmap>
+#include <iterator>
 
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Images.h"
+#include "texts/WindowTexts.h"
 #include "ui/Labels.h"
 #include "ui/UMain.h"
 
@@ -22,34 +24,31 @@ constexpr int kOffsetTop = 242;
 struct THelpLabel {
   QLabel* TForm2::*label;
   QRect geometry;
-  const char* text;
   bool wrapped;
 };
 
-// clang-format off
+// In the order of texts::kHelpLabels, which gives their texts.
 const THelpLabel kLabels[] = {
-  {&TForm2::Label1, {80, 16, 231, 39},
-   "Для получения результата следует щелкнуть  мышью  по области надписей \"В вольтах\", "
-   "\"В процентах\"", true},
-  {&TForm2::Label2, {80, 64, 236, 26},
-   "Перевод курсора в следующую ячейку можно осуществлять клавишей Tab", true},
-  {&TForm2::Label3, {168, 107, 147, 13}, "Автор: команда voltdrop", false},
-  {&TForm2::Label4, {232, 123, 83, 13}, "7 апреля 2004 г.", false},
+    {&TForm2::Label1, {80, 16, 231, 39}, true},
+    {&TForm2::Label2, {80, 64, 236, 26}, true},
+    {&TForm2::Label3, {168, 107, 147, 13}, false},
+    {&TForm2::Label4, {232, 123, 83, 13}, false},
 };
-// clang-format on
+static_assert(std::size(kLabels) == std::size(texts::kHelpLabels));
 
 constexpr QRect kImageBox{16, 17, 49, 49};
 
 }  // namespace
 
 TForm2::TForm2() {
-  setWindowTitle(QStringLiteral("Cправка"));
+  setWindowTitle(QString::fromUtf8(texts::kHelpTitle));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   Client()->setFont(UiFont(QStringLiteral("MS Sans Serif"), 11));
 
-  for (const THelpLabel& row : kLabels) {
-    auto* label = new QLabel(QString::fromUtf8(row.text), Client());
+  for (std::size_t i = 0; i < std::size(kLabels); ++i) {
+    const THelpLabel& row = kLabels[i];
+    auto* label = new QLabel(QString::fromUtf8(texts::kHelpLabels[i].text), Client());
     this->*row.label = label;
     label->setGeometry(row.geometry);
     label->setWordWrap(row.wrapped);

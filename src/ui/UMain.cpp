@@ -10,6 +10,7 @@
 #include "platform/qt/Images.h"
 #include "settings/DefaultsLoader.h"
 #include "settings/PrecisionLoad.h"
+#include "texts/WindowTexts.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/Labels.h"
 #include "ui/TabCycle.h"
@@ -39,7 +40,7 @@ void SetTextColor(QWidget* control, const QColor& color) {
 }  // namespace
 
 TForm1::TForm1() {
-  setWindowTitle(QStringLiteral("Потеря напряжения"));
+  setWindowTitle(QString::fromUtf8(texts::kMainTitle));
   setWindowIcon(QIcon(ReadPng(QStringLiteral(":/voltdrop/voltdrop.png"))));
   BuildMenu();
   BuildControls();

@@ -15,6 +15,7 @@
 #include "platform/files/StringList.h"
 #include "platform/qt/Form.h"
 #include "ui/GroupBox.h"
+#include "ui/NamedComboBox.h"
 #include "ui/NkEdit.h"
 
 namespace vd {
@@ -49,7 +50,7 @@ class TForm1 : public TForm, public TCalcWindow {
   TGroupBox* GroupBox1 = nullptr;
   QLabel* Label5 = nullptr;
   QLabel* Label6 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
+  TNamedComboBox* ComboBox1 = nullptr;
   QLabel* Volts = nullptr;
   TNkEdit* cosp = nullptr;
   QLabel* Label7 = nullptr;
@@ -70,8 +71,8 @@ class TForm1 : public TForm, public TCalcWindow {
   QAction* N14 = nullptr;
   QAction* N15 = nullptr;
   QLabel* Label11 = nullptr;
-  QComboBox* voltage = nullptr;
-  QComboBox* Sq = nullptr;
+  TNamedComboBox* voltage = nullptr;
+  TNamedComboBox* Sq = nullptr;
   QAction* N8 = nullptr;
   QAction* N7 = nullptr;
   QAction* N13 = nullptr;
@@ -133,6 +134,8 @@ class TForm1 : public TForm, public TCalcWindow {
  signals:
   // A calculation request completed: its results are shown and Calc holds its inputs.
   void RequestCompleted();
+  // The results were blanked: the window shows no completed request any more.
+  void ResultsCleared();
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -144,6 +147,9 @@ class TForm1 : public TForm, public TCalcWindow {
   QWidget* InputControl(TInputField field) const;
   // Label13 takes the colour, then the four labels above it take Label13's.
   void PaintResultPanel(const QColor& color);
+  // Blanks the drop in volts and percent, as "Очистить" and "Восстановить значения по умолчанию"
+  // do.
+  void ClearResults();
 
   bool shownOnce_ = false;
   std::vector<QWidget*> tabOrder_;

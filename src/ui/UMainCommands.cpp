@@ -14,16 +14,20 @@ void TForm1::N15Click() {
   }
   ComboBox1->setCurrentIndex(0);
   RadioButton1->setChecked(true);
-  SetResultText(TResultField::rfVolts, {});
-  SetResultText(TResultField::rfPercent, {});
   Label12->hide();
+  ClearResults();
 }
 
 void TForm1::N2Click() {
   LoadDefaults(Calc.AcMode);
+  ClearResults();
+  mosh->setFocus();
+}
+
+void TForm1::ClearResults() {
   SetResultText(TResultField::rfVolts, {});
   SetResultText(TResultField::rfPercent, {});
-  mosh->setFocus();
+  emit ResultsCleared();
 }
 
 void TForm1::N4Click() { Application->Terminate(); }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "texts/WindowTexts.h"
 #include "ui/UMain.h"
 
 namespace vd {
@@ -15,6 +16,12 @@ constexpr int kMaterialRowShift = 32;
 constexpr int kAcOnlyHeight = 121;
 
 // The items change, the text the user sees does not, and no item is left selected.
+QStringList ItemsOf(const auto& texts) {
+  QStringList items;
+  for (const char* text : texts) items << QString::fromUtf8(text);
+  return items;
+}
+
 void ReplaceItems(QComboBox* box, const QStringList& items) {
   const QString text = box->currentText();
   box->clear();
@@ -52,8 +59,8 @@ void MoveFocusOffHidden(const TForm1& form, const QWidget* focused) {
 void TForm1::N7Click() {
   N8->setChecked(false);
   N7->setChecked(true);
-  ReplaceItems(voltage, {QStringLiteral("12"), QStringLiteral("24")});
-  Label11->setText(QStringLiteral("постоянного тока"));
+  ReplaceItems(voltage, ItemsOf(texts::kDcVoltages));
+  Label11->setText(QString::fromUtf8(texts::kDcHeading));
   if (Calc.AcMode) {
     Calc.AcMode = false;
     const QWidget* focused = focusWidget();
@@ -68,8 +75,8 @@ void TForm1::N7Click() {
 void TForm1::N8Click() {
   N7->setChecked(false);
   N8->setChecked(true);
-  ReplaceItems(voltage, {QStringLiteral("220"), QStringLiteral("380")});
-  Label11->setText(QStringLiteral("переменного тока"));
+  ReplaceItems(voltage, ItemsOf(texts::kAcVoltages));
+  Label11->setText(QString::fromUtf8(texts::kAcHeading));
   if (!Calc.AcMode) {
     Calc.AcMode = true;
     for (QWidget* control : AcOnlyControls(*this)) control->show();

@@ -7,6 +7,7 @@
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
 #include "settings/DefaultsEditorFile.h"
+#include "texts/WindowTexts.h"
 #include "ui/UMain.h"
 
 namespace vd {
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kRowHeight = 18;
 constexpr int kPlacementDrop = 50;
+// The rows of a DC editor: all but cos φ.
+constexpr int kDcEditorRows = 4;
 
 // DefaultsList for one load or one store, released on every way out of it.
 class TDefaultsListScope {
@@ -31,7 +34,7 @@ class TDefaultsListScope {
 }  // namespace
 
 TForm3::TForm3() {
-  setWindowTitle(QStringLiteral("Значения по умолчанию"));
+  setWindowTitle(QString::fromUtf8(texts::kEditorTitle));
   // A dialog frame with the close box alone.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -48,14 +51,14 @@ TForm3::TForm3() {
 void TForm3::BuildControls() {
   ValueListEditor1 = new TValueListEditor(Client());
   ValueListEditor1->setGeometry(5, 8, 241, 117);
-  ValueListEditor1->SetTitleCaptions("Параметры", "Значения");
+  ValueListEditor1->SetTitleCaptions(texts::kEditorColumns[0], texts::kEditorColumns[1]);
   ValueListEditor1->SetDefaultRowHeight(kRowHeight);
   ValueListEditor1->SetNamesColumnWidth(180);
-  ValueListEditor1->InsertRow("Мощность нагрузки", "", true);
+  ValueListEditor1->InsertRow(texts::kEditorRows[0], "", true);
   ValueListEditor1->SetOnKeyPress(
       [this](unsigned char& key) { Application->Guard([&] { ValueListEditor1KeyPress(key); }); });
 
-  Button1 = new QPushButton(QStringLiteral("ОК"), Client());
+  Button1 = new QPushButton(QString::fromUtf8(texts::kEditorButton), Client());
   Button1->setGeometry(88, 136, 75, 25);
   // Enter presses the button only while it has the focus: it is no window default.
   Button1->setAutoDefault(true);
@@ -70,31 +73,30 @@ void TForm3::FormCreate() {
   Form1->EditorShown = true;
   Form3->SetTop(Form1->Top() + kPlacementDrop);
   Form3->SetLeft(Form1->Left());
-  ValueListEditor1->InsertRow("Напряжение сети", "", true);
-  ValueListEditor1->InsertRow("Длина участка сети", "", true);
-  ValueListEditor1->InsertRow("Сечение провода", "", true);
-  const bool acMode = Form1->Calc.AcMode;
-  if (acMode) {
-    ValueListEditor1->InsertRow("cos ф", "", true);
+  for (int row = 1; row <= kDcEditorRows - 1; ++row) {
+    ValueListEditor1->InsertRow(texts::kEditorRows[row], "", true);
+  }
+  acMode_ = Form1->Calc.AcMode;
+  if (acMode_) {
+    ValueListEditor1->InsertRow(texts::kEditorRows[kDcEditorRows], "", true);
   } else {
     // The title and four rows fill the grid; the window keeps its size.
     ValueListEditor1->resize(ValueListEditor1->width(), ValueListEditor1->height() - kRowHeight);
   }
   ValueListEditor1->SetFixedCols(1);
   TDefaultsListScope list;
-  LoadEditorRows(*DefaultsList, acMode, [this](int row, const std::string& value) {
+  LoadEditorRows(*DefaultsList, acMode_, [this](int row, const std::string& value) {
     ValueListEditor1->SetValue(row, value);
   });
 }
 
 void TForm3::Button1Click() {
-  const bool acMode = Form1->Calc.AcMode;
   {
     TDefaultsListScope list;
-    StoreEditorRows(*DefaultsList, acMode,
+    StoreEditorRows(*DefaultsList, acMode_,
                     [this](int row) { return ValueListEditor1->Value(row); });
   }
-  Form1->LoadDefaults(acMode);
+  if (Form1->Calc.AcMode == acMode_) Form1->LoadDefaults(acMode_);
   Form3->Close();
 }
 

@@ -13,8 +13,9 @@ namespace vd {
 // "ОК" stores them in the kind's defaults file, loads them into the main window and hides the
 // editor. The open command of the main window creates a new editor each time (a hidden one is
 // never shown again) and destroys the shown one; EditorShown on the main window tells which.
-// The kind is read when the editor opens (which rows, which file) and again on "ОК" (which rows
-// are stored, where), so a switch in between stores into the other kind's file.
+// The kind is the one the editor was opened for, also on "ОК": a switch of the main window in
+// between must not overwrite the other kind's defaults with these rows. The main window's inputs
+// take the stored values only while it shows that kind.
 class TForm3 : public TForm {
   Q_OBJECT
 
@@ -32,6 +33,8 @@ class TForm3 : public TForm {
 
  private:
   void BuildControls();
+
+  bool acMode_ = true;
 };
 
 // The editor created last.

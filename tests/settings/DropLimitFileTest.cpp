@@ -30,6 +30,15 @@ TEST_F(DropLimitFileTest, ReadsTheFirstLineAndNothingWhenEmpty) {
   EXPECT_EQ(LoadDropLimitText(), std::nullopt);
 }
 
+// A longer line is no limit: cut, it would read as another one.
+TEST_F(DropLimitFileTest, ALineLongerThanTakenIsNoText) {
+  const std::string longest(kDropLimitLineChars, '1');
+  SaveDropLimitText(longest);
+  EXPECT_EQ(LoadDropLimitText(), longest);
+  SaveDropLimitText(longest + "2");
+  EXPECT_EQ(LoadDropLimitText(), std::nullopt);
+}
+
 TEST_F(DropLimitFileTest, AFailedWriteLeavesTheOldFile) {
   WriteBytes("droplimit.kdt", "5\r\n");
   std::filesystem::permissions("droplimit.kdt", std::filesystem::perms::owner_read);

@@ -87,13 +87,24 @@ TEST(TableComputation, ComparesTheSumWithTheLimitExactly) {
   ASSERT_EQ(digits.substr(0, 2), "0.");
   std::string percent = digits.substr(2, 2) + "," + digits.substr(4);
   while (percent.front() == '0') percent.erase(0, 1);
+  // The longest limits taken, cut from it and one digit up: both lie nearer to the sum than any
+  // other double, so only an exact comparison puts the sum above the first and below the second.
+  ASSERT_GT(percent.size(), TDropLimit::kMaxChars);
+  const std::string below = percent.substr(0, TDropLimit::kMaxChars);
+  std::string above = below;
+  for (auto digit = above.rbegin(); digit != above.rend(); ++digit) {
+    if (*digit == ',') continue;
+    if (*digit != '9') {
+      ++*digit;
+      break;
+    }
+    *digit = '0';
+  }
 
-  EXPECT_EQ(ComputedTable(Csv(row + percent + "\r\n")).Row(0).Status, TRowStatus::rsWithin);
-  std::string below = percent;
-  --below.back();  // the exact expansion of a double ends in 5
+  EXPECT_EQ(ComputedTable(Csv(row + above + "\r\n")).Row(0).Status, TRowStatus::rsWithin);
   EXPECT_EQ(ComputedTable(Csv(row + below + "\r\n")).Row(0).Status, TRowStatus::rsExceeds);
   // The table's limit decides where a row gives none.
-  EXPECT_EQ(ComputedTable(Csv(row + "\r\n"), percent).Row(0).Status, TRowStatus::rsWithin);
+  EXPECT_EQ(ComputedTable(Csv(row + "\r\n"), above).Row(0).Status, TRowStatus::rsWithin);
   EXPECT_EQ(ComputedTable(Csv(row + "\r\n"), below).Row(0).Status, TRowStatus::rsExceeds);
 }
 

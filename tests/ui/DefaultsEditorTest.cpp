@@ -268,33 +268,37 @@ class DefaultsEditorTest : public QObject {
     QVERIFY(DefaultsList == nullptr);
   }
 
+  // The editor stores the kind it was opened for, with that kind's rows, whatever the main window
+  // shows at "ОК"; the main window takes the values only while it shows that kind.
   void kindSwitchedBeforeOk() {
-    // Opened for DC, AC chosen: the fifth row is missing, nothing is stored.
+    // Opened for DC, AC chosen: the four DC rows go to the DC file; the AC inputs stay.
     Form1->N7->trigger();
     Open();
     TypeIntoRow(1, {"5"});
     Form1->N8->trigger();
-    responder_->AcceptErrorBox();
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
-    QCOMPARE(responder_->ErrorBoxes().at(0).text, "List index out of bounds (4)");
-    QVERIFY(Form3->isVisible());
-    QVERIFY(Form1->EditorShown);
+    QVERIFY(responder_->Requests().empty());
+    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("5\r\n24\r\n30\r\n4\r\n"));
     QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(test::ReadSetting("savepost.kdt"), test::kDcFile);
     QCOMPARE(MainInputs(), kAcValues);
-    Form1->N11->trigger();
+    QVERIFY(!Form3->isVisible());
+    QVERIFY(!Form1->EditorShown);
 
-    // Opened for AC, DC chosen: four values become the DC defaults, cos φ is dropped.
-    responder_->Reset();
+    // Opened for AC, DC chosen: the five AC rows go to the AC file, cos φ included; the DC
+    // defaults and the DC inputs stay, and the AC inputs show the new values once AC is back.
     Open();
     TypeIntoRow(1, {"6"});
     Form1->N7->trigger();
+    const QStringList dcInputs = MainInputs();
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
     QVERIFY(responder_->Requests().empty());
-    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("6\r\n220\r\n100\r\n1,5\r\n"));
-    QCOMPARE(test::ReadSetting("saveper.kdt"), test::kAcFile);
-    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "1,5", "1"}));
+    QCOMPARE(test::ReadSetting("saveper.kdt"), QByteArray("6\r\n220\r\n100\r\n1,5\r\n1\r\n"));
+    QCOMPARE(test::ReadSetting("savepost.kdt"), QByteArray("5\r\n24\r\n30\r\n4\r\n"));
+    QCOMPARE(MainInputs(), dcInputs);
+    QCOMPARE(Text(Form1->mosh), "5");
     QVERIFY(!Form3->isVisible());
+    Form1->N8->trigger();
+    QCOMPARE(MainInputs(), (QStringList{"6", "220", "100", "1,5", "1"}));
   }
 
   // The numeric rule on the value being edited, with a comma as the separator. Nothing typed

@@ -201,8 +201,9 @@ class MainWindowTest : public QObject {
     QTest::newRow("ComboBox1") << "ComboBox1" << QStringLiteral("Материал провода");
   }
 
-  // The caption is the input's label relation; a one-line box also takes it as its name (a
-  // drop-down box keeps its text as its name on this platform and is announced with the label).
+  // The caption is the input's label relation and its name, for the drop-down boxes too (whose
+  // own accessible interface on this platform would take their text as their name); a drop-down
+  // box's text is its value.
   void namesEachInputAfterItsCaption() {
     QFETCH(QString, input);
     QFETCH(QString, name);
@@ -214,8 +215,12 @@ class MainWindowTest : public QObject {
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels[0].first->text(QAccessible::Name), name);
-    if (qobject_cast<QLineEdit*>(control) != nullptr) {
-      QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+      QCOMPARE(accessible->role(), QAccessible::ComboBox);
+      QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+      if (box->isEditable()) QCOMPARE(box->lineEdit()->accessibleName(), name);
+      QVERIFY(!box->currentText().isEmpty());
     }
   }
 

@@ -428,6 +428,33 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(responder_->Messages().size(), std::size_t{2});
   }
 
+  // The table's allowed drop is typed under the check window's rule, kept in its own file and
+  // read by the next window; a file that cannot be read gives the usual 5 % without a box.
+  void theLimitIsRemembered() {
+    BlockSetting(QStringLiteral("sections.kdt"));
+    OpenTableWindow();
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("5"));
+    Window().Destroy();
+    RemoveSetting(QStringLiteral("sections.kdt"));
+
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("превышает"));
+    Window().LimitBox->lineEdit()->clear();
+    Window().LimitBox->setFocus();
+    Keys(QStringLiteral("-7,5,\r"));
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("в пределах"));
+    QCOMPARE(ReadSetting(QStringLiteral("sections.kdt")),
+             QByteArray("7,5\r\n") + kSample.toUtf8() + QByteArray("\r\n"));
+    // The three settings files are left as they were.
+    QCOMPARE(ReadSetting(QStringLiteral("saveper.kdt")), kAcFile);
+    QCOMPARE(ReadSetting(QStringLiteral("apple.kdt")), kPrecisionFile);
+    Window().Destroy();
+    OpenTableWindow();
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("7,5"));
+  }
+
   // The copy pastes as columns; the print holds the table, its verdicts and the model.
   void copyAndPrint() {
     OpenTableWindow();

@@ -9,6 +9,9 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.VOLTDROP_SITE ?? path.resolve(here, '../../build/web');
+// The captions by id that the build wrote beside the page from the shells' common table.
+export const captionsFile = process.env.VOLTDROP_CAPTIONS
+  ?? path.resolve(here, '../../build/web-tree/page-captions.json');
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
@@ -20,11 +23,15 @@ const kTypes = {
 const kLastModified = new Date(Date.now() - 30 * 24 * 3600 * 1000).toUTCString();
 
 // A static server of the site; `close()` takes the network away from a page that used it.
-// `onRequest`, when set, hears of every file served; `changed` maps a file's name ('/index.html')
-// to the text served in its place. Like a plain static host it sends the files' dates and no
-// Cache-Control, so the browser's HTTP cache guesses how long they stay fresh.
+// `onRequest`, when set, hears of every file served (and of the file whose bytes were sent, null
+// for "not modified"); `changed` maps a file's name ('/index.html') to the text served in its
+// place, as a file changed now; a request for a name in `held` gets no answer until `close()`.
+// Like a plain static host it sends the files' dates and no Cache-Control, so the browser's HTTP
+// cache guesses how long they stay fresh, and answers a revalidation of an unchanged file with
+// "not modified"; like a host that serves compressed files it sends a file's .br or .gz sibling
+// to a browser that accepts that encoding.
 export async function serveSite() {
-  const handle = { onRequest: null, changed: {} };
+  const handle = { onRequest: null, changed: {}, held: new Set() };
   const sockets = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -33,14 +40,29 @@ export async function serveSite() {
       response.writeHead(404).end();
       return;
     }
-    handle.onRequest?.(file);
-    response.writeHead(200, {
+    const served = `/${path.relative(siteDir, file)}`;
+    if (handle.held.has(served)) return;
+    const changed = handle.changed[served];
+    const headers = {
       'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
-      'Last-Modified': kLastModified,
-    });
-    const changed = handle.changed[`/${path.relative(siteDir, file)}`];
-    if (changed != null) response.end(changed);
-    else createReadStream(file).pipe(response);
+      'Last-Modified': changed == null ? kLastModified : new Date().toUTCString(),
+      Vary: 'Accept-Encoding',
+    };
+    if (changed == null && request.headers['if-modified-since'] === kLastModified) {
+      handle.onRequest?.(file, null);
+      response.writeHead(304, { 'Last-Modified': kLastModified, Vary: 'Accept-Encoding' }).end();
+      return;
+    }
+    const accepted = request.headers['accept-encoding'] ?? '';
+    const sibling = changed == null && compressedSibling(file, accepted);
+    handle.onRequest?.(file, sibling?.file ?? file);
+    if (changed != null) {
+      response.writeHead(200, headers).end(changed);
+      return;
+    }
+    if (sibling) headers['Content-Encoding'] = sibling.encoding;
+    response.writeHead(200, headers);
+    createReadStream(sibling?.file ?? file).pipe(response);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
@@ -55,6 +77,16 @@ export async function serveSite() {
     }),
   });
   return handle;
+}
+
+function compressedSibling(file, accepted) {
+  const encodings = accepted.split(',').map((part) => part.trim().split(';')[0]);
+  for (const [encoding, extension] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (encodings.includes(encoding) && existsSync(file + extension)) {
+      return { encoding, file: file + extension };
+    }
+  }
+  return null;
 }
 
 export function launchBrowser() {
@@ -116,6 +148,14 @@ export async function box(page) {
 export async function boxClosed(page) {
   await page.waitForSelector('#MessageBox:not([open])');
 }
+
+// Lets the page write and read the clipboard without asking.
+export async function allowClipboard(page, site) {
+  await page.browserContext().overridePermissions(site.url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+export const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
 // The settings file as the storage holds it, its bytes as a string of byte values.
 export const stored = (page, name) => page.evaluate((n) => localStorage.getItem(`voltdrop/${n}`), name);

@@ -2,7 +2,7 @@
 // takes, the calculation request with its questions and texts, the precision, the settings files'
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
-import { errorBox, inputBox, messageBox } from './dialogs.js';
+import { errorBox, inputBox, messageBox, pageTexts } from './dialogs.js';
 
 const $ = (id) => document.getElementById(id);
 const form = $('Form1');
@@ -14,21 +14,17 @@ const results = ['Volts', 'Label12', 'Label8'].map($);
 const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
 const kConnection = new Map([['RadioButton1', 0], ['RadioButton3', 1], ['RadioButton2', 2]]);
 const kCtNone = 3;
-const kVoltageItems = { ac: ['220', '380'], dc: ['12', '24'] };
-const kHeading = { ac: 'переменного тока', dc: 'постоянного тока' };
-const kEditorRows = ['Мощность нагрузки', 'Напряжение сети', 'Длина участка сети', 'Сечение провода', 'cos ф'];
+const kVoltageItems = pageTexts.voltages;
+const kHeading = pageTexts.headings;
+const kEditorRows = pageTexts.editorRows;
 const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
+// The check window's allowed drop, beside the settings files; it has no sample.
+const kLimitFile = 'droplimit.kdt';
 const kStoragePrefix = 'voltdrop/';
 const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
 // crosses into the module.
 const kTextLimit = 32767;
-const kModuleRestarted = 'Модуль расчета остановился из-за внутренней ошибки и запущен заново. '
-  + 'Введенные значения сохранены; повторите последнее действие.';
-const kCloseTab = 'Вкладку, открытую не страницей, браузер закрывает только сам: '
-  + 'закройте ее кнопкой вкладки или клавишами Ctrl+W.';
-const kModuleLost = 'Модуль расчета остановился из-за внутренней ошибки и не запускается. '
-  + 'Перезагрузите страницу.';
 // The layers of key handling of each kind of input (TPageInput).
 const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
 
@@ -67,10 +63,10 @@ function readStored(name) {
 // copies in the samples that are missing. A damaged one is a file that cannot be read: the module
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
-  for (const name of kFiles) {
+  for (const name of [...kFiles, kLimitFile]) {
     let bytes = readStored(name);
     if (bytes === kDamaged) continue;
-    if (bytes == null) {
+    if (bytes == null && name !== kLimitFile) {
       try {
         const response = await fetch(`samples/${name}`);
         if (response.ok) {
@@ -208,12 +204,13 @@ async function restartModule(error) {
   } catch (again) {
     console.error('voltdrop: the module cannot start', again);
     module = null;
-    await errorBox(kModuleLost);
+    await errorBox(pageTexts.moduleLost);
     return;
   }
   inputs.forEach((input, i) => { input.value = kept[i]; });
   setBusy(false);
-  await errorBox(kModuleRestarted);
+  showCheck();
+  await errorBox(pageTexts.moduleRestarted);
 }
 
 // A trap after the module waited for a box ends outside any call; so does an abort.
@@ -245,11 +242,14 @@ function checkedConnection() {
 
 // Each request is a user-timing measure "voltdrop:request", for the benchmark and the
 // browser's performance panel.
+// True when the request completed.
 async function calculationRequest() {
-  if (busy) return;
+  if (busy) return false;
   const start = performance.now();
-  await call('vd_request', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()]);
+  const done = await call('vd_request', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()]);
   performance.measure('voltdrop:request', { start });
+  if (done === 1) showCheck();
+  return done === 1;
 }
 
 // ---- Keys: every typed character goes through the input's rules in the module.
@@ -510,6 +510,12 @@ function command(id, handler) {
   });
 }
 
+// Cleared results leave the check with no completed request.
+function forgetRequest() {
+  callSync('vd_check_forget');
+  showCheck();
+}
+
 command('N15', () => {
   for (const input of inputs) input.value = '';
   $('ComboBox1').selectedIndex = 0;
@@ -517,12 +523,14 @@ command('N15', () => {
   results[0].textContent = '';
   results[2].textContent = '';
   $('Label12').hidden = true;
+  forgetRequest();
 });
 
 command('N2', () => {
   callSync('vd_restore');
   results[0].textContent = '';
   results[2].textContent = '';
+  forgetRequest();
   inputs[0].focus();
 });
 
@@ -530,7 +538,7 @@ command('N2', () => {
 command('N4', () => {
   window.close();
   setTimeout(() => {
-    if (!window.closed) messageBox(kCloseTab, 0, 0);
+    if (!window.closed) messageBox(pageTexts.closeTab, 0, 0);
   }, 300);
 });
 
@@ -586,7 +594,7 @@ command('N11', async () => {
 
 function onEditorKey(event) {
   if (event.key === 'Enter') {
-    event.preventDefault(); // ends the editing of the cell; never the "ОК"
+    event.preventDefault(); // ends the editing of the cell; never the editor's button
     return;
   }
   onKeyDown(event);
@@ -610,7 +618,7 @@ command('N6', () => {
   $('Form2').hidden = !$('Form2').hidden;
 });
 
-for (const window of [$('Form2'), $('Form3')]) {
+for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
   window.querySelector('.close').addEventListener('click', () => {
     window.hidden = true;
     if (window.id === 'Form3') editorShown = false;
@@ -622,6 +630,170 @@ for (const window of [$('Form2'), $('Form3')]) {
       inputs[0].focus();
     }
   });
+}
+
+// ---- The check window: the module checks the main view's last completed request; the view
+// shows its rows, in the order of TCheckRow.
+
+const checkView = $('DropCheckWindow');
+const checkRows = ['LimitBox', 'InputsValue', 'ResultsValue', 'VerdictValue', 'SectionValue',
+  'LengthCaption', 'LengthValue', 'NextValue'];
+const kVerdictClass = ['within', 'exceeds', 'exceeds'];
+
+function showCheck() {
+  if (checkView.hidden) return;
+  checkRows.forEach((id, row) => {
+    const text = callSync('vd_check_text', [row], 'string') ?? '';
+    if (id === 'LimitBox') $(id).value = text;
+    else $(id).textContent = text;
+  });
+  const verdict = callSync('vd_check_verdict');
+  $('VerdictValue').className = kVerdictClass[verdict] ?? '';
+}
+
+command('DropCheckItem', async () => {
+  if (!(await calculationRequest())) return;
+  const opening = checkView.hidden;
+  checkView.hidden = false;
+  showCheck();
+  if (opening) $('LimitBox').focus();
+});
+
+$('CloseButton').addEventListener('click', () => {
+  checkView.hidden = true;
+  inputs[0].focus();
+});
+
+// Enter, leaving the box and a picked item end the typing of the limit.
+async function commitLimit() {
+  const box = $('LimitBox');
+  const typed = box.value;
+  if (busy || typed === callSync('vd_check_text', [0], 'string')) return;
+  if ((await call('vd_check_limit', [typed])) !== 1) {
+    box.focus();
+    showCheck();
+    box.select();
+    return;
+  }
+  showCheck();
+}
+
+$('LimitBox').addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') {
+    event.preventDefault();
+    commitLimit();
+    return;
+  }
+  if (event.key !== 'Escape') onKeyDown(event);
+});
+$('LimitBox').addEventListener('change', commitLimit);
+$('LimitBox').addEventListener('input', (event) => {
+  if (event.inputType === 'insertReplacementText') commitLimit();
+});
+guardTextInput($('LimitBox'));
+
+const reportText = () => callSync('vd_check_report', [], 'string') ?? '';
+
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+$('CopyButton').addEventListener('click', () => copyText(reportText()));
+
+// The browser prints the report alone (see the print rules of the style sheet); its print
+// dialog also saves it as a PDF file.
+$('PrintButton').addEventListener('click', () => {
+  $('PrintReport').textContent = reportText();
+  window.print();
+});
+
+// ---- A calculation shared by a link: the inputs, kind, connection, material and precision in
+// the address's fragment, which never goes to the host. Opening such a link fills the inputs and
+// calculates; the stored defaults and precision stay as they are.
+
+const kLinkFields = ['p', 'u', 'l', 's', 'c'];
+const kLinkKeys = new Set([...kLinkFields, 'k', 'n', 'm', 'd']);
+// Longer than any link the page writes with inputs a desktop line edit holds.
+const kLinkLimit = 2048;
+
+let noticeTimer = 0;
+function notice(text) {
+  const line = $('Notice');
+  line.textContent = text;
+  line.hidden = false;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => { line.hidden = true; }, 6000);
+}
+
+function calculationLink() {
+  const ac = callSync('vd_ac_mode') === 1;
+  const values = new URLSearchParams();
+  kLinkFields.forEach((key, field) => {
+    if (ac || field < 4) values.set(key, inputs[field].value);
+  });
+  values.set('k', ac ? 'ac' : 'dc');
+  if (ac) values.set('n', String(checkedConnection()));
+  values.set('m', String($('ComboBox1').selectedIndex));
+  const precision = callSync('vd_precision_text', [], 'string');
+  if (precision) values.set('d', precision);
+  return `${location.origin}${location.pathname}#${values}`;
+}
+
+command('LinkItem', async () => {
+  const link = calculationLink();
+  if (await copyText(link)) notice(pageTexts.linkCopied);
+  else await messageBox(`${pageTexts.linkShown}\r${link}`, 0, 0);
+});
+
+// The fragment's values when every one of them is one that the page could have written: keys
+// it knows, texts the inputs' own rules let in, a kind, connection and material of their lists.
+// null otherwise.
+function readLink(fragment) {
+  if (fragment.length > kLinkLimit) return null;
+  let values;
+  try {
+    values = new URLSearchParams(fragment);
+  } catch {
+    return null;
+  }
+  const keys = [...values.keys()];
+  if (keys.length === 0 || keys.some((key) => !kLinkKeys.has(key)) || new Set(keys).size !== keys.length) return null;
+  const kind = values.get('k') ?? 'ac';
+  if (kind !== 'ac' && kind !== 'dc') return null;
+  const link = { ac: kind === 'ac', texts: [], connection: 0, material: 0, precision: values.get('d') };
+  for (const [field, key] of kLinkFields.entries()) {
+    const text = values.get(key);
+    const typed = text == null ? null
+      : callSync('vd_typed_text', [kInputKinds[inputs[field].dataset.input], '', '', '', text], 'string');
+    if (text != null && typed !== text) return null;
+    link.texts.push(text);
+  }
+  for (const [key, count] of [['n', 3], ['m', 2]]) {
+    const text = values.get(key) ?? '0';
+    if (!/^\d$/.test(text) || Number(text) >= count) return null;
+    link[key === 'n' ? 'connection' : 'material'] = Number(text);
+  }
+  return link;
+}
+
+async function openLink() {
+  const fragment = location.hash.slice(1);
+  if (fragment === '') return;
+  const link = readLink(fragment);
+  if (!link || (link.precision != null && callSync('vd_visit_precision', [link.precision]) !== 1)) {
+    notice(pageTexts.linkRefused);
+    return;
+  }
+  if (link.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(link.ac);
+  link.texts.forEach((text, field) => { if (text != null) inputs[field].value = text; });
+  radios[link.connection].checked = true;
+  $('ComboBox1').selectedIndex = link.material;
+  await calculationRequest();
 }
 
 // The settings files as .kdt files, to move them between the page and the desktop program.
@@ -674,12 +846,15 @@ $('OpenFiles').addEventListener('change', async (event) => {
   for (const name of refused) await call('vd_create_error', [name]);
   if (left.length > 0) {
     const names = [...taken.values()].map((file) => file.name);
-    await messageBox(`${names.length > 0 ? `Взяты файлы: ${names.join(', ')}.\r` : ''}`
-      + `Не взяты файлы: ${left.join(', ')}.\r`
-      + 'Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; '
-      + 'из нескольких файлов одного имени берется один.', 0, 0);
+    await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
+      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
   }
   if (taken.size > refused.length) await call('vd_reload_settings');
+});
+
+// A link opened over the page that is open already.
+window.addEventListener('hashchange', () => {
+  if (module && !busy) openLink();
 });
 
 // ---- Start.
@@ -693,11 +868,12 @@ async function start() {
   }
   setBusy(false);
   inputs[0].focus();
+  await openLink();
   document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}
-
-start();
+// The worker stores the site once the page is ready, so that its fetches never delay the first
+// result.
+start().then(() => {
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+});

@@ -13,7 +13,9 @@ const icon = dialog.querySelector('.box-icon');
 const buttonRow = dialog.querySelector('.box-buttons');
 
 const kTypes = [{ title: 'Warning', icon: 'warning' }, { title: 'Error', icon: 'error' }];
-const kApplicationTitle = 'Расчет падения напряжения';
+// The texts that the build wrote into the page from the common table of both shells.
+export const pageTexts = JSON.parse(document.getElementById('PageTexts').textContent);
+const kApplicationTitle = pageTexts.appTitle;
 
 // A message box shows \r as a line break.
 const lines = (message) => message.replaceAll('\r', '\n');

@@ -1,7 +1,8 @@
 // Offline: the first visit stores the whole site; later visits take each file from the network
-// when there is one, revalidated with the host (a new version arrives at the next visit, whatever
-// the browser's HTTP cache guessed), and from the store when there is none. The store is named
-// after the build, which the build stamps below: a new build's worker drops the older stores.
+// when it answers within kNetworkWait, revalidated with the host (a new version arrives at the
+// next visit, whatever the browser's HTTP cache guessed), and from the store otherwise. The store
+// is named after the build, which the build stamps below: a new build's worker drops the older
+// stores.
 const kStorePrefix = 'voltdrop-site-';
 const kStore = `${kStorePrefix}@VOLTDROP_BUILD_ID@`;
 const kSite = [
@@ -14,7 +15,9 @@ const kSite = [
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const store = await caches.open(kStore);
-    await store.addAll(kSite.map((file) => new Request(file, { cache: 'reload' })));
+    // Revalidated, not reloaded: what this visit has just fetched comes from the HTTP cache once
+    // the host confirms it unchanged, so a first visit moves each file once.
+    await store.addAll(kSite.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });
@@ -28,19 +31,33 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// A host that holds the request (a weak signal, a captive portal) is given kNetworkWait, then the
+// stored copy answers; the network's late answer still refreshes the store for the next visit.
+const kNetworkWait = 3000;
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith((async () => {
-    const store = await caches.open(kStore);
-    try {
-      const response = await fetch(request, { cache: 'no-cache' });
-      if (response.ok) await store.put(request, response.clone());
-      return response;
-    } catch (error) {
-      const kept = await store.match(request, { ignoreSearch: true });
-      if (kept) return kept;
-      throw error;
-    }
-  })());
+  const network = fetch(request, { cache: 'no-cache' }).then(async (response) => {
+    if (response.ok) await (await caches.open(kStore)).put(request, response.clone());
+    return response;
+  });
+  event.waitUntil(network.catch(() => {}));
+  event.respondWith(answer(request, network));
 });
+
+async function answer(request, network) {
+  let timer;
+  const waited = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error('no answer from the network')), kNetworkWait);
+  });
+  try {
+    return await Promise.race([network, waited]);
+  } catch {
+    const kept = await (await caches.open(kStore)).match(request, { ignoreSearch: true });
+    // Nothing stored: the network's answer or its error, whenever it comes.
+    return kept ?? network;
+  } finally {
+    clearTimeout(timer);
+  }
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The texts of the windows, once for both shells: the desktop's layout and menu tables take them
+// with their places and fonts, and the page's markup is written from them when the page is built.
+// A name is the control's designer name, which is also its id in the page; `shells` says who
+// shows the control: a few commands live in the page alone (its settings files) or in the
+// desktop alone (its window order).
+
+namespace vd::texts {
+
+enum TShells : unsigned { shDesktop = 1, shPage = 2, shBoth = shDesktop | shPage };
+
+inline constexpr int kNoTabStop = -1;
+
+// The main window's controls, in the desktop's creation order.
+struct TControlText {
+  const char* name;
+  const char* text;
+  int tabOrder;
+};
+
+// clang-format off
+inline constexpr TControlText kMainControls[] = {
+  {"Label1",       "Напряжение сети (B)",                              kNoTabStop},
+  {"Label2",       "Мощность нагрузки (кВт)",                          kNoTabStop},
+  {"Label3",       "Длина участка сети (м)",                           kNoTabStop},
+  {"Label4",       "Сечение провода (мм. кв.)",                        kNoTabStop},
+  {"Label7",       "Сos ф",                                            kNoTabStop},
+  {"Label9",       "Материал провода",                                 kNoTabStop},
+  {"Label10",      "Расчет потери напряжения в электросетях",          kNoTabStop},
+  {"Label11",      "переменного тока",                                 kNoTabStop},
+  {"Label12",      "Ip = ???,?",                                       kNoTabStop},
+  {"mosh",         "",                                                 0},
+  {"len",          "",                                                 2},
+  {"RadioGroup1",  "Подключение нагрузки",                             kNoTabStop},
+  {"RadioButton1", "Однофазное или  двухфазное без рабочего нуля",     6},
+  {"RadioButton2", "Трёхфазное",                                       8},
+  {"GroupBox1",    "    Результат   ",                                 kNoTabStop},
+  {"Label13",      "",                                                 kNoTabStop},
+  {"Label5",       "В Вольтах",                                        kNoTabStop},
+  {"Label6",       "В процентах",                                      kNoTabStop},
+  {"Volts",        "",                                                 kNoTabStop},
+  {"Label8",       "",                                                 kNoTabStop},
+  {"ComboBox1",    "",                                                 5},
+  {"cosp",         "",                                                 4},
+  {"RadioButton3", "Двухфазное с рабочим нулём",                       7},
+  {"voltage",      "220",                                              1},
+  {"Sq",           "1,5",                                              3},
+};
+// clang-format on
+
+inline constexpr const char* kMainTitle = "Потеря напряжения";
+// The heading's second line for each network kind.
+inline constexpr const char* kAcHeading = "переменного тока";
+inline constexpr const char* kDcHeading = "постоянного тока";
+
+inline constexpr const char* kMaterials[] = {"Медь", "Алюминий"};
+inline constexpr const char* kAcVoltages[] = {"220", "380"};
+inline constexpr const char* kDcVoltages[] = {"12", "24"};
+
+// The menu bar: its menus, then their items in order. An item of no menu is a command on the bar.
+struct TMenuText {
+  const char* name;
+  const char* caption;
+};
+
+enum class TItemKind { ikCommand, ikSeparator, ikRadio, ikCheck };
+
+struct TMenuItemText {
+  const char* name;
+  const char* menu;  // nullptr: a command on the menu bar itself
+  const char* caption;
+  TItemKind kind;
+  unsigned shells;
+};
+
+// clang-format off
+inline constexpr TMenuText kMenus[] = {
+  {"N1", "Файл"},
+  {"N5", "Вид"},
+  {"C1", "Cервис"},
+};
+
+inline constexpr TMenuItemText kMenuItems[] = {
+  {"N15", "N1", "Очистить",                           TItemKind::ikCommand,   shBoth},
+  {"N14", "N1", "-",                                  TItemKind::ikSeparator, shBoth},
+  {"N2",  "N1", "Восстановить значения по умолчанию", TItemKind::ikCommand,   shBoth},
+  {"N16", "N1", "-",                                  TItemKind::ikSeparator, shPage},
+  {"N17", "N1", "Сохранить настройки в файлы .kdt",   TItemKind::ikCommand,   shPage},
+  {"N18", "N1", "Открыть файлы настроек .kdt…",       TItemKind::ikCommand,   shPage},
+  {"N3",  "N1", "-",                                  TItemKind::ikSeparator, shBoth},
+  {"N4",  "N1", "Выход",                              TItemKind::ikCommand,   shBoth},
+  {"N7",  "N5", "Для сетей постоянного тока",         TItemKind::ikRadio,     shBoth},
+  {"N8",  "N5", "Для сетей переменного тока",         TItemKind::ikRadio,     shBoth},
+  {"N11", "C1", "Изменить значения по умолчанию",     TItemKind::ikCommand,   shBoth},
+  {"N13", "C1", "Изменить точность вычислений",       TItemKind::ikCommand,   shBoth},
+  {"DropCheckItem",
+          "C1", "Проверка и подбор…",                 TItemKind::ikCommand,   shBoth},
+  {"SectionTableItem",
+          "C1", "Участки сети…",                      TItemKind::ikCommand,   shDesktop},
+  {"LinkItem",
+          "C1", "Ссылка на расчёт",                   TItemKind::ikCommand,   shPage},
+  {"N12", "C1", "-",                                  TItemKind::ikSeparator, shDesktop},
+  {"N10", "C1", "Поверх всех окон",                   TItemKind::ikCheck,     shDesktop},
+  {"N6",  nullptr, "Справка",                         TItemKind::ikCommand,   shBoth},
+};
+// clang-format on
+
+// How many items of the menu bar `shells` shows.
+constexpr std::size_t MenuItemCount(unsigned shells) {
+  std::size_t count = 0;
+  for (const TMenuItemText& item : kMenuItems) {
+    if ((item.shells & shells) != 0) ++count;
+  }
+  return count;
+}
+
+// The defaults editor.
+inline constexpr const char* kEditorTitle = "Значения по умолчанию";
+inline constexpr const char* kEditorColumns[] = {"Параметры", "Значения"};
+// Its rows in the order of the calculation's fields; a DC editor has no last row.
+inline constexpr const char* kEditorRows[] = {"Мощность нагрузки", "Напряжение сети",
+                                              "Длина участка сети", "Сечение провода", "cos ф"};
+inline constexpr const char* kEditorButton = "ОК";
+
+// The help window's texts, in its order.
+inline constexpr const char* kHelpTitle = "Cправка";
+inline constexpr TControlText kHelpLabels[] = {
+    {"Label1",
+     "Для получения результата следует щелкнуть  мышью  по области надписей \"В вольтах\", \"В "
+     "процентах\"",
+     kNoTabStop},
+    {"Label2", "Перевод курсора в следующую ячейку можно осуществлять клавишей Tab", kNoTabStop},
+    {"Label3", "Автор: команда voltdrop", kNoTabStop},
+    {"Label4", "7 апреля 2004 г.", kNoTabStop},
+};
+
+struct TNamedText {
+  const char* name;
+  const char* text;
+};
+
+// The check window. A caption's '&' marks the desktop's access key; the page drops it.
+inline constexpr const char* kCheckTitle = "Проверка и подбор";
+inline constexpr const char* kCheckLimitCaption = "&Допустимая потеря, %:";
+inline constexpr const char* kCheckLimitName = "Допустимая потеря напряжения, процентов";
+// The usual limits (lighting circuits, the load, from the substation); the comma stands for the
+// decimal separator.
+inline constexpr const char* kCheckLimitItems[] = {"2,5", "3", "5", "7,5"};
+
+// The rows below the limit, in order; the length row's caption names the section between its
+// two parts.
+// clang-format off
+inline constexpr TNamedText kCheckRows[] = {
+  {"InputsValue",  "Исходные данные:"},
+  {"ResultsValue", "Потеря напряжения:"},
+  {"VerdictValue", "Проверка:"},
+  {"SectionValue", "Наименьшее сечение:"},
+  {"LengthValue",  nullptr},
+  {"NextValue",    "На шаг длиннее:"},
+};
+// clang-format on
+inline constexpr const char* kCheckLengthCaption[] = {"Наибольшая длина при ", " мм²:"};
+// The same caption while there is no request, and so no section, to name.
+inline constexpr const char* kCheckLengthCaptionBare = "Наибольшая длина:";
+
+// The buttons: caption and the name a screen reader says.
+struct TButtonText {
+  const char* name;
+  const char* caption;
+  const char* accessibleName;
+};
+
+// clang-format off
+inline constexpr TButtonText kCheckButtons[] = {
+  {"CopyButton",  "&Копировать", "Копировать отчёт"},
+  {"PrintButton", "&Печать…",    "Печать отчёта"},
+  {"CloseButton", "&Закрыть",    "Закрыть"},
+};
+// clang-format on
+
+// A caption without its access key mark.
+std::string_view WithoutAccessKey(const char* caption);
+
+// The texts that only the page shows: its description, the names of its parts for screen
+// readers, and its notices.
+// clang-format off
+inline constexpr TNamedText kPageTexts[] = {
+  {"description",     "Расчет падения напряжения в электросетях переменного и постоянного тока"},
+  {"menubar",         "Главное меню"},
+  {"results",         "Результат"},
+  {"calculate",       "Рассчитать"},
+  {"close",           "Закрыть"},
+  {"noscript",        "Для расчета нужен JavaScript."},
+  {"appTitle",        "Расчет падения напряжения"},
+  {"moduleRestarted", "Модуль расчета остановился из-за внутренней ошибки и запущен заново. "
+                      "Введенные значения сохранены; повторите последнее действие."},
+  {"closeTab",        "Вкладку, открытую не страницей, браузер закрывает только сам: "
+                      "закройте ее кнопкой вкладки или клавишами Ctrl+W."},
+  {"moduleLost",      "Модуль расчета остановился из-за внутренней ошибки и не запускается. "
+                      "Перезагрузите страницу."},
+  {"filesTaken",      "Взяты файлы: "},
+  {"filesLeft",       "Не взяты файлы: "},
+  {"filesNamed",      "Файлы настроек называются saveper.kdt, savepost.kdt и apple.kdt; "
+                      "из нескольких файлов одного имени берется один."},
+  {"linkCopied",      "Ссылка на расчёт скопирована в буфер обмена."},
+  {"linkShown",       "Ссылка на расчёт:"},
+  {"linkRefused",     "Ссылка на расчёт повреждена; страница открыта как обычно."},
+};
+// clang-format on
+
+}  // namespace vd::texts
