@@ -99,6 +99,8 @@ inline constexpr TMenuItemText kMenuItems[] = {
   {"N13", "C1", "Изменить точность вычислений",       TItemKind::ikCommand,   shBoth},
   {"DropCheckItem",
           "C1", "Проверка и подбор…",                 TItemKind::ikCommand,   shBoth},
+  {"SectionTableItem",
+          "C1", "Участки сети…",                      TItemKind::ikCommand,   shDesktop},
   {"LinkItem",
           "C1", "Ссылка на расчёт",                   TItemKind::ikCommand,   shPage},
   {"N12", "C1", "-",                                  TItemKind::ikSeparator, shDesktop},

@@ -29,19 +29,20 @@ static_assert(std::size(kSubmenus) == std::size(texts::kMenus));
 // In the order of the desktop's items of texts::kMenuItems.
 // clang-format off
 const TItemRow kItems[] = {
-  {&F::N15,           &F::N15Click},
-  {&F::N14,           nullptr},
-  {&F::N2,            &F::N2Click},
-  {&F::N3,            nullptr},
-  {&F::N4,            &F::N4Click},
-  {&F::N7,            &F::N7Click},
-  {&F::N8,            &F::N8Click},
-  {&F::N11,           &F::N11Click},
-  {&F::N13,           &F::N13Click},
-  {&F::DropCheckItem, &F::DropCheckItemClick},
-  {&F::N12,           nullptr},
-  {&F::N10,           &F::N10Click},
-  {&F::N6,            &F::N6Click},
+  {&F::N15,              &F::N15Click},
+  {&F::N14,              nullptr},
+  {&F::N2,               &F::N2Click},
+  {&F::N3,               nullptr},
+  {&F::N4,               &F::N4Click},
+  {&F::N7,               &F::N7Click},
+  {&F::N8,               &F::N8Click},
+  {&F::N11,              &F::N11Click},
+  {&F::N13,              &F::N13Click},
+  {&F::DropCheckItem,    &F::DropCheckItemClick},
+  {&F::SectionTableItem, &F::SectionTableItemClick},
+  {&F::N12,              nullptr},
+  {&F::N10,              &F::N10Click},
+  {&F::N6,               &F::N6Click},
 };
 // clang-format on
 static_assert(std::size(kItems) == texts::MenuItemCount(texts::shDesktop));

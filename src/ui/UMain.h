@@ -81,6 +81,8 @@ class TForm1 : public TForm, public TCalcWindow {
   QLabel* Label13 = nullptr;
   // "Проверка и подбор…", after the precision command.
   QAction* DropCheckItem = nullptr;
+  // "Участки сети…", after it.
+  QAction* SectionTableItem = nullptr;
 
   // Program-wide state.
   TCalcState Calc;
@@ -110,6 +112,8 @@ class TForm1 : public TForm, public TCalcWindow {
   void Label13Click();
   // Runs a calculation request as Enter does and, when it completes, opens the check window.
   void DropCheckItemClick();
+  // Opens the table of sections, built at its first use.
+  void SectionTableItemClick();
 
   // Fills the inputs from the defaults file of a kind (true: AC); silent on every error.
   void LoadDefaults(bool acMode);

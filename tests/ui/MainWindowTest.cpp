@@ -240,7 +240,8 @@ class MainWindowTest : public QObject {
 
     const QList<QAction*> file{w->N15, w->N14, w->N2, w->N3, w->N4};
     const QList<QAction*> view{w->N7, w->N8};
-    const QList<QAction*> service{w->N11, w->N13, w->DropCheckItem, w->N12, w->N10};
+    const QList<QAction*> service{w->N11, w->N13, w->DropCheckItem, w->SectionTableItem,
+                                  w->N12, w->N10};
     QCOMPARE(w->N1->actions(), file);
     QCOMPARE(w->N5->actions(), view);
     QCOMPARE(w->C1->actions(), service);

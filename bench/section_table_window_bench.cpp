@@ -1,0 +1,123 @@
+// The window of sections through the real window (offscreen unless a platform is set): one cell
+// of a 1 000-row table committed, the whole table computed again and the visible cells painted,
+// within a frame (16 ms); a 10 000-row file opened until its first rows are painted, under 1 s.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/files/FileBytes.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/qt/Application.h"
+#include "table/TableColumns.h"
+#include "table/TableComputation.h"
+#include "table/TableFormats.h"
+#include "table/TableLimit.h"
+#include "ui/SectionTableWindow.h"
+#include "ui/UMain.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBranches = 3;
+constexpr const char* kSections[] = {"2,5", "4", "6", "10", "16"};
+
+// Three feeders to a board from one source down, so that a change near the top reaches many
+// rows; the lengths and sections vary, so that some rows exceed and need a larger section.
+vd::TSectionTable Installation(int rows) {
+  vd::TSectionTable table;
+  table.Rows.resize(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    table.Rows[static_cast<std::size_t>(i)].Texts = {
+        "Участок " + std::to_string(i),
+        i == 0 ? "" : "Участок " + std::to_string((i - 1) / kBranches),
+        "~",
+        "3ф",
+        std::to_string(1 + i % 7) + ",5",
+        "380",
+        std::to_string(5 + i % 31),
+        kSections[i % 5],
+        "медь",
+        "0,9",
+        i % 11 == 0 ? "3" : ""};
+  }
+  return table;
+}
+
+std::string WriteTable(int rows) {
+  const vd::TSectionTable table = Installation(rows);
+  const vd::TTableTree tree(table);
+  const vd::TTableSettings settings{*vd::ReadTableLimit("5"), "2"};
+  const std::string name = "table" + std::to_string(rows) + ".csv";
+  vd::ReplaceFileBytes(name, vd::TableCsv(table, vd::ComputeTable(table, tree, settings), tree));
+  return name;
+}
+
+vd::TSectionTableWindow& Window() {
+  if (vd::SectionTableWindow == nullptr) vd::Form1->SectionTableItemClick();
+  QCoreApplication::processEvents();
+  return *vd::SectionTableWindow;
+}
+
+void BM_EditOneCellOf1000Rows(benchmark::State& state) {
+  vd::TSectionTableWindow& window = Window();
+  window.OpenFile(WriteTable(1000));
+  QAbstractItemModel* model = window.View->model();
+  // A board near the top: its change runs down through a third of the table.
+  const QModelIndex cell = model->index(1, vd::Index(vd::TTableColumn::tcLength));
+  int edits = 0;
+  for (auto _ : state) {
+    model->setData(cell, ++edits % 2 == 0 ? QStringLiteral("40") : QStringLiteral("41"));
+    window.View->viewport()->repaint();
+  }
+  state.SetLabel(model->index(1, vd::kTableColumnCount + 3).data().toString().toStdString());
+}
+BENCHMARK(BM_EditOneCellOf1000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_Open10000RowsToFirstPaint(benchmark::State& state) {
+  vd::TSectionTableWindow& window = Window();
+  const std::string name = WriteTable(10000);
+  for (auto _ : state) {
+    window.OpenFile(name);
+    window.View->viewport()->repaint();
+  }
+  state.SetLabel(std::to_string(window.View->model()->rowCount()) + " rows");
+}
+BENCHMARK(BM_Open10000RowsToFirstPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string dir = (fs::temp_directory_path() / "voltdrop-bench-XXXXXX").string();
+  if (::mkdtemp(dir.data()) == nullptr) return 1;
+  const fs::path original = fs::current_path();
+  fs::current_path(dir);
+  std::ofstream("saveper.kdt", std::ios::binary) << "1\r\n220\r\n100\r\n1,5\r\n1\r\n";
+  std::ofstream("savepost.kdt", std::ios::binary) << "2\r\n24\r\n30\r\n4\r\n";
+  std::ofstream("apple.kdt", std::ios::binary) << "2\r\n";
+
+  benchmark::Initialize(&argc, argv);
+  {
+    char name[] = "voltdrop";
+    char* qtArgv[] = {name, nullptr};
+    int qtArgc = 1;
+    vd::TApplication app(qtArgc, qtArgv);
+    app.Initialize();
+    vd::SetDecimalSeparator(U',');
+    app.SetTitle("Расчет падения напряжения");
+    app.CreateForm(vd::Form1);
+    vd::Form1->Show();
+    QCoreApplication::processEvents();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  fs::current_path(original);
+  fs::remove_all(dir);
+  return 0;
+}

@@ -1,0 +1,56 @@
+#include "settings/SectionTableFile.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/files/FileBytes.h"
+
+namespace vd {
+
+namespace {
+
+// A percentage and a path: anything longer is no file of ours.
+constexpr std::size_t kMaxBytes = 8192;
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::optional<std::string> NonEmpty(const std::vector<std::string>& lines, std::size_t i) {
+  if (i >= lines.size() || lines[i].empty()) return std::nullopt;
+  return lines[i];
+}
+
+}  // namespace
+
+TSectionTableSettings LoadSectionTableSettings() noexcept {
+  try {
+    std::string bytes;
+    ReadFileChunks(kSectionTableFile, [&bytes](std::string_view chunk) {
+      bytes.append(chunk.substr(0, kMaxBytes + 1 - bytes.size()));
+      return bytes.size() <= kMaxBytes;
+    });
+    if (bytes.size() > kMaxBytes) return {};
+    const std::vector<std::string> lines = Lines(bytes);
+    return {NonEmpty(lines, 0), NonEmpty(lines, 1)};
+  } catch (...) {
+    return {};
+  }
+}
+
+void SaveSectionTableSettings(const TSectionTableSettings& settings) {
+  const std::string text =
+      settings.LimitText.value_or("") + "\r\n" + settings.LastFile.value_or("") + "\r\n";
+  ReplaceFileBytes(kSectionTableFile, text);
+}
+
+}  // namespace vd

@@ -1,0 +1,44 @@
+#include "table/TableTsv.h"
+
+#include "table/TableFormats.h"
+#include "table/TableTexts.h"
+
+namespace vd {
+
+namespace {
+
+// The path is left out: the names are there already, and the path's arrows do not paste well.
+constexpr int kCopiedResults = kResultColumnCount - 1;
+
+void AddField(std::string& text, std::string_view field, bool first) {
+  if (!first) text += '\t';
+  for (const char c : field) text += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+}
+
+}  // namespace
+
+std::string TableTsv(const TSectionTable& table, const TTableResult& result,
+                     const TTableTree& tree) {
+  std::string text;
+  for (int c = 0; c < kTableColumnCount; ++c) {
+    AddField(text, ColumnNames(static_cast<TTableColumn>(c)).Russian, c == 0);
+  }
+  for (int c = 0; c < kCopiedResults; ++c) {
+    AddField(text, ColumnNames(static_cast<TResultColumn>(c)).Russian, false);
+  }
+  text += '\n';
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    for (int c = 0; c < kTableColumnCount; ++c) {
+      const auto column = static_cast<TTableColumn>(c);
+      AddField(text, WrittenText(column, table.Rows[r].Text(column)), c == 0);
+    }
+    for (int c = 0; c < kCopiedResults; ++c) {
+      AddField(text, ResultText(result, tree, static_cast<int>(r), static_cast<TResultColumn>(c)),
+               false);
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace vd

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "table/SectionTable.h"
+#include "table/TableResult.h"
+#include "table/TableTree.h"
+
+namespace vd {
+
+// The table as a spreadsheet takes it from the clipboard: one line per row after the header
+// line, the input columns then the result columns (without the path), a tab between fields.
+// Tabs and line breaks inside a text become blanks, since a spreadsheet would split there.
+std::string TableTsv(const TSectionTable& table, const TTableResult& result,
+                     const TTableTree& tree);
+
+}  // namespace vd

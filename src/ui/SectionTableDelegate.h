@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace vd {
+
+// The editors of the table's input cells, each under the rule of the main window's input it
+// stands for: power, length and cos φ take the numeric edit's keys (KeyRules.h) with the main
+// window's refusal of the minus; voltage and cross-section are drop-down boxes with the main
+// window's lists and the drop-down boxes' rule; the allowed drop takes the check window's. The
+// table's numbers always have the decimal comma, so the rules run with the comma as separator.
+// "Питается от" offers the other rows' names, the kind, connection and material the core's words.
+class TSectionTableDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+};
+
+}  // namespace vd

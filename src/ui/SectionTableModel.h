@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <memory>
+#include <optional>
+
+#include "table/SectionTable.h"
+#include "table/TableComputation.h"
+#include "table/TableResult.h"
+#include "table/TableTree.h"
+
+namespace vd {
+
+// The table of sections for Qt's views: a thin adapter over the core's table (SectionTable.h).
+// The input columns hold the row's texts as typed; the result columns show what ComputeTable
+// says, read-only. Every change computes the whole table again through the core, so what the
+// view shows is what the command writes for the same texts; nothing is computed here.
+class TSectionTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // The results shown beside the inputs: current, drop in V and %, the drop from the source,
+  // the verdict and the smallest section.
+  static constexpr int kShownResults = 6;
+  static constexpr int kColumns = kTableColumnCount + kShownResults;
+
+  explicit TSectionTableModel(TTableSettings settings, QObject* parent = nullptr);
+  ~TSectionTableModel() override;
+
+  static std::optional<TTableColumn> InputColumn(int column);
+  static std::optional<TResultColumn> ResultColumn(int column);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  const TSectionTable& Table() const noexcept { return table_; }
+  const TTableResult& Result() const noexcept { return result_; }
+  const TTableTree& Tree() const noexcept { return *tree_; }
+  const TTableSettings& Settings() const noexcept { return settings_; }
+
+  void SetTable(TSectionTable table);
+  void SetSettings(TTableSettings settings);
+  void InsertSection(int at, TSectionRow row);
+  void RemoveSection(int row);
+  // Swaps the row with the one below it.
+  void SwapWithNext(int row);
+
+  // Changed since the last SetTable or MarkSaved.
+  bool Modified() const noexcept { return modified_; }
+  void MarkSaved();
+
+ signals:
+  void ModifiedChanged(bool modified);
+  void Recomputed();
+
+ private:
+  QVariant InputData(const TSectionRow& row, TTableColumn column, int role) const;
+  QVariant ResultData(int row, TResultColumn column, int role) const;
+  QVariant RowMark(const TRowResult& row, int column, int role) const;
+  void Recompute();
+  void SetModified(bool modified);
+
+  TSectionTable table_;
+  TTableSettings settings_;
+  // Holds references to table_'s names: built again after every change of the rows.
+  std::unique_ptr<TTableTree> tree_;
+  TTableResult result_;
+  bool modified_ = false;
+};
+
+}  // namespace vd

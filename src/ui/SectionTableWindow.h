@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <functional>
+#include <string>
+
+#include "platform/qt/Form.h"
+#include "table/SectionTable.h"
+#include "ui/SectionTableModel.h"
+#include "ui/SectionTableView.h"
+
+namespace vd {
+
+class TForm1;
+
+// "Участки сети": the table of sections over the core's table (SectionTableModel.h), edited in
+// place under the main window's key rules, its results computed again at every committed cell.
+// New rows take the main window's inputs, and "В главное окно" hands a row back to it, so both
+// windows, and the check window that follows the main one, show the same figures. The table's
+// allowed drop and its last file live in their own file (SectionTableFile.h). Built on first
+// use; modeless; destroyed when closed, after asking about unsaved changes.
+class TSectionTableWindow : public TForm {
+  Q_OBJECT
+
+ public:
+  // Form1 must exist.
+  TSectionTableWindow();
+
+  QComboBox* LimitBox = nullptr;
+  TSectionTableView* View = nullptr;
+  QLabel* SummaryLabel = nullptr;
+  QMenu* FileMenu = nullptr;
+  QMenu* RowsMenu = nullptr;
+  QAction* OpenItem = nullptr;
+  QAction* SaveAsItem = nullptr;
+  QAction* CopyItem = nullptr;
+  QAction* PrintItem = nullptr;
+  QAction* CloseItem = nullptr;
+  QAction* AddItem = nullptr;
+  QAction* AddFedItem = nullptr;
+  QAction* DeleteItem = nullptr;
+  QAction* UpItem = nullptr;
+  QAction* DownItem = nullptr;
+  QAction* ToMainItem = nullptr;
+
+  TSectionTableModel& Model() noexcept { return model_; }
+  const std::string& FileName() const noexcept { return fileName_; }
+
+  void FormClose(TCloseAction& action) override;
+  void FormDestroy() override;
+
+  // The commands without their file dialogs; false when the file could not be read.
+  bool OpenFile(const std::string& name);
+  void SaveFile(const std::string& name);
+  // The printed report of what the window shows.
+  QString Report() const;
+
+ private:
+  void BuildMenu();
+  void BuildControls();
+  void BindEvents();
+  QAction* AddCommand(QMenu* menu, const char* caption, const QKeySequence& keys,
+                      std::function<void()> handler);
+
+  void OpenClick();
+  // False when the user cancelled.
+  bool SaveAsClick();
+  void CopyClick();
+  void PrintClick();
+  void AddClick();
+  void AddFedClick();
+  void DeleteClick();
+  void UpClick();
+  void DownClick();
+  void ToMainClick();
+
+  // Yes saves (a cancelled save keeps the changes), No lets them go; false keeps the window.
+  bool ChangesSettled();
+  void CommitLimit();
+  void AddRow(const std::string& feeder);
+  void EditCell(int row, TTableColumn column);
+  int CurrentRow() const;
+  void RememberSettings();
+  void ShowTitle();
+  void ShowSummary();
+
+  TForm1& main_;
+  TSectionTableModel model_;
+  std::string fileName_;
+  bool committing_ = false;
+};
+
+// The window while one exists.
+extern TSectionTableWindow* SectionTableWindow;
+
+// A row with the main window's inputs, kind, connection and material as the table writes them.
+TSectionRow MainWindowRow(TForm1& main);
+// Puts a row into the main window's inputs and runs its calculation request there.
+void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row);
+
+}  // namespace vd

@@ -1,0 +1,497 @@
+// "Участки сети…": the table of sections typed, opened, saved, printed and handed to the main
+// window, driven by keys and the mouse, read as the user sees it.
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+#include "MainWindowFixture.h"
+#include "table/CsvReader.h"
+#include "table/TableColumns.h"
+#include "table/TableEncoding.h"
+#include "table/TableFile.h"
+#include "ui/DropCheckWindow.h"
+#include "ui/SectionTablePrinting.h"
+#include "ui/SectionTableWindow.h"
+
+using namespace vd;
+using namespace vd::test;
+
+namespace {
+
+using C = TTableColumn;
+using R = TResultColumn;
+
+const QString kSample = QStringLiteral(VD_SAMPLE_TABLE);
+
+int Col(C column) { return Index(column); }
+int Col(R column) { return kTableColumnCount + static_cast<int>(column); }
+
+TSectionTableWindow& Window() { return *SectionTableWindow; }
+
+QString Cell(int row, int column) {
+  return Window().View->model()->index(row, column).data(Qt::DisplayRole).toString();
+}
+
+int RowNamed(const QString& name) {
+  for (int r = 0; r < Window().View->model()->rowCount(); ++r) {
+    if (Cell(r, Col(C::tcName)) == name) return r;
+  }
+  return -1;
+}
+
+// The cell becomes the current one of the focused table.
+void Select(int row, int column) {
+  QVERIFY(ShowAndActivate(SectionTableWindow));
+  TSectionTableView* view = Window().View;
+  view->setFocus();
+  view->setCurrentIndex(view->model()->index(row, column));
+  QTRY_VERIFY(view->hasFocus() || view->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Types into the focused cell editor; Enter's commit is queued by the delegate, so it is let
+// through before the cells are read.
+void Keys(const QString& keys) {
+  Type(keys);
+  QCoreApplication::processEvents();
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  // No window manager gives the focus back when a file dialog closes.
+  if (QApplication::focusWidget() == nullptr) QVERIFY(ShowAndActivate(SectionTableWindow));
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QCoreApplication::processEvents();
+}
+
+// "Cервис", then the command, with the mouse.
+void ChooseTableCommand() {
+  QMenuBar* bar = Form1->MainMenu1;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Form1->C1->menuAction()).center());
+  QTRY_VERIFY(Form1->C1->isVisible());
+  QTest::mouseClick(Form1->C1, Qt::LeftButton, {},
+                    Form1->C1->actionGeometry(Form1->SectionTableItem).center());
+  QTRY_VERIFY(!Form1->C1->isVisible());
+}
+
+void OpenTableWindow() {
+  Form1->SectionTableItem->trigger();
+  QVERIFY(SectionTableWindow != nullptr);
+  QVERIFY(ShowAndActivate(SectionTableWindow));
+}
+
+// Answers the file dialog that the next command opens with a name, or cancels it.
+void AnswerFileDialog(const QString& name) {
+  WhenModal([name](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY2(dialog != nullptr, modal->metaObject()->className());
+    if (name.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(name);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+}
+
+QString PdfText(const QString& pdf) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return {};
+  QProcess reader;
+  reader.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                           QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(30000)) return {};
+  return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+}  // namespace
+
+class SectionTableWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    WriteAllSettings();
+    RemoveSetting(QStringLiteral("sections.kdt"));
+    responder_ = std::make_unique<TScriptedResponder>();
+    OpenMainWindow();
+  }
+
+  void cleanup() {
+    if (SectionTableWindow != nullptr) SectionTableWindow->Destroy();
+    if (DropCheckWindow != nullptr) DropCheckWindow->Destroy();
+    CloseWindows();
+    QCOMPARE(responder_->Unexpected(), 0);
+    QCOMPARE(responder_->Pending(), std::size_t{0});
+    responder_.reset();
+  }
+
+  // Built at its first use, after the check command in the menu; a second use raises it.
+  void theMenuItemOpensTheWindow() {
+    const QList<QAction*> items = Form1->C1->actions();
+    QCOMPARE(items.indexOf(Form1->SectionTableItem), items.indexOf(Form1->DropCheckItem) + 1);
+    QCOMPARE(Form1->SectionTableItem->text(), QStringLiteral("Участки сети…"));
+    QVERIFY(SectionTableWindow == nullptr);
+    ChooseTableCommand();
+    QVERIFY(SectionTableWindow != nullptr);
+    QTRY_VERIFY(SectionTableWindow->isVisible());
+    QCOMPARE(SectionTableWindow->windowTitle(), QStringLiteral("Участки сети[*]"));
+    TSectionTableWindow* first = SectionTableWindow;
+    ChooseTableCommand();
+    QCOMPARE(SectionTableWindow, first);
+  }
+
+  // A new row takes the main window's inputs; typed over, it shows the README example's
+  // figures, the same as the main window gives.
+  void typeARowAndSeeItsResults() {
+    Form1->mosh->setText(QStringLiteral("3"));
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(Cell(0, Col(C::tcVoltage)), QStringLiteral("220"));
+    QCOMPARE(Cell(0, Col(C::tcPower)), QStringLiteral("3"));
+    QCOMPARE(Cell(0, Col(C::tcKind)), QStringLiteral("~"));
+    QCOMPARE(Cell(0, Col(C::tcMaterial)), QStringLiteral("медь"));
+    // The name is ready to be typed over; Tab goes on cell by cell to the power.
+    Keys(QStringLiteral("Щит"));
+    for (int i = 0; i < Col(C::tcPower) - Col(C::tcName); ++i) PressTab();
+    Keys(QStringLiteral("1\r"));
+    QCOMPARE(Cell(0, Col(C::tcName)), QStringLiteral("Щит"));
+    QCOMPARE(Cell(0, Col(C::tcPower)), QStringLiteral("1"));
+    QCOMPARE(Cell(0, Col(R::rcDropPercent)), QStringLiteral("4,72"));
+    QCOMPARE(Cell(0, Col(R::rcDropVolts)), QStringLiteral("10,39"));
+    QCOMPARE(Cell(0, Col(R::rcCurrent)), QStringLiteral("4,33"));
+    QCOMPARE(Cell(0, Col(R::rcSumPercent)), QStringLiteral("4,72"));
+    QCOMPARE(Cell(0, Col(R::rcVerdict)), QStringLiteral("в пределах"));
+    QCOMPARE(Cell(0, Col(R::rcSmallestSection)), QStringLiteral("1,5"));
+    QVERIFY(Window().isWindowModified());
+    QCOMPARE(Window().SummaryLabel->text(), QStringLiteral("1 участок: 1 в пределах, 0 превышают"));
+
+    // Over the limit: the word and the colour; a failing row: its message in the row and as
+    // the tooltip, without a box.
+    Select(0, Col(C::tcLength));
+    Keys(QStringLiteral("200\r"));
+    QCOMPARE(Cell(0, Col(R::rcVerdict)), QStringLiteral("превышает"));
+    const QModelIndex verdict = Window().View->model()->index(0, Col(R::rcVerdict));
+    QVERIFY(verdict.data(Qt::BackgroundRole).value<QBrush>().color().red() == 255);
+    Select(0, Col(C::tcFedFrom));
+    Keys(QStringLiteral("Нет\r"));
+    const QString error = QStringLiteral("Нет участка «Нет»");
+    QCOMPARE(Cell(0, Col(R::rcVerdict)), error);
+    QCOMPARE(verdict.data(Qt::ToolTipRole).toString(), QStringLiteral("Питается от: ") + error);
+    QCOMPARE(Cell(0, Col(R::rcSumPercent)), QString());
+  }
+
+  // By keyboard alone: a source, a board fed from it, a load fed from the board.
+  void threeLevelsByKeyboard() {
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Keys(QStringLiteral("Ввод\r"));
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    Keys(QStringLiteral("ЩР\r"));
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    Keys(QStringLiteral("Группа\r"));
+    QCOMPARE(Window().View->model()->rowCount(), 3);
+    QCOMPARE(Cell(1, Col(C::tcFedFrom)), QStringLiteral("Ввод"));
+    QCOMPARE(Cell(2, Col(C::tcFedFrom)), QStringLiteral("ЩР"));
+    // Each the same section: the sum grows by one drop per level.
+    QCOMPARE(Cell(0, Col(R::rcSumPercent)), QStringLiteral("4,72"));
+    QCOMPARE(Cell(1, Col(R::rcSumPercent)), QStringLiteral("9,45"));
+    QCOMPARE(Cell(2, Col(R::rcSumPercent)), QStringLiteral("14,17"));
+    QCOMPARE(Cell(2, Col(R::rcVerdict)), QStringLiteral("превышает"));
+  }
+
+  // A longer feeder: its own drop and the sums of every row below it follow; other rows stay.
+  void aFeederChangedAndTheRowsBelowFollow() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-1"));
+    const int kitchen = RowNamed(QStringLiteral("Розетки кухни"));
+    const int other = RowNamed(QStringLiteral("Вентиляция"));
+    const QString kitchenOwn = Cell(kitchen, Col(R::rcDropPercent));
+    const QString kitchenSum = Cell(kitchen, Col(R::rcSumPercent));
+    const QString otherSum = Cell(other, Col(R::rcSumPercent));
+    const QString boardOwn = Cell(board, Col(R::rcDropPercent));
+    Select(board, Col(C::tcLength));
+    Keys(QStringLiteral("250\r"));
+    QCOMPARE(Cell(board, Col(C::tcLength)), QStringLiteral("250"));
+    QCOMPARE(Cell(kitchen, Col(R::rcDropPercent)), kitchenOwn);
+    QCOMPARE(Cell(other, Col(R::rcSumPercent)), otherSum);
+    // Ten times the length, ten times the board's drop, all of it added below.
+    const double added = (Cell(board, Col(R::rcDropPercent)).replace(u',', u'.').toDouble() -
+                          QString(boardOwn).replace(u',', u'.').toDouble());
+    QVERIFY(added > 1);
+    const double kitchenNow = Cell(kitchen, Col(R::rcSumPercent)).replace(u',', u'.').toDouble();
+    QVERIFY(qAbs(kitchenNow - QString(kitchenSum).replace(u',', u'.').toDouble() - added) < 0.02);
+  }
+
+  // The main window's key rules in each kind of number cell: the refused keys never appear.
+  void badNumbersAreRefusedByTheKeyRules_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("power: minus, letter, second comma") << Col(C::tcPower) << "-1a,5,3"
+                                                        << "1,53";
+    QTest::newRow("cos φ: a point is no separator") << Col(C::tcCosPhi) << "0.9,95"
+                                                    << "09,95";
+    QTest::newRow("voltage list: minus, letter") << Col(C::tcVoltage) << "3-8b0"
+                                                 << "380";
+    QTest::newRow("section list: second comma") << Col(C::tcSection) << "2,5,0"
+                                                << "2,50";
+    QTest::newRow("allowed drop: minus, letter") << Col(C::tcLimit) << "-2x,5"
+                                                 << "2,5";
+  }
+  void badNumbersAreRefusedByTheKeyRules() {
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    Select(0, column);
+    // Delete empties the cell first, as the user clears a cell before typing it anew.
+    Press(Qt::Key_F2);
+    QApplication::focusWidget()->metaObject();
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->clear();
+    if (auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget())) box->clearEditText();
+    Keys(keys + u'\r');
+    QCOMPARE(Cell(0, column), shown);
+    QCOMPARE(responder_->Requests().size(), std::size_t{0});
+  }
+
+  // Open through the dialog, change, save under a new name, open that again: the same table.
+  void openSaveRoundTrip() {
+    OpenTableWindow();
+    AnswerFileDialog(kSample);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Window().View->model()->rowCount(), 15);
+    QCOMPARE(Window().windowTitle(), QStringLiteral("Участки сети — installation.csv[*]"));
+    QVERIFY(!Window().isWindowModified());
+    const int row = RowNamed(QStringLiteral("Плита"));
+    Select(row, Col(C::tcPower));
+    Keys(QStringLiteral("12\r"));
+    QVERIFY(Window().isWindowModified());
+    const QString changed = Cell(row, Col(R::rcSumPercent));
+
+    const QString copy = QDir::current().filePath(QStringLiteral("copy.csv"));
+    AnswerFileDialog(copy);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!Window().isWindowModified());
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(QString::fromUtf8(ReadSetting(QStringLiteral("sections.kdt"))),
+             QStringLiteral("5\r\n") + copy + QStringLiteral("\r\n"));
+
+    std::vector<QStringList> shown;
+    const auto snapshot = [&shown] {
+      shown.clear();
+      for (int r = 0; r < Window().View->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Window().View->model()->columnCount(); ++c) cells << Cell(r, c);
+        shown.push_back(cells);
+      }
+      return shown;
+    };
+    const std::vector<QStringList> before = snapshot();
+    Window().Model().SetTable({});
+    AnswerFileDialog(copy);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    std::vector<QStringList> after = snapshot();
+    // The DC kind "=" is written as its word, which means the same.
+    for (QStringList& cells : after) {
+      if (cells[Col(C::tcKind)] == QStringLiteral("постоянный")) cells[Col(C::tcKind)] = u'=';
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(Cell(row, Col(R::rcSumPercent)), changed);
+
+    // A file that is no table: the box names the file and the line, the table stays.
+    const QString broken = QDir::current().filePath(QStringLiteral("broken.csv"));
+    WriteSetting(QStringLiteral("broken.csv"), QByteArrayLiteral("Участок;Род тока\r\nА;~\r\n"));
+    responder_->AnswerMessage(TModalResult::mrOk);
+    AnswerFileDialog(broken);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(responder_->Messages().at(0).text,
+             broken.toStdString() + ":1: Нет столбца «Мощность нагрузки (кВт)»");
+    QCOMPARE(Window().View->model()->rowCount(), 15);
+  }
+
+  // The README's sample shows what the command writes for it, cell for cell.
+  void sampleShowsTheCommandsFigures() {
+    QProcess command;
+    command.start(QStringLiteral(VD_TABLE_COMMAND),
+                  {QStringLiteral("--format"), QStringLiteral("csv"), kSample});
+    QVERIFY(command.waitForFinished(30000));
+    const TCsvDocument csv =
+        ReadCsv(DecodeTableBytes(command.readAllStandardOutput().toStdString()));
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    QCOMPARE(csv.Records.size(), std::size_t{16});
+    const std::vector<std::string>& header = csv.Records[0].Fields;
+    int compared = 0;
+    for (std::size_t f = 0; f < header.size(); ++f) {
+      for (int c = 0; c < Window().View->model()->columnCount(); ++c) {
+        if (Window()
+                .View->model()
+                ->headerData(c, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .toStdString() != header[f]) {
+          continue;
+        }
+        for (std::size_t r = 1; r < csv.Records.size(); ++r) {
+          const int row = static_cast<int>(r) - 1;
+          QString expected = QString::fromStdString(csv.Records[r].Fields[f]);
+          if (c == Col(C::tcKind) && expected == QStringLiteral("постоянный")) expected = u'=';
+          QCOMPARE(Cell(row, c), expected);
+          ++compared;
+        }
+      }
+    }
+    QCOMPARE(compared, 15 * (kTableColumnCount + 6));
+  }
+
+  // A row handed to the main window gives there, and in the check window, the row's figures.
+  void aRowInTheMainWindowGivesTheSameFigures_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("2ф+N, aluminium feeder below") << QStringLiteral("Кондиционеры");
+    QTest::newRow("aluminium, 3ф") << QStringLiteral("Ввод от ТП");
+    QTest::newRow("DC") << QStringLiteral("Аварийное освещение");
+  }
+  void aRowInTheMainWindowGivesTheSameFigures() {
+    QFETCH(QString, name);
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int row = RowNamed(name);
+    Select(row, Col(C::tcName));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Form1->Label8->text(), Cell(row, Col(R::rcDropPercent)));
+    QCOMPARE(Form1->Volts->text(), Cell(row, Col(R::rcDropVolts)));
+    QVERIFY2(Form1->Label12->text().endsWith(Cell(row, Col(R::rcCurrent))),
+             qPrintable(Form1->Label12->text()));
+    Form1->DropCheckItemClick();
+    QVERIFY(DropCheckWindow != nullptr);
+    const QString results = DropCheckWindow->ResultsValue->text();
+    QVERIFY2(results.contains(Cell(row, Col(R::rcDropPercent)) + QStringLiteral(" %")) &&
+                 results.contains(Cell(row, Col(R::rcDropVolts)) + QStringLiteral(" В")),
+             qPrintable(results));
+  }
+
+  // Deleting a feeder asks; its rows then name the missing feeder.
+  void deletingAFeederAsks() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩО"));
+    Select(board, Col(C::tcName));
+    responder_->AnswerMessage(TModalResult::mrNo);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(responder_->Messages().at(0).text,
+             "От участка «ЩО» питаются другие участки (3). Удалить его?");
+    QCOMPARE(Window().View->model()->rowCount(), 15);
+    responder_->AnswerMessage(TModalResult::mrYes);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Window().View->model()->rowCount(), 14);
+    QCOMPARE(Cell(RowNamed(QStringLiteral("Освещение этажа 1")), Col(R::rcVerdict)),
+             QStringLiteral("Нет участка «ЩО»"));
+    // A row that feeds none goes without a question; moving keeps the figures with the row.
+    const int load = RowNamed(QStringLiteral("Плита"));
+    const QString sum = Cell(load, Col(R::rcSumPercent));
+    Select(load, Col(C::tcName));
+    Press(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(Cell(load - 1, Col(C::tcName)), QStringLiteral("Плита"));
+    QCOMPARE(Cell(load - 1, Col(R::rcSumPercent)), sum);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(Window().View->model()->rowCount(), 13);
+    QCOMPARE(RowNamed(QStringLiteral("Плита")), -1);
+  }
+
+  // Closing with changes asks; Yes leads to the save dialog, and cancelling it keeps the
+  // window; No lets the changes go.
+  void unsavedChangesAreAskedAbout() {
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    responder_->AnswerMessage(TModalResult::mrYes);
+    AnswerFileDialog(QString());
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(responder_->Messages().at(0).text, "Сохранить изменения в таблице участков?");
+    QVERIFY(SectionTableWindow != nullptr && SectionTableWindow->isVisible());
+    responder_->AnswerMessage(TModalResult::mrNo);
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+    // Unchanged, it closes without a question.
+    OpenTableWindow();
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+    QCOMPARE(responder_->Messages().size(), std::size_t{2});
+  }
+
+  // The table's allowed drop is typed under the check window's rule, kept in its own file and
+  // read by the next window; a file that cannot be read gives the usual 5 % without a box.
+  void theLimitIsRemembered() {
+    BlockSetting(QStringLiteral("sections.kdt"));
+    OpenTableWindow();
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("5"));
+    Window().Destroy();
+    RemoveSetting(QStringLiteral("sections.kdt"));
+
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("превышает"));
+    Window().LimitBox->lineEdit()->clear();
+    Window().LimitBox->setFocus();
+    Keys(QStringLiteral("-7,5,\r"));
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("в пределах"));
+    QCOMPARE(ReadSetting(QStringLiteral("sections.kdt")),
+             QByteArray("7,5\r\n") + kSample.toUtf8() + QByteArray("\r\n"));
+    // The three settings files are left as they were.
+    QCOMPARE(ReadSetting(QStringLiteral("saveper.kdt")), kAcFile);
+    QCOMPARE(ReadSetting(QStringLiteral("apple.kdt")), kPrecisionFile);
+    Window().Destroy();
+    OpenTableWindow();
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("7,5"));
+  }
+
+  // The copy pastes as columns; the print holds the table, its verdicts and the model.
+  void copyAndPrint() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines[1].split(u'\t').size(), kTableColumnCount + 6);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Ввод от ТП\t\t~\t3ф\t72\t")));
+
+    const QString pdf = QDir::current().filePath(QStringLiteral("table.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PrintSectionTable(printer, Window().Report());
+    const QString text = PdfText(pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave nothing");
+    QVERIFY(text.contains(QStringLiteral("Участки сети")));
+    QVERIFY(text.contains(QStringLiteral("Кондиционеры")));
+    QVERIFY(text.contains(Window().SummaryLabel->text()));
+    QVERIFY(text.contains(QStringLiteral("Модель: линия")));
+    const int stove = RowNamed(QStringLiteral("Плита"));
+    QVERIFY(text.contains(Cell(stove, Col(R::rcSumPercent))));
+
+    // "Печать…" opens the print preview.
+    QString shown;
+    WhenModal([&shown](QWidget* modal) {
+      shown = QString::fromUtf8(modal->metaObject()->className());
+      modal->close();
+    });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(shown, QStringLiteral("QPrintPreviewDialog"));
+  }
+
+ private:
+  std::unique_ptr<TScriptedResponder> responder_;
+};
+
+VD_QTEST_MAIN(SectionTableWindowTest)
+#include "SectionTableWindowTest.moc"
