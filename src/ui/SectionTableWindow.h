@@ -57,6 +57,9 @@ class TSectionTableWindow : public TForm {
   void SaveFile(const std::string& name);
   // The printed report of what the window shows.
   QString Report() const;
+  // Asks about unsaved changes: Yes saves (a cancelled save keeps them), No lets them go; false
+  // keeps the window, and the program when it is leaving.
+  bool ChangesSettled();
 
  private:
   void BuildMenu();
@@ -77,8 +80,6 @@ class TSectionTableWindow : public TForm {
   void DownClick();
   void ToMainClick();
 
-  // Yes saves (a cancelled save keeps the changes), No lets them go; false keeps the window.
-  bool ChangesSettled();
   void CommitLimit();
   void AddRow(const std::string& feeder);
   void EditCell(int row, TTableColumn column);

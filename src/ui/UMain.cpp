@@ -99,7 +99,13 @@ void TForm1::FormShow() {
   Calc.AcMode = true;
 }
 
-void TForm1::FormClose(TCloseAction& /*action*/) { PrecisionList.reset(); }
+void TForm1::FormClose(TCloseAction& action) {
+  if (!SectionTableSettled()) {
+    action = TCloseAction::caNone;
+    return;
+  }
+  PrecisionList.reset();
+}
 
 void TForm1::moshKeyPress(QObject* /*sender*/, unsigned char& key) {
   const TKeyOutcome outcome = MoshKeyPress(key);

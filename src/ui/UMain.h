@@ -114,6 +114,8 @@ class TForm1 : public TForm, public TCalcWindow {
   void DropCheckItemClick();
   // Opens the table of sections, built at its first use.
   void SectionTableItemClick();
+  // The table's unsaved changes are saved or let go before the program ends: false to go on.
+  bool SectionTableSettled();
 
   // Fills the inputs from the defaults file of a kind (true: AC); silent on every error.
   void LoadDefaults(bool acMode);

@@ -30,7 +30,10 @@ void TForm1::ClearResults() {
   emit ResultsCleared();
 }
 
-void TForm1::N4Click() { Application->Terminate(); }
+void TForm1::N4Click() {
+  if (!SectionTableSettled()) return;
+  Application->Terminate();
+}
 
 void TForm1::N10Click() {
   OnTop = !OnTop;

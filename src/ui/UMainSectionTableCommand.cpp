@@ -15,4 +15,8 @@ void TForm1::SectionTableItemClick() {
   SectionTableWindow->activateWindow();
 }
 
+bool TForm1::SectionTableSettled() {
+  return SectionTableWindow == nullptr || SectionTableWindow->ChangesSettled();
+}
+
 }  // namespace vd

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "MainWindowFixture.h"
@@ -425,6 +426,24 @@ class SectionTableWindowTest : public QObject {
     OpenTableWindow();
     Press(Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(SectionTableWindow == nullptr);
+    QCOMPARE(responder_->Messages().size(), std::size_t{2});
+  }
+
+  // Leaving the program asks about the table's changes too: "Выход" with Yes and a cancelled
+  // save goes on running; closing the main window with No ends the run.
+  void leavingTheProgramAsksAboutTheTablesChanges() {
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    responder_->AnswerMessage(TModalResult::mrYes);
+    AnswerFileDialog(QString());
+    Form1->N4->trigger();
+    QCOMPARE(responder_->Messages().size(), std::size_t{1});
+    QCOMPARE(responder_->Messages().at(0).text, "Сохранить изменения в таблице участков?");
+    QVERIFY(Form1->isVisible() && SectionTableWindow != nullptr);
+    responder_->AnswerMessage(TModalResult::mrNo);
+    QTimer::singleShot(0, Form1, [] { Form1->close(); });
+    QCOMPARE(Application->Run(), 0);
     QCOMPARE(responder_->Messages().size(), std::size_t{2});
   }
 
