@@ -124,7 +124,13 @@ TEST(TableRead, RefusesAFileLargerThanTheBound) {
     EXPECT_EQ(error.Line(), 0);
     EXPECT_EQ(error.what(), std::string(kTooLarge));
   }
-  EXPECT_NO_THROW(ReadSectionTable(Csv("") + std::string(kMaxTableBytes - kHeader.size(), '\n')));
+  // A file of the bound itself is read: long rows, so that the sanitizers' and emulators' runs
+  // are not spent on millions of blank lines.
+  std::string atBound = Csv("");
+  const std::string row = std::string(4000, 'x') + ";;;;;;;;;;\r\n";
+  while (atBound.size() + row.size() <= kMaxTableBytes) atBound += row;
+  atBound.append(kMaxTableBytes - atBound.size(), '\n');
+  EXPECT_NO_THROW(ReadSectionTable(atBound));
 }
 
 // One table in every spelling that spreadsheets write it.
