@@ -9,8 +9,8 @@
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
 //   vd_check_*         the check window over the main view's last completed request;
-//   vd_precision_text and vd_visit_precision: the precision a shared link carries, for this
-//                      visit only (its file is never written).
+//   vd_precision_text, vd_visit_precision and vd_link_choice: what a shared link carries (its
+//                      precision holds for this visit only; its file is never written).
 // The settings files live in the module's in-memory file system under their own names; the page
 // fills them from the browser's storage before the start and saves them back after a store.
 // Texts come in through the module's heap (never its stack, which holds a few megabytes at
@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "PageCheck.h"
 #include "PageKeys.h"
@@ -251,6 +252,16 @@ EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Rep
 // The precision in force, when it is one the precision command takes; "" otherwise.
 EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
   return Returned(IsPrecisionDigit(g_calc.PrecisionText) ? g_calc.PrecisionText : std::string());
+}
+
+// The item a shared link names in the connection's list (0) or the material's (1): one digit below
+// the list's length; -1 for any other text.
+EMSCRIPTEN_KEEPALIVE int vd_link_choice(int list, const char* text) {
+  const int count = list == 0 ? static_cast<int>(TConnection::ctNone)
+                              : static_cast<int>(std::size(texts::kMaterials));
+  const std::string_view digit(text);
+  if (digit.size() != 1 || digit[0] < '0' || digit[0] >= '0' + count) return -1;
+  return digit[0] - '0';
 }
 
 // 1 when `text` is a precision the precision command takes; it then holds until the page closes.

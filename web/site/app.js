@@ -773,10 +773,10 @@ function readLink(fragment) {
     if (text != null && typed !== text) return null;
     link.texts.push(text);
   }
-  for (const [key, count] of [['n', 3], ['m', 2]]) {
-    const text = values.get(key) ?? '0';
-    if (!/^\d$/.test(text) || Number(text) >= count) return null;
-    link[key === 'n' ? 'connection' : 'material'] = Number(text);
+  for (const [list, key] of [[0, 'n'], [1, 'm']]) {
+    const choice = callSync('vd_link_choice', [list, values.get(key) ?? '0']);
+    if (choice == null || choice < 0) return null;
+    link[key === 'n' ? 'connection' : 'material'] = choice;
   }
   return link;
 }
