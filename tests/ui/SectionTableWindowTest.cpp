@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -95,7 +96,11 @@ void AnswerFileDialog(const QString& name) {
     if (name.isEmpty()) {
       dialog->reject();
     } else {
-      dialog->selectFile(name);
+      // The dialog's own directory first: a whole path handed to selectFile() is lost on some
+      // machines while the dialog's file system model is still loading.
+      const QFileInfo file(name);
+      dialog->setDirectory(file.absolutePath());
+      dialog->selectFile(file.fileName());
       static_cast<QDialog*>(dialog)->accept();
     }
   });
