@@ -66,6 +66,11 @@ std::string SummaryText(const TTableResult& result) {
   return text;
 }
 
+std::string TableSettingsLine(const TTableSettings& settings) {
+  return "Допустимая потеря, если участок не указывает своей: " + settings.Limit.Text() +
+         " %; знаков после запятой: " + settings.PrecisionText;
+}
+
 std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableResult& result) {
   std::vector<TRowProblem> problems;
   for (std::size_t i = 0; i < result.Rows.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "table/SectionTable.h"
+#include "table/TableComputation.h"
 #include "table/TableResult.h"
 #include "table/TableTree.h"
 
@@ -17,6 +18,10 @@ std::string ResultText(const TTableResult& result, const TTableTree& tree, int r
 
 // "12 участков: 10 в пределах, 2 превышают", with ", 1 с ошибкой" when some row fails.
 std::string SummaryText(const TTableResult& result);
+
+// "Допустимая потеря, если участок не указывает своей: 5 %; знаков после запятой: 2": the
+// settings of a printed table.
+std::string TableSettingsLine(const TTableSettings& settings);
 
 // A fault of a row, for the diagnostics of a command: where it is and what it is.
 struct TRowProblem {

@@ -100,7 +100,7 @@ inline constexpr TMenuItemText kMenuItems[] = {
   {"DropCheckItem",
           "C1", "Проверка и подбор…",                 TItemKind::ikCommand,   shBoth},
   {"SectionTableItem",
-          "C1", "Участки сети…",                      TItemKind::ikCommand,   shDesktop},
+          "C1", "Участки сети…",                      TItemKind::ikCommand,   shBoth},
   {"LinkItem",
           "C1", "Ссылка на расчёт",                   TItemKind::ikCommand,   shPage},
   {"N12", "C1", "-",                                  TItemKind::ikSeparator, shDesktop},
@@ -182,6 +182,51 @@ inline constexpr TButtonText kCheckButtons[] = {
 };
 // clang-format on
 
+// The window of sections, and the page's view of the same table. Its column names are the
+// table's own (table/TableColumns.h): the headers and the CSV's columns are one list.
+inline constexpr const char* kSectionTableTitle = "Участки сети";
+inline constexpr const char* kSectionTableLimitCaption = "&Допустимая потеря, %:";
+inline constexpr const char* kSectionTableLimitName = "Допустимая потеря по умолчанию, процентов";
+inline constexpr const char* kSectionTableViewName = "Таблица участков";
+inline constexpr const char* kSectionTableSaveQuestion = "Сохранить изменения в таблице участков?";
+// The report's heading is the title; a file's name follows this.
+inline constexpr const char* kSectionTableReportFile = "Файл: ";
+
+// Its commands, by menu, with their keys: the desktop's in Qt's portable text, the page's as
+// aria-keyshortcuts writes them. A browser keeps Ctrl+N, Ctrl+Shift+N, Ctrl+W and Ctrl+Shift+C
+// for itself, so the page takes Alt for those.
+struct TCommandText {
+  const char* name;
+  const char* menu;
+  const char* caption;  // "-": a separator
+  const char* desktopKeys;
+  const char* pageKeys;
+};
+
+// clang-format off
+inline constexpr TMenuText kSectionTableMenus[] = {
+  {"FileMenu", "&Файл"},
+  {"RowsMenu", "&Строки"},
+};
+
+inline constexpr TCommandText kSectionTableCommands[] = {
+  {"OpenItem",    "FileMenu", "Открыть…",                             "Ctrl+O",       "Control+O"},
+  {"SaveAsItem",  "FileMenu", "Сохранить как…",                       "Ctrl+S",       "Control+S"},
+  {"CopyItem",    "FileMenu", "Копировать",                           "Ctrl+Shift+C", "Alt+C"},
+  {"PrintItem",   "FileMenu", "Печать…",                              "Ctrl+P",       "Control+P"},
+  {"FileLine",    "FileMenu", "-",                                    nullptr,        nullptr},
+  {"CloseItem",   "FileMenu", "Закрыть",                              "Ctrl+W",       "Alt+W"},
+  {"AddItem",     "RowsMenu", "Добавить строку",                      "Ctrl+N",       "Alt+N"},
+  {"AddFedItem",  "RowsMenu", "Добавить строку, питаемую от текущей", "Ctrl+Shift+N", "Alt+Shift+N"},
+  {"DeleteItem",  "RowsMenu", "Удалить строку",                       "Ctrl+Del",     "Control+Delete"},
+  {"RowsLine1",   "RowsMenu", "-",                                    nullptr,        nullptr},
+  {"UpItem",      "RowsMenu", "Переместить вверх",                    "Alt+Up",       "Alt+ArrowUp"},
+  {"DownItem",    "RowsMenu", "Переместить вниз",                     "Alt+Down",     "Alt+ArrowDown"},
+  {"RowsLine2",   "RowsMenu", "-",                                    nullptr,        nullptr},
+  {"ToMainItem",  "RowsMenu", "В главное окно",                       "Ctrl+M",       "Control+M"},
+};
+// clang-format on
+
 // A caption without its access key mark.
 std::string_view WithoutAccessKey(const char* caption);
 
@@ -209,6 +254,12 @@ inline constexpr TNamedText kPageTexts[] = {
   {"linkCopied",      "Ссылка на расчёт скопирована в буфер обмена."},
   {"linkShown",       "Ссылка на расчёт:"},
   {"linkRefused",     "Ссылка на расчёт повреждена; страница открыта как обычно."},
+  {"tableNotKept",    "Таблицу участков не удалось сохранить в хранилище браузера: оно "
+                      "заполнено или отключено. Сохраните таблицу в файл командой "
+                      "«Сохранить как…»."},
+  {"tableDamaged",    "Сохранённая таблица участков не читается, и открыта пустая таблица; "
+                      "сохранённая копия остаётся в хранилище до первого изменения таблицы."},
+  {"tableFile",       "участки.csv"},
 };
 // clang-format on
 

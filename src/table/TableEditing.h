@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/DropCalculation.h"
+#include "table/SectionTable.h"
+#include "table/TableResult.h"
+#include "table/TableTree.h"
+
+namespace vd {
+
+// What a shell offers while a table of sections is edited: the words of the list cells, the
+// names of new rows, and the texts that tell of a row. Both shells take them from here.
+
+// The words a shell writes into a row: "~" and "=", "1ф", "2ф+N" and "3ф" (empty for ctNone),
+// "медь" and "алюминий" (the material list's items).
+std::string_view KindWord(bool ac) noexcept;
+std::string_view ConnectionWord(TConnection connection) noexcept;
+std::string_view MaterialWord(int material) noexcept;
+
+// The items of a column's drop-down list: the words of the kind, connection (the empty item
+// first: a DC row has none) and material; the main window's voltages of the row's kind; its
+// cross-sections. Empty for a column without a list of its own (the feeder's list is the other
+// rows' names).
+std::vector<std::string_view> ColumnItems(TTableColumn column, bool dcRow);
+// Whether the column's list holds every text the cell takes (the words), or only offers some.
+bool IsWordColumn(TTableColumn column) noexcept;
+// The item of a word column's list that means the same as the text, in whichever synonym it is
+// written; -1 for a text no item means.
+int MatchingItem(TTableColumn column, std::string_view text);
+
+// The feeder's list of a row: the source (empty) first, then every other row's name.
+std::vector<std::string> FeederItems(const TSectionTable& table, int row);
+
+// "Участок 1", "Участок 2", …: the first that no row bears.
+std::string FreeSectionName(const TSectionTable& table);
+
+// The question before a row that feeds others is deleted; empty when none is fed from it.
+std::string DeleteQuestion(const TSectionTable& table, const TTableTree& tree, int row);
+
+// What the mark of a row says, beside its colour: its fault with its column, or the limit it
+// exceeds; empty for a row within its limit.
+std::string RowMarkText(const TRowResult& row);
+
+}  // namespace vd
