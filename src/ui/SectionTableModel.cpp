@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "table/TableColumns.h"
-#include "table/TableMessages.h"
+#include "table/TableEditing.h"
 #include "table/TableTexts.h"
 
 namespace vd {
@@ -38,9 +38,7 @@ QString HeaderLines(std::string_view name) {
 }  // namespace
 
 TSectionTableModel::TSectionTableModel(TTableSettings settings, QObject* parent)
-    : QAbstractTableModel(parent), settings_(std::move(settings)) {
-  Recompute();
-}
+    : QAbstractTableModel(parent), document_(std::move(settings)) {}
 
 TSectionTableModel::~TSectionTableModel() = default;
 
@@ -56,7 +54,7 @@ std::optional<TResultColumn> TSectionTableModel::ResultColumn(int column) {
 }
 
 int TSectionTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(table_.Rows.size());
+  return parent.isValid() ? 0 : document_.RowCount();
 }
 
 int TSectionTableModel::columnCount(const QModelIndex& parent) const {
@@ -65,13 +63,14 @@ int TSectionTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TSectionTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const auto row = static_cast<std::size_t>(index.row());
   if (const std::optional<TTableColumn> input = InputColumn(index.column())) {
-    if (QVariant value = InputData(table_.Rows[row], *input, role); value.isValid()) return value;
+    if (QVariant value = InputData(document_.Row(index.row()), *input, role); value.isValid()) {
+      return value;
+    }
   } else if (const std::optional<TResultColumn> result = ResultColumn(index.column())) {
     if (QVariant value = ResultData(index.row(), *result, role); value.isValid()) return value;
   }
-  return RowMark(result_.Rows[row], index.column(), role);
+  return RowMark(Result().Rows[static_cast<std::size_t>(index.row())], role);
 }
 
 QVariant TSectionTableModel::InputData(const TSectionRow& row, TTableColumn column,
@@ -89,10 +88,10 @@ QVariant TSectionTableModel::InputData(const TSectionRow& row, TTableColumn colu
 }
 
 QVariant TSectionTableModel::ResultData(int row, TResultColumn column, int role) const {
-  const TRowResult& result = result_.Rows[static_cast<std::size_t>(row)];
+  const TRowResult& result = Result().Rows[static_cast<std::size_t>(row)];
   switch (role) {
     case Qt::DisplayRole:
-      return Q(ResultText(result_, *tree_, row, column));
+      return Q(ResultText(Result(), Tree(), row, column));
     case Qt::TextAlignmentRole:
       if (column == TResultColumn::rcVerdict) return {};
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
@@ -113,22 +112,16 @@ QVariant TSectionTableModel::ResultData(int row, TResultColumn column, int role)
 }
 
 // The colour of a row that exceeds or fails, and its reason as every cell's tooltip.
-QVariant TSectionTableModel::RowMark(const TRowResult& row, int column, int role) const {
+QVariant TSectionTableModel::RowMark(const TRowResult& row, int role) const {
   switch (role) {
     case Qt::BackgroundRole:
       if (row.Status == TRowStatus::rsExceeds) return QBrush(kExceedsBackground);
       if (row.Status == TRowStatus::rsError) return QBrush(kErrorBackground);
       return {};
     case Qt::ToolTipRole:
-      if (row.Status == TRowStatus::rsError) {
-        return Q(std::string(ColumnNames(row.ErrorColumn).Russian) + ": " + row.Error);
-      }
-      if (row.Status == TRowStatus::rsExceeds) {
-        return Q(std::string(kExceedsLimit) + " допустимую потерю " + row.LimitText + " %");
-      }
+      if (const std::string mark = RowMarkText(row); !mark.empty()) return Q(mark);
       return {};
     default:
-      (void)column;
       return {};
   }
 }
@@ -168,72 +161,73 @@ bool TSectionTableModel::setData(const QModelIndex& index, const QVariant& value
   if (role != Qt::EditRole || !column || !index.isValid() || index.row() >= rowCount()) {
     return false;
   }
-  std::string text = value.toString().toStdString();
-  std::string& cell = table_.Rows[static_cast<std::size_t>(index.row())].Text(*column);
-  if (text == cell) return false;
-  cell = std::move(text);
-  Recompute();
-  SetModified(true);
+  const bool wasModified = Modified();
+  if (!document_.SetText(index.row(), *column, value.toString().toStdString())) return false;
+  emit Recomputed();
+  SignalModified(wasModified);
   // A change of one row can change every row it feeds, and a name any row fed from it.
-  emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, kColumns - 1));
+  AllRowsChanged();
   return true;
 }
 
 void TSectionTableModel::SetTable(TSectionTable table) {
+  const bool wasModified = Modified();
   beginResetModel();
-  table_ = std::move(table);
-  Recompute();
+  document_.SetTable(std::move(table));
+  emit Recomputed();
   endResetModel();
-  SetModified(false);
+  SignalModified(wasModified);
 }
 
 void TSectionTableModel::SetSettings(TTableSettings settings) {
-  settings_ = std::move(settings);
-  Recompute();
+  document_.SetSettings(std::move(settings));
+  emit Recomputed();
   // The marks of a row over its limit colour its input cells too.
-  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  AllRowsChanged();
 }
 
 void TSectionTableModel::InsertSection(int at, TSectionRow row) {
+  const bool wasModified = Modified();
   beginInsertRows({}, at, at);
-  table_.Rows.insert(table_.Rows.begin() + at, std::move(row));
-  Recompute();
+  document_.Insert(at, std::move(row));
+  emit Recomputed();
   endInsertRows();
-  SetModified(true);
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  SignalModified(wasModified);
+  AllRowsChanged();
 }
 
 void TSectionTableModel::RemoveSection(int row) {
+  const bool wasModified = Modified();
   beginRemoveRows({}, row, row);
-  table_.Rows.erase(table_.Rows.begin() + row);
-  Recompute();
+  document_.Remove(row);
+  emit Recomputed();
   endRemoveRows();
-  SetModified(true);
-  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  SignalModified(wasModified);
+  AllRowsChanged();
 }
 
 void TSectionTableModel::SwapWithNext(int row) {
+  const bool wasModified = Modified();
   beginMoveRows({}, row + 1, row + 1, {}, row);
-  std::swap(table_.Rows[static_cast<std::size_t>(row)],
-            table_.Rows[static_cast<std::size_t>(row + 1)]);
-  Recompute();
-  endMoveRows();
-  SetModified(true);
-  emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
-}
-
-void TSectionTableModel::MarkSaved() { SetModified(false); }
-
-void TSectionTableModel::Recompute() {
-  tree_ = std::make_unique<TTableTree>(table_);
-  result_ = ComputeTable(table_, *tree_, settings_);
+  document_.SwapWithNext(row);
   emit Recomputed();
+  endMoveRows();
+  SignalModified(wasModified);
+  AllRowsChanged();
 }
 
-void TSectionTableModel::SetModified(bool modified) {
-  if (modified_ == modified) return;
-  modified_ = modified;
-  emit ModifiedChanged(modified);
+void TSectionTableModel::MarkSaved() {
+  const bool wasModified = Modified();
+  document_.MarkSaved();
+  SignalModified(wasModified);
+}
+
+void TSectionTableModel::SignalModified(bool wasModified) {
+  if (Modified() != wasModified) emit ModifiedChanged(Modified());
+}
+
+void TSectionTableModel::AllRowsChanged() {
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
 }
 
 }  // namespace vd

@@ -1,20 +1,17 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <memory>
 #include <optional>
 
-#include "table/SectionTable.h"
-#include "table/TableComputation.h"
-#include "table/TableResult.h"
-#include "table/TableTree.h"
+#include "table/SectionTableDocument.h"
 
 namespace vd {
 
-// The table of sections for Qt's views: a thin adapter over the core's table (SectionTable.h).
-// The input columns hold the row's texts as typed; the result columns show what ComputeTable
-// says, read-only. Every change computes the whole table again through the core, so what the
-// view shows is what the command writes for the same texts; nothing is computed here.
+// The table of sections for Qt's views: a thin adapter over the core's edited table
+// (SectionTableDocument.h). The input columns hold the row's texts as typed; the result columns
+// show what ComputeTable says, read-only. The document computes the whole table again at every
+// change, so what the view shows is what the command writes for the same texts; nothing is
+// computed here.
 class TSectionTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -37,10 +34,10 @@ class TSectionTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  const TSectionTable& Table() const noexcept { return table_; }
-  const TTableResult& Result() const noexcept { return result_; }
-  const TTableTree& Tree() const noexcept { return *tree_; }
-  const TTableSettings& Settings() const noexcept { return settings_; }
+  const TSectionTable& Table() const noexcept { return document_.Table(); }
+  const TTableResult& Result() const noexcept { return document_.Result(); }
+  const TTableTree& Tree() const noexcept { return document_.Tree(); }
+  const TTableSettings& Settings() const noexcept { return document_.Settings(); }
 
   void SetTable(TSectionTable table);
   void SetSettings(TTableSettings settings);
@@ -50,7 +47,7 @@ class TSectionTableModel : public QAbstractTableModel {
   void SwapWithNext(int row);
 
   // Changed since the last SetTable or MarkSaved.
-  bool Modified() const noexcept { return modified_; }
+  bool Modified() const noexcept { return document_.Modified(); }
   void MarkSaved();
 
  signals:
@@ -60,16 +57,12 @@ class TSectionTableModel : public QAbstractTableModel {
  private:
   QVariant InputData(const TSectionRow& row, TTableColumn column, int role) const;
   QVariant ResultData(int row, TResultColumn column, int role) const;
-  QVariant RowMark(const TRowResult& row, int column, int role) const;
-  void Recompute();
-  void SetModified(bool modified);
+  QVariant RowMark(const TRowResult& row, int role) const;
+  // ModifiedChanged when a change of the document made it modified, or saved it.
+  void SignalModified(bool wasModified);
+  void AllRowsChanged();
 
-  TSectionTable table_;
-  TTableSettings settings_;
-  // Holds references to table_'s names: built again after every change of the rows.
-  std::unique_ptr<TTableTree> tree_;
-  TTableResult result_;
-  bool modified_ = false;
+  TSectionTableDocument document_;
 };
 
 }  // namespace vd

@@ -7,6 +7,7 @@
 #include "platform/qt/Fonts.h"
 #include "table/TableModelLine.h"
 #include "table/TableTexts.h"
+#include "texts/WindowTexts.h"
 #include "ui/SectionTableModel.h"
 
 namespace vd {
@@ -67,12 +68,12 @@ QString TableHtml(const TSectionTableModel& model) {
 }  // namespace
 
 QString SectionTableReport(const TSectionTableModel& model, const QString& fileName) {
-  const TTableSettings& settings = model.Settings();
   QString html = QStringLiteral("<html><body>");
-  html += Cell(QStringLiteral("h3"), QStringLiteral("Участки сети"));
-  if (!fileName.isEmpty()) html += Cell(QStringLiteral("p"), QStringLiteral("Файл: ") + fileName);
-  html += Paragraph("Допустимая потеря, если участок не указывает своей: " + settings.Limit.Text() +
-                    " %; знаков после запятой: " + settings.PrecisionText);
+  html += Cell(QStringLiteral("h3"), QString::fromUtf8(texts::kSectionTableTitle));
+  if (!fileName.isEmpty()) {
+    html += Cell(QStringLiteral("p"), QString::fromUtf8(texts::kSectionTableReportFile) + fileName);
+  }
+  html += Paragraph(TableSettingsLine(model.Settings()));
   html += TableHtml(model);
   html += Paragraph(SummaryText(model.Result()));
   html += Paragraph(TableModelLine());

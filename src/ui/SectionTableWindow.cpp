@@ -11,7 +11,9 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include "entry/KeyRules.h"
 #include "platform/files/FileBytes.h"
@@ -20,9 +22,9 @@
 #include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
-#include "platform/text/Utf8.h"
 #include "settings/SectionTableFile.h"
-#include "table/RowWords.h"
+#include "table/MainWindowRow.h"
+#include "table/TableEditing.h"
 #include "table/TableFile.h"
 #include "table/TableFileError.h"
 #include "table/TableFormats.h"
@@ -30,6 +32,7 @@
 #include "table/TableMessages.h"
 #include "table/TableTexts.h"
 #include "table/TableTsv.h"
+#include "texts/WindowTexts.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/SectionTableDelegate.h"
 #include "ui/SectionTablePrinting.h"
@@ -58,41 +61,43 @@ TDropLimit StoredLimit() {
   return *ReadTableLimit(kDefaultLimit);
 }
 
-// The main window writes numbers with the user's separator, the table with the comma.
-std::string WithSeparator(std::string text, char32_t from, char32_t to) {
-  std::string source;
-  AppendUtf8(source, from);
-  std::string target;
-  AppendUtf8(target, to);
-  if (source == target) return text;
-  for (std::size_t at = text.find(source); at != std::string::npos;
-       at = text.find(source, at + target.size())) {
-    text.replace(at, source.size(), target);
+// A command's member and handler, joined to its caption and keys in texts::kSectionTableCommands
+// by its name.
+struct TCommandBinding {
+  std::string_view name;
+  QAction** item;
+  std::function<void()> handler;
+};
+
+const TCommandBinding& BindingNamed(std::span<const TCommandBinding> bindings,
+                                    std::string_view name) {
+  for (const TCommandBinding& binding : bindings) {
+    if (binding.name == name) return binding;
   }
-  return text;
+  throw std::logic_error("the table window has no command " + std::string(name));
 }
 
-std::string ConnectionWord(TConnection connection) {
+bool IsSeparator(const texts::TCommandText& command) {
+  return std::string_view(command.caption) == "-";
+}
+
+QKeySequence DesktopKeys(const texts::TCommandText& command) {
+  return QKeySequence(QString::fromUtf8(command.desktopKeys), QKeySequence::PortableText);
+}
+
+void CheckConnection(TForm1& main, TConnection connection) {
   switch (connection) {
     case TConnection::ctSinglePhase:
-      return "1ф";
+      main.RadioButton1->setChecked(true);
+      break;
     case TConnection::ctTwoPhaseNeutral:
-      return "2ф+N";
+      main.RadioButton3->setChecked(true);
+      break;
     case TConnection::ctThreePhase:
-      return "3ф";
+      main.RadioButton2->setChecked(true);
+      break;
     case TConnection::ctNone:
       break;
-  }
-  return {};
-}
-
-// "Участок 1", "Участок 2", …: the first that no row bears.
-std::string FreeName(const TSectionTable& table) {
-  for (int n = 1;; ++n) {
-    const std::string name = "Участок " + std::to_string(n);
-    bool taken = false;
-    for (const TSectionRow& row : table.Rows) taken = taken || row.Text(C::tcName) == name;
-    if (!taken) return name;
   }
 }
 
@@ -109,62 +114,36 @@ void Tell(const TForm& window, const std::string& message) {
 }  // namespace
 
 TSectionRow MainWindowRow(TForm1& main) {
-  TSectionRow row;
-  const char32_t separator = DecimalSeparator();
-  const auto number = [&](C column, TInputField field) {
-    row.Text(column) = WithSeparator(main.GetInputText(field), separator, U',');
-  };
-  number(C::tcPower, TInputField::ifPower);
-  number(C::tcVoltage, TInputField::ifVoltage);
-  number(C::tcLength, TInputField::ifLength);
-  number(C::tcSection, TInputField::ifSection);
-  row.Text(C::tcKind) = main.Calc.AcMode ? "~" : "=";
-  row.Text(C::tcMaterial) = main.GetMaterialIndex() == 1 ? "алюминий" : "медь";
-  if (main.Calc.AcMode) {
-    number(C::tcCosPhi, TInputField::ifCosPhi);
-    row.Text(C::tcConnection) = ConnectionWord(main.GetConnection());
+  TMainInputs inputs;
+  inputs.Ac = main.Calc.AcMode;
+  for (std::size_t i = 0; i < inputs.Texts.size(); ++i) {
+    inputs.Texts[i] = main.GetInputText(static_cast<TInputField>(i));
   }
-  return row;
+  inputs.Material = main.GetMaterialIndex();
+  inputs.Connection = main.GetConnection();
+  return RowOfMainInputs(inputs, DecimalSeparator());
 }
 
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
-  const std::optional<bool> ac = ReadKind(row.Text(C::tcKind));
-  if (!ac) throw std::runtime_error(std::string(kUnknownKind));
+  const TMainInputs inputs = MainInputsOfRow(row, DecimalSeparator());
   // The switch loads the kind's defaults; the row's texts replace them below.
-  if (*ac != main.Calc.AcMode) *ac ? main.N8Click() : main.N7Click();
-  const char32_t separator = DecimalSeparator();
-  const auto number = [&](C column, TInputField field) {
-    main.SetInputText(field, WithSeparator(row.Text(column), U',', separator));
+  if (inputs.Ac != main.Calc.AcMode) inputs.Ac ? main.N8Click() : main.N7Click();
+  const auto text = [&](TInputField field) {
+    main.SetInputText(field, inputs.Texts[static_cast<std::size_t>(field)]);
   };
-  number(C::tcPower, TInputField::ifPower);
-  number(C::tcVoltage, TInputField::ifVoltage);
-  number(C::tcLength, TInputField::ifLength);
-  number(C::tcSection, TInputField::ifSection);
-  if (const std::optional<int> material = ReadMaterial(row.Text(C::tcMaterial))) {
-    main.ComboBox1->setCurrentIndex(*material);
-  }
-  if (*ac) {
-    number(C::tcCosPhi, TInputField::ifCosPhi);
-    switch (ReadConnection(row.Text(C::tcConnection)).value_or(TConnection::ctNone)) {
-      case TConnection::ctSinglePhase:
-        main.RadioButton1->setChecked(true);
-        break;
-      case TConnection::ctTwoPhaseNeutral:
-        main.RadioButton3->setChecked(true);
-        break;
-      case TConnection::ctThreePhase:
-        main.RadioButton2->setChecked(true);
-        break;
-      case TConnection::ctNone:
-        break;
-    }
-  }
+  text(TInputField::ifPower);
+  text(TInputField::ifVoltage);
+  text(TInputField::ifLength);
+  text(TInputField::ifSection);
+  if (inputs.Material >= 0) main.ComboBox1->setCurrentIndex(inputs.Material);
+  if (inputs.Ac) text(TInputField::ifCosPhi);
+  CheckConnection(main, inputs.Connection);
   main.Label13Click();
 }
 
 TSectionTableWindow::TSectionTableWindow()
     : main_(*Form1), model_(TTableSettings{StoredLimit(), Form1->Calc.PrecisionText}) {
-  setAccessibleName(QStringLiteral("Участки сети"));
+  setAccessibleName(QString::fromUtf8(texts::kSectionTableTitle));
   setFont(main_.font());
   BuildMenu();
   BuildControls();
@@ -185,33 +164,33 @@ QAction* TSectionTableWindow::AddCommand(QMenu* menu, const char* caption, const
 }
 
 void TSectionTableWindow::BuildMenu() {
-  FileMenu = menuBar()->addMenu(QStringLiteral("&Файл"));
-  OpenItem = AddCommand(FileMenu, "Открыть…", QKeySequence::Open, [this] { OpenClick(); });
-  SaveAsItem = AddCommand(FileMenu, "Сохранить как…", QKeySequence(Qt::CTRL | Qt::Key_S),
-                          [this] { SaveAsClick(); });
-  CopyItem = AddCommand(FileMenu, "Копировать", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                        [this] { CopyClick(); });
-  PrintItem = AddCommand(FileMenu, "Печать…", QKeySequence::Print, [this] { PrintClick(); });
-  FileMenu->addSeparator();
-  CloseItem =
-      AddCommand(FileMenu, "Закрыть", QKeySequence(Qt::CTRL | Qt::Key_W), [this] { Close(); });
-
-  RowsMenu = menuBar()->addMenu(QStringLiteral("&Строки"));
-  AddItem = AddCommand(RowsMenu, "Добавить строку", QKeySequence(Qt::CTRL | Qt::Key_N),
-                       [this] { AddClick(); });
-  AddFedItem =
-      AddCommand(RowsMenu, "Добавить строку, питаемую от текущей",
-                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { AddFedClick(); });
-  DeleteItem = AddCommand(RowsMenu, "Удалить строку", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                          [this] { DeleteClick(); });
-  RowsMenu->addSeparator();
-  UpItem = AddCommand(RowsMenu, "Переместить вверх", QKeySequence(Qt::ALT | Qt::Key_Up),
-                      [this] { UpClick(); });
-  DownItem = AddCommand(RowsMenu, "Переместить вниз", QKeySequence(Qt::ALT | Qt::Key_Down),
-                        [this] { DownClick(); });
-  RowsMenu->addSeparator();
-  ToMainItem = AddCommand(RowsMenu, "В главное окно", QKeySequence(Qt::CTRL | Qt::Key_M),
-                          [this] { ToMainClick(); });
+  const TCommandBinding bindings[] = {
+      {"OpenItem", &OpenItem, [this] { OpenClick(); }},
+      {"SaveAsItem", &SaveAsItem, [this] { SaveAsClick(); }},
+      {"CopyItem", &CopyItem, [this] { CopyClick(); }},
+      {"PrintItem", &PrintItem, [this] { PrintClick(); }},
+      {"CloseItem", &CloseItem, [this] { Close(); }},
+      {"AddItem", &AddItem, [this] { AddClick(); }},
+      {"AddFedItem", &AddFedItem, [this] { AddFedClick(); }},
+      {"DeleteItem", &DeleteItem, [this] { DeleteClick(); }},
+      {"UpItem", &UpItem, [this] { UpClick(); }},
+      {"DownItem", &DownItem, [this] { DownClick(); }},
+      {"ToMainItem", &ToMainItem, [this] { ToMainClick(); }},
+  };
+  for (const texts::TMenuText& menuText : texts::kSectionTableMenus) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuText.caption));
+    if (std::string_view(menuText.name) == "FileMenu") FileMenu = menu;
+    if (std::string_view(menuText.name) == "RowsMenu") RowsMenu = menu;
+    for (const texts::TCommandText& command : texts::kSectionTableCommands) {
+      if (std::string_view(command.menu) != menuText.name) continue;
+      if (IsSeparator(command)) {
+        menu->addSeparator();
+        continue;
+      }
+      const TCommandBinding& binding = BindingNamed(bindings, command.name);
+      *binding.item = AddCommand(menu, command.caption, DesktopKeys(command), binding.handler);
+    }
+  }
 }
 
 void TSectionTableWindow::BuildControls() {
@@ -220,13 +199,12 @@ void TSectionTableWindow::BuildControls() {
   LimitBox->setEditable(true);
   LimitBox->setInsertPolicy(QComboBox::NoInsert);
   LimitBox->setCompleter(nullptr);
-  LimitBox->addItems(
-      {QStringLiteral("2,5"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7,5")});
+  for (const char* item : texts::kCheckLimitItems) LimitBox->addItem(QString::fromUtf8(item));
   const QString limit = Q(model_.Settings().Limit.Text());
   LimitBox->setCurrentIndex(LimitBox->findText(limit));
   LimitBox->setEditText(limit);
-  LimitBox->setAccessibleName(QStringLiteral("Допустимая потеря по умолчанию, процентов"));
-  auto* limitCaption = new QLabel(QStringLiteral("&Допустимая потеря, %:"), client);
+  LimitBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableLimitName));
+  auto* limitCaption = new QLabel(QString::fromUtf8(texts::kSectionTableLimitCaption), client);
   limitCaption->setBuddy(LimitBox);
 
   View = new TSectionTableView(client);
@@ -235,7 +213,7 @@ void TSectionTableWindow::BuildControls() {
   View->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   View->setSelectionMode(QAbstractItemView::SingleSelection);
-  View->setAccessibleName(QStringLiteral("Таблица участков"));
+  View->setAccessibleName(QString::fromUtf8(texts::kSectionTableViewName));
   View->horizontalHeader()->setDefaultSectionSize(84);
   View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 8);
   View->horizontalHeader()->resizeSection(Index(C::tcName), 150);
@@ -292,7 +270,7 @@ void TSectionTableWindow::FormDestroy() {
 
 bool TSectionTableWindow::ChangesSettled() {
   if (!model_.Modified()) return true;
-  if (Ask(*this, "Сохранить изменения в таблице участков?") != TModalResult::mrYes) return true;
+  if (Ask(*this, texts::kSectionTableSaveQuestion) != TModalResult::mrYes) return true;
   return SaveAsClick();
 }
 
@@ -362,7 +340,7 @@ void TSectionTableWindow::AddFedClick() {
 // After the current row, its name ready to be typed over.
 void TSectionTableWindow::AddRow(const std::string& feeder) {
   TSectionRow row = MainWindowRow(main_);
-  row.Text(C::tcName) = FreeName(model_.Table());
+  row.Text(C::tcName) = FreeSectionName(model_.Table());
   row.Text(C::tcFedFrom) = feeder;
   const int at = CurrentRow() + 1 > 0 ? CurrentRow() + 1 : model_.rowCount();
   model_.InsertSection(at, std::move(row));
@@ -372,14 +350,8 @@ void TSectionTableWindow::AddRow(const std::string& feeder) {
 void TSectionTableWindow::DeleteClick() {
   const int row = CurrentRow();
   if (row < 0) return;
-  const std::size_t fed = model_.Tree().Children(row).size();
-  if (fed > 0) {
-    const std::string& name = model_.Table().Rows[static_cast<std::size_t>(row)].Text(C::tcName);
-    const std::string message = "От участка " + std::string(kQuoteOpen) + name +
-                                std::string(kQuoteClose) + " питаются другие участки (" +
-                                std::to_string(fed) + "). Удалить его?";
-    if (Ask(*this, message) != TModalResult::mrYes) return;
-  }
+  const std::string question = DeleteQuestion(model_.Table(), model_.Tree(), row);
+  if (!question.empty() && Ask(*this, question) != TModalResult::mrYes) return;
   model_.RemoveSection(row);
   if (model_.rowCount() > 0) {
     View->setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), 0));
@@ -446,7 +418,7 @@ void TSectionTableWindow::RememberSettings() {
 }
 
 void TSectionTableWindow::ShowTitle() {
-  QString title = QStringLiteral("Участки сети");
+  QString title = QString::fromUtf8(texts::kSectionTableTitle);
   if (!fileName_.empty()) title += QStringLiteral(" — ") + QFileInfo(Q(fileName_)).fileName();
   setWindowTitle(title + QStringLiteral("[*]"));
   setWindowModified(model_.Modified());
