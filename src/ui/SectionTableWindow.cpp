@@ -15,15 +15,14 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "entry/KeyRules.h"
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
-#include "platform/number/DecimalSeparatorScope.h"
 #include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "settings/SectionTableFile.h"
 #include "table/MainWindowRow.h"
+#include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
 #include "table/TableFileError.h"
@@ -243,10 +242,9 @@ void TSectionTableWindow::BuildControls() {
 
 void TSectionTableWindow::BindEvents() {
   BindKeyPress(LimitBox, [this](QObject* /*sender*/, unsigned char& key) {
-    Application->Guard([&] {
-      const DecimalSeparatorScope separator(U',');
-      key = ComboNumberKeyFilter(key, LimitBox->currentText().toStdString());
-    });
+    // The default limit takes the keys of a row's own.
+    Application->Guard(
+        [&] { key = TableCellKey(C::tcLimit, key, LimitBox->currentText().toStdString()); });
   });
   connect(LimitBox->lineEdit(), &QLineEdit::editingFinished, this,
           Guarded([this] { CommitLimit(); }));
