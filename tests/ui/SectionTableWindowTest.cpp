@@ -95,14 +95,15 @@ void AnswerFileDialog(const QString& name) {
     QVERIFY2(dialog != nullptr, modal->metaObject()->className());
     if (name.isEmpty()) {
       dialog->reject();
-    } else {
-      // The dialog's own directory first: a whole path handed to selectFile() is lost on some
-      // machines while the dialog's file system model is still loading.
-      const QFileInfo file(name);
-      dialog->setDirectory(file.absolutePath());
-      dialog->selectFile(file.fileName());
-      static_cast<QDialog*>(dialog)->accept();
+      return;
     }
+    // The name is typed as a user types it: a selection made while the dialog's file system
+    // model is still loading its folder (in a thread of its own) can be lost.
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field != nullptr);
+    field->setText(QFileInfo(name).absoluteFilePath());
+    QCOMPARE(dialog->selectedFiles().value(0), QFileInfo(name).absoluteFilePath());
+    static_cast<QDialog*>(dialog)->accept();
   });
 }
 
