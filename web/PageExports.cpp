@@ -28,7 +28,9 @@
 #include <string_view>
 
 #include "PageCheck.h"
+#include "PageGuard.h"
 #include "PageKeys.h"
+#include "PageReturned.h"
 #include "PageShell.h"
 #include "PageWindow.h"
 #include "calc/CalcState.h"
@@ -54,12 +56,8 @@ std::unique_ptr<TStringList> g_precisionList;
 TStringList g_editorValues;
 TTypedText g_typedText;
 TPageCheck g_check;
-std::string g_returned;  // the text an export last returned, kept until the next one
-
-const char* Returned(std::string text) {
-  g_returned = std::move(text);
-  return g_returned.c_str();
-}
+using page::Guard;
+using page::Returned;
 
 TCheckedRequest CompletedRequest() {
   TCheckedRequest request;
@@ -74,19 +72,6 @@ TCheckedRequest CompletedRequest() {
   return request;
 }
 
-// The desktop's application guard: an error ends the handler and shows the default error box.
-bool Guard(const std::function<void()>& handler) {
-  try {
-    handler();
-    return true;
-  } catch (const std::exception& error) {
-    page::ErrorBox(ErrorDisplayText(error.what()));
-  } catch (...) {
-    page::ErrorBox(ErrorDisplayText("Unknown exception"));
-  }
-  return false;
-}
-
 void LoadDefaults(bool acMode) {
   const auto holder = [](TInputField field) {
     return [field](const std::string& text) { g_window.SetInputText(field, text); };
@@ -94,12 +79,6 @@ void LoadDefaults(bool acMode) {
   LoadDefaultsInto(acMode, {holder(TInputField::ifPower), holder(TInputField::ifVoltage),
                             holder(TInputField::ifLength), holder(TInputField::ifSection),
                             holder(TInputField::ifCosPhi)});
-}
-
-// A store reaches the browser's storage, or fails as a file that cannot be created: the file keeps
-// its earlier bytes, as the desktop's staged replace leaves it.
-void KeepFile(const std::string& name) {
-  if (!page::KeepFile(name)) throw FileCreateError(name);
 }
 
 class TPagePrecisionDialogs : public TPrecisionDialogs {
@@ -193,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE int vd_editor_store(int acMode) {
   const bool stored = Guard([ac] {
     TStringList list;
     StoreEditorRows(list, ac, [](int row) { return g_editorValues.Get(row - 1); });
-    KeepFile(DefaultsFileName(ac));
+    page::KeepFileOrFail(DefaultsFileName(ac));
   });
   if (stored && ac == g_calc.AcMode) LoadDefaults(ac);
   return stored ? 1 : 0;
@@ -203,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE void vd_precision() {
   Guard([] {
     TPagePrecisionDialogs dialogs;
     RunPrecisionCommand(dialogs, g_precisionList, g_calc.PrecisionText);
-    KeepFile(kPrecisionFile);
+    page::KeepFileOrFail(kPrecisionFile);
   });
 }
 
@@ -241,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
       return;
     }
     taken = true;
-    KeepFile(kDropLimitFile);
+    page::KeepFileOrFail(kDropLimitFile);
   });
   return taken ? 1 : 0;
 }
@@ -253,6 +232,9 @@ EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Rep
 EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
   return Returned(IsPrecisionDigit(g_calc.PrecisionText) ? g_calc.PrecisionText : std::string());
 }
+
+// The precision in force, as the table of sections takes it.
+EMSCRIPTEN_KEEPALIVE const char* vd_calc_precision() { return Returned(g_calc.PrecisionText); }
 
 // The item a shared link names in the connection's list (0) or the material's (1): one digit below
 // the list's length; -1 for any other text.

@@ -5,6 +5,7 @@
 #include "platform/number/DecimalSeparator.h"
 #include "platform/text/CodePage1251.h"
 #include "platform/text/Utf8.h"
+#include "table/TableCellKeys.h"
 
 namespace vd {
 
@@ -53,6 +54,12 @@ TKeyOutcome PageKeyPress(TPageInput input, unsigned char key, std::string_view t
       return MoshKeyPress(key);
     case TPageInput::piEditorCell:
       return {NumericKeyFilter(key, text), false};
+    default:
+      break;
+  }
+  const int column = static_cast<int>(input) - static_cast<int>(TPageInput::piTableCell);
+  if (column >= 0 && column < kTableColumnCount) {
+    return {TableCellKey(static_cast<TTableColumn>(column), key, text), false};
   }
   return {kRefused, false};
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "entry/KeyRules.h"
+#include "table/TableColumns.h"
 
 namespace vd {
 
@@ -14,6 +15,7 @@ enum class TPageInput {
   piNumberCombo,  // voltage, Sq: voltageKeyPress
   piChoice,       // ComboBox1 and the radio buttons: moshKeyPress
   piEditorCell,   // the defaults editor's value cells: the numeric filter alone
+  piTableCell,    // + a TTableColumn: a cell of the table of sections, under its column's rule
 };
 
 // The character a key press types, from the browser's key event, as the code page 1251 byte
@@ -25,6 +27,11 @@ enum class TPageInput {
 // layout puts on it, and so does the full stop: a phone's keyboard may offer no other.
 std::optional<unsigned char> PageTypedKey(std::string_view key, std::string_view code,
                                           bool control);
+
+// The kind of input of a cell of the table of sections in the column.
+inline TPageInput TableCellInput(TTableColumn column) {
+  return static_cast<TPageInput>(static_cast<int>(TPageInput::piTableCell) + Index(column));
+}
 
 // A typed key through every layer of an input of the kind: what is left of it, and whether it
 // asks for a calculation.

@@ -38,21 +38,27 @@ function(voltdrop_site_minified input output)
   set(site_copies ${site_copies} "${VOLTDROP_WEB_SITE_DIR}/${output}" PARENT_SCOPE)
 endfunction()
 
-foreach(file app.js dialogs.js style.css)
+foreach(file app.js dialogs.js sections.js style.css)
   voltdrop_site_minified("${CMAKE_CURRENT_SOURCE_DIR}/site/${file}" "${file}")
 endforeach()
 
-# The module is linked into the build tree; the site takes its loader minified and its code as is.
-set(voltdrop_module_files "${VOLTDROP_WEB_SITE_DIR}/voltdrop.js" "${VOLTDROP_WEB_SITE_DIR}/voltdrop.wasm")
-add_custom_command(
-  OUTPUT ${voltdrop_module_files}
-  COMMAND "${VOLTDROP_ESBUILD}" "$<TARGET_FILE:voltdrop_web>" --minify --log-level=warning
-          "--outfile=${VOLTDROP_WEB_SITE_DIR}/voltdrop.js"
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE_DIR:voltdrop_web>/voltdrop.wasm"
-          "${VOLTDROP_WEB_SITE_DIR}/voltdrop.wasm"
-  DEPENDS voltdrop_web "${VOLTDROP_ESBUILD}"
-  VERBATIM
-)
+# The modules are linked into the build tree; the site takes their loaders minified and their
+# code as is.
+set(voltdrop_module_files)
+foreach(module voltdrop_web voltdrop_table_web)
+  get_target_property(module_name ${module} OUTPUT_NAME)
+  set(files "${VOLTDROP_WEB_SITE_DIR}/${module_name}.js" "${VOLTDROP_WEB_SITE_DIR}/${module_name}.wasm")
+  add_custom_command(
+    OUTPUT ${files}
+    COMMAND "${VOLTDROP_ESBUILD}" "$<TARGET_FILE:${module}>" --minify --log-level=warning
+            "--outfile=${VOLTDROP_WEB_SITE_DIR}/${module_name}.js"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "$<TARGET_FILE_DIR:${module}>/${module_name}.wasm"
+            "${VOLTDROP_WEB_SITE_DIR}/${module_name}.wasm"
+    DEPENDS ${module} "${VOLTDROP_ESBUILD}"
+    VERBATIM
+  )
+  list(APPEND voltdrop_module_files ${files})
+endforeach()
 
 function(voltdrop_site_compressed)
   add_custom_command(

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/CsvWriter.h"
+#include "table/JsonText.h"
 #include "table/TableTexts.h"
 
 namespace vd {
@@ -28,22 +29,6 @@ void Pad(std::string& line, std::string_view text, std::size_t width, bool right
   if (!right) line += blanks;
 }
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      (out += '\\') += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
 
 // Seventeen significant digits give back the stored double; the point is the C library's in
 // the process's locale, so it is put right whatever that is.

@@ -109,12 +109,18 @@ class TMarkup {
       Text(button.name, WithoutAccessKey(button.caption));
       Text(std::string(button.name) + "-name", button.accessibleName);
     }
+    Text("SectionTableWindow", kSectionTableTitle);
+    Text("TableLimitCaption", WithoutAccessKey(kSectionTableLimitCaption));
+    Text("TableLimitBox-name", kSectionTableLimitName);
+    Text("SectionTableView-name", kSectionTableViewName);
     for (const TNamedText& text : kPageTexts) Text(std::string("page-") + text.name, text.text);
+    Text("page-tableSaveQuestion", kSectionTableSaveQuestion);
     // The page's script takes these from the markup; its own notices are among them.
     for (const char* name :
          {"page-appTitle", "page-moduleRestarted", "page-closeTab", "page-moduleLost",
           "page-filesTaken", "page-filesLeft", "page-filesNamed", "page-linkCopied",
-          "page-linkShown", "page-linkRefused"}) {
+          "page-linkShown", "page-linkRefused", "page-tableNotKept", "page-tableDamaged",
+          "page-tableFile", "page-tableSaveQuestion"}) {
       scriptTexts_.push_back(name);
     }
     parts_["menubar"] = [] { return MenuBar(); };
@@ -123,6 +129,7 @@ class TMarkup {
     parts_["sections"] = [] { return Options(vd::kCrossSections, true); };
     parts_["limits"] = [] { return Options(kCheckLimitItems, true); };
     parts_["check-rows"] = [] { return CheckRows(); };
+    parts_["table-commands"] = [] { return TableCommands(); };
     parts_["script-texts"] = [this] { return ScriptTexts(); };
   }
 
@@ -193,6 +200,11 @@ class TMarkup {
         out += ",\n" + Json(std::string(row.name) + "-caption") + ":" + Json(row.text);
       }
     }
+    for (const TCommandText& command : kSectionTableCommands) {
+      if (std::string_view(command.caption) != "-") {
+        out += ",\n" + Json(command.name) + ":" + Json(command.caption);
+      }
+    }
     return out + "\n}\n";
   }
 
@@ -250,6 +262,27 @@ class TMarkup {
       const std::string caption = row.text == nullptr ? "" : Html(row.text);
       const std::string captionId = row.text == nullptr ? "LengthCaption" : id + "-caption";
       out += "<dt id=\"" + captionId + "\">" + caption + "</dt><dd id=\"" + id + "\"></dd>\n";
+    }
+    return out;
+  }
+
+  // The table's menus as toolbars of buttons, each with the page's keys of its command.
+  static std::string TableCommands() {
+    std::string out;
+    for (const TMenuText& menu : kSectionTableMenus) {
+      out += "<div class=\"table-commands\" role=\"toolbar\" id=\"" + std::string(menu.name) +
+             "\" aria-label=\"" + Html(WithoutAccessKey(menu.caption)) + "\">";
+      for (const TCommandText& command : kSectionTableCommands) {
+        if (std::string_view(command.menu) != menu.name) continue;
+        if (std::string_view(command.caption) == "-") {
+          out += "<span class=\"table-line\" role=\"separator\"></span>";
+          continue;
+        }
+        out += "<button type=\"button\" id=\"" + std::string(command.name) +
+               "\" aria-keyshortcuts=\"" + command.pageKeys + "\">" + Html(command.caption) +
+               "</button>";
+      }
+      out += "</div>\n";
     }
     return out;
   }

@@ -3,6 +3,7 @@
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
 import { errorBox, inputBox, messageBox, pageTexts } from './dialogs.js';
+import { initSectionTable } from './sections.js';
 
 const $ = (id) => document.getElementById(id);
 const form = $('Form1');
@@ -25,8 +26,10 @@ const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
 // crosses into the module.
 const kTextLimit = 32767;
-// The layers of key handling of each kind of input (TPageInput).
+// The layers of key handling of each kind of input (TPageInput); a cell of the table of sections
+// names its kind itself.
 const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
+const inputKind = (input) => (input.dataset.kind != null ? Number(input.dataset.kind) : kInputKinds[input.dataset.input]);
 
 let module = null;
 let busy = false;
@@ -43,7 +46,14 @@ function storage() {
   }
 }
 
-const bytesToText = (bytes) => Array.from(bytes, (b) => String.fromCharCode(b)).join('');
+// A byte per character, in slices that the argument list of a call holds.
+function bytesToText(bytes) {
+  let text = '';
+  for (let at = 0; at < bytes.length; at += 8192) {
+    text += String.fromCharCode.apply(null, bytes.subarray(at, at + 8192));
+  }
+  return text;
+}
 const textToBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
 
 // A stored value that holds a character above 0xFF was never written by the page: no bytes.
@@ -100,16 +110,23 @@ function fileBytes(name) {
   }
 }
 
-// A file the module has just written goes to the storage; when the storage refuses it, the
+// A file a module has just written goes to the storage; when the storage refuses it, the
 // module's copy takes its stored bytes back (or goes, when there were none).
-function keepFile(name) {
-  const bytes = fileBytes(name);
-  if (bytes == null || storeFile(name, bytes)) return true;
+function keepModuleFile(target, name) {
+  let bytes = null;
+  try {
+    bytes = target.FS.readFile(name);
+  } catch {
+    return true;
+  }
+  if (storeFile(name, bytes)) return true;
   const earlier = readStored(name);
-  if (earlier == null || earlier === kDamaged) module.FS.unlink(name);
-  else module.FS.writeFile(name, earlier);
+  if (earlier == null || earlier === kDamaged) target.FS.unlink(name);
+  else target.FS.writeFile(name, earlier);
   return false;
 }
+
+const keepFile = (name) => keepModuleFile(module, name);
 
 // ---- The module.
 
@@ -254,15 +271,20 @@ async function calculationRequest() {
 
 // ---- Keys: every typed character goes through the input's rules in the module.
 
+// What the input's rules leave of a key press: -1 for a key that types nothing, else the key
+// (0: refused) plus kKeyRequestsCalculation; null when the module failed.
+function keyOutcome(kind, event, text) {
+  const control = event.ctrlKey || event.metaKey;
+  return callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === kInputKinds.choice ? '' : text]);
+}
+
 function onKeyDown(event) {
-  const kind = kInputKinds[event.currentTarget.dataset.input];
+  const kind = inputKind(event.currentTarget);
   if (busy) {
     event.preventDefault();
     return;
   }
-  const control = event.ctrlKey || event.metaKey;
-  const text = event.currentTarget.value ?? '';
-  const outcome = callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === kInputKinds.choice ? '' : text]);
+  const outcome = keyOutcome(kind, event, event.currentTarget.value ?? '');
   if (outcome == null) {
     event.preventDefault();
     return;
@@ -296,12 +318,13 @@ function around(input, start, end) {
 // character at a time through the input's rules, as the desktop types a commit: `parts` is the
 // input's text around the range that the text replaces.
 function typeText(input, typed, parts) {
-  const kind = kInputKinds[input.dataset.input];
+  const kind = inputKind(input);
   let accepted = callSync('vd_typed_text', [kind, parts.head, parts.selected, parts.tail, typed], 'string');
   if (accepted == null) return;
   const calculates = callSync('vd_typed_text_calculates') === 1;
   // As much as the input still holds, as its own typing would take.
-  const room = Math.max(0, kTextLimit - parts.head.length - parts.tail.length);
+  const limit = input.maxLength > 0 ? input.maxLength : kTextLimit;
+  const room = Math.max(0, limit - parts.head.length - parts.tail.length);
   accepted = accepted.slice(0, room);
   input.value = parts.head + (accepted === '' ? parts.selected : accepted) + parts.tail;
   const caret = parts.head.length + (accepted === '' ? parts.selected.length : accepted.length);
@@ -711,6 +734,51 @@ $('PrintButton').addEventListener('click', () => {
   $('PrintReport').textContent = reportText();
   window.print();
 });
+
+// ---- The table of sections (sections.js), over a module of its own that it loads when the view
+// first opens; what it needs of the main view and of the page comes from here.
+
+function mainInputs() {
+  return {
+    texts: inputs.map((input) => input.value),
+    material: $('ComboBox1').selectedIndex,
+    connection: checkedConnection(),
+    ac: callSync('vd_ac_mode') === 1,
+  };
+}
+
+// A row of the table in the main view: its kind, texts, material and connection, then its
+// request, which the check window follows.
+async function putIntoMain(row) {
+  if (row.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(row.ac);
+  row.texts.slice(0, row.ac ? 5 : 4).forEach((text, field) => { inputs[field].value = text.slice(0, kTextLimit); });
+  if (row.material >= 0) $('ComboBox1').selectedIndex = row.material;
+  if (row.ac && row.connection < kCtNone) radios[row.connection].checked = true;
+  await calculationRequest();
+}
+
+const sectionTable = initSectionTable({
+  invoke,
+  busy: () => busy || !module,
+  readStored,
+  kDamaged,
+  keepModuleFile,
+  keyOutcome,
+  onKeyDown,
+  guardTextInput,
+  refuseDrop,
+  mainInputs,
+  putIntoMain,
+  precision: () => callSync('vd_calc_precision', [], 'string') ?? '',
+  focusMain: () => inputs[0].focus(),
+  notice,
+  copyText,
+  messageBox,
+  errorBox,
+  pageTexts,
+});
+
+command('SectionTableItem', () => sectionTable.open());
 
 // ---- A calculation shared by a link: the inputs, kind, connection, material and precision in
 // the address's fragment, which never goes to the host. Opening such a link fills the inputs and

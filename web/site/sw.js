@@ -6,7 +6,8 @@
 const kStorePrefix = 'voltdrop-site-';
 const kStore = `${kStorePrefix}@VOLTDROP_BUILD_ID@`;
 const kSite = [
-  './', 'index.html', 'app.js', 'dialogs.js', 'style.css', 'voltdrop.js', 'voltdrop.wasm',
+  './', 'index.html', 'app.js', 'dialogs.js', 'sections.js', 'style.css', 'voltdrop.js',
+  'voltdrop.wasm', 'voltdrop-table.js', 'voltdrop-table.wasm',
   'manifest.webmanifest', 'icons/voltdrop-48.png', 'icons/voltdrop-128.png',
   'icons/voltdrop-256.png', 'icons/voltdrop.svg', 'samples/saveper.kdt', 'samples/savepost.kdt',
   'samples/apple.kdt',

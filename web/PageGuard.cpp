@@ -1,0 +1,26 @@
+#include "PageGuard.h"
+
+#include <exception>
+
+#include "PageShell.h"
+#include "platform/number/PlatformError.h"
+
+namespace vd::page {
+
+bool Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    ErrorBox(ErrorDisplayText(error.what()));
+  } catch (...) {
+    ErrorBox(ErrorDisplayText("Unknown exception"));
+  }
+  return false;
+}
+
+void KeepFileOrFail(const std::string& name) {
+  if (!page::KeepFile(name)) throw FileCreateError(name);
+}
+
+}  // namespace vd::page

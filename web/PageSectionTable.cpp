@@ -1,0 +1,216 @@
+#include "PageSectionTable.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/files/FileBytes.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/PlatformError.h"
+#include "settings/SectionTableFile.h"
+#include "table/JsonText.h"
+#include "table/RowWords.h"
+#include "table/TableEditing.h"
+#include "table/TableFile.h"
+#include "table/TableFileError.h"
+#include "table/TableFormats.h"
+#include "table/TableLimit.h"
+#include "table/TableMessages.h"
+#include "table/TableModelLine.h"
+#include "table/TableTexts.h"
+#include "texts/WindowTexts.h"
+
+namespace vd {
+
+namespace {
+
+using C = TTableColumn;
+
+// The results shown beside the inputs: current, drop in V and %, the drop from the source, the
+// verdict and the smallest section (the path is the CSV's alone).
+constexpr int kShownResults = 6;
+constexpr const char* kDefaultLimit = "5";
+
+template <class Texts>
+void AppendJsonList(std::string& out, const Texts& texts) {
+  out += '[';
+  bool first = true;
+  for (const auto& text : texts) {
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, text);
+  }
+  out += ']';
+}
+
+void AppendJsonField(std::string& out, std::string_view key, std::string_view text) {
+  if (out.back() != '{') out += ',';
+  AppendJsonString(out, key);
+  out += ':';
+  AppendJsonString(out, text);
+}
+
+bool FileExists(const char* name) {
+  std::FILE* file = std::fopen(name, "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+TDropLimit StoredLimit() {
+  if (const std::optional<std::string> text = LoadSectionTableSettings().LimitText) {
+    if (std::optional<TDropLimit> limit = ReadTableLimit(*text)) return *limit;
+  }
+  return *ReadTableLimit(kDefaultLimit);
+}
+
+const char* EditorType(C column) {
+  switch (column) {
+    case C::tcName:
+      return "text";
+    case C::tcFedFrom:
+    case C::tcVoltage:
+    case C::tcSection:
+      return "list";
+    case C::tcKind:
+    case C::tcConnection:
+    case C::tcMaterial:
+      return "words";
+    default:
+      return "number";
+  }
+}
+
+}  // namespace
+
+bool TPageSectionTable::Open(const std::string& precisionText) {
+  if (document_) {
+    if (document_->Settings().PrecisionText != precisionText) {
+      document_->SetSettings(TTableSettings{document_->Settings().Limit, precisionText});
+    }
+    return true;
+  }
+  const TSectionTableSettings kept = LoadSectionTableSettings();
+  document_ = std::make_unique<TSectionTableDocument>(TTableSettings{StoredLimit(), precisionText});
+  fileName_ = kept.LastFile.value_or("");
+  if (!FileExists(kPageTableFile)) return true;
+  try {
+    document_->SetTable(LoadSectionTable(kPageTableFile));
+  } catch (const ETableFileError&) {
+    return false;
+  } catch (const EPlatformError&) {
+    return false;
+  }
+  return true;
+}
+
+std::string TPageSectionTable::ViewJson() const {
+  const TSectionTableDocument& document = *document_;
+  const TTableResult& result = document.Result();
+  std::string out = "{\"summary\":";
+  AppendJsonString(out, SummaryText(result));
+  out += ",\"rows\":[";
+  for (int r = 0; r < document.RowCount(); ++r) {
+    const TRowResult& row = result.Rows[static_cast<std::size_t>(r)];
+    if (r > 0) out += ',';
+    out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
+    out += ",\"d\":" + std::to_string(row.Depth);
+    out +=
+        ",\"e\":" + std::to_string(row.Status == TRowStatus::rsError ? Index(row.ErrorColumn) : -1);
+    out += ",\"m\":";
+    AppendJsonString(out, RowMarkText(row));
+    out += ",\"c\":[";
+    for (const std::string& text : document.Row(r).Texts) {
+      AppendJsonString(out, text);
+      out += ',';
+    }
+    for (int c = 0; c < kShownResults; ++c) {
+      if (c > 0) out += ',';
+      AppendJsonString(out, ResultText(result, document.Tree(), r, static_cast<TResultColumn>(c)));
+    }
+    out += "]}";
+  }
+  return out + "]}";
+}
+
+std::string TPageSectionTable::ColumnsJson() {
+  std::vector<std::string_view> names;
+  for (int c = 0; c < kTableColumnCount; ++c) {
+    names.push_back(ColumnNames(static_cast<C>(c)).Russian);
+  }
+  for (int c = 0; c < kShownResults; ++c) {
+    names.push_back(ColumnNames(static_cast<TResultColumn>(c)).Russian);
+  }
+  std::string out;
+  AppendJsonList(out, names);
+  return out;
+}
+
+std::string TPageSectionTable::EditorJson(int row, int column) const {
+  const C input = static_cast<C>(column);
+  const TSectionRow& cells = document_->Row(row);
+  std::string out = "{";
+  AppendJsonField(out, "type", EditorType(input));
+  out += ",\"items\":";
+  if (input == C::tcFedFrom) {
+    AppendJsonList(out, FeederItems(document_->Table(), row));
+  } else {
+    const bool dc = ReadKind(cells.Text(C::tcKind)) == std::optional<bool>(false);
+    AppendJsonList(out, ColumnItems(input, dc));
+  }
+  out += ",\"item\":" +
+         std::to_string(IsWordColumn(input) ? MatchingItem(input, cells.Text(input)) : -1);
+  return out + "}";
+}
+
+std::string TPageSectionTable::ReportJson() const {
+  std::string out = "{";
+  AppendJsonField(out, "title", texts::kSectionTableTitle);
+  AppendJsonField(out, "file", fileName_.empty() ? "" : texts::kSectionTableReportFile + fileName_);
+  AppendJsonField(out, "settings", TableSettingsLine(document_->Settings()));
+  AppendJsonField(out, "summary", SummaryText(document_->Result()));
+  AppendJsonField(out, "model", TableModelLine());
+  return out + "}";
+}
+
+std::string TPageSectionTable::MainInputsJson(int row) const {
+  const TMainInputs inputs = MainInputsOfRow(document_->Row(row), DecimalSeparator());
+  std::string out = "{\"ac\":";
+  out += inputs.Ac ? "true" : "false";
+  out += ",\"texts\":";
+  AppendJsonList(out, inputs.Texts);
+  out += ",\"material\":" + std::to_string(inputs.Material);
+  out += ",\"connection\":" + std::to_string(static_cast<int>(inputs.Connection));
+  return out + "}";
+}
+
+std::optional<std::string> TPageSectionTable::SetLimit(std::string_view text) {
+  if (text == document_->Settings().Limit.Text()) return std::nullopt;
+  const std::optional<TDropLimit> limit = ReadTableLimit(text);
+  if (!limit) return std::string(kBadLimit);
+  document_->SetSettings(TTableSettings{*limit, document_->Settings().PrecisionText});
+  return std::nullopt;
+}
+
+std::string TPageSectionTable::LimitText() const { return document_->Settings().Limit.Text(); }
+
+void TPageSectionTable::Load(const std::string& path, const std::string& name) {
+  document_->SetTable(LoadSectionTable(path));
+  fileName_ = name;
+}
+
+void TPageSectionTable::Saved(const std::string& name) {
+  document_->MarkSaved();
+  fileName_ = name;
+}
+
+void TPageSectionTable::WriteRows() const {
+  const TSectionTableDocument& document = *document_;
+  ReplaceFileBytes(kPageTableFile, TableCsv(document.Table(), document.Result(), document.Tree()));
+}
+
+void TPageSectionTable::WriteSettings() const {
+  SaveSectionTableSettings(
+      {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_)});
+}
+
+}  // namespace vd

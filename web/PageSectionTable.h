@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "table/MainWindowRow.h"
+#include "table/SectionTableDocument.h"
+
+namespace vd {
+
+// The rows as the page keeps them in the browser's storage, beside the settings files: the CSV
+// that "Сохранить как…" writes. The limit and the last file's name are in sections.kdt, as on the
+// desktop.
+inline constexpr const char* kPageTableFile = "sections.csv";
+
+// The page's view of the table of sections: one table, built at its first use from what the
+// storage kept, edited through the core's document. Everything the view shows comes from here
+// as JSON, so that the page's script only lays it out.
+class TPageSectionTable {
+ public:
+  // Builds the table at its first use, then takes the precision in force. False when the kept
+  // rows cannot be read: the table starts empty and their file stays until a change replaces it.
+  bool Open(const std::string& precisionText);
+  bool IsOpen() const noexcept { return document_ != nullptr; }
+  TSectionTableDocument& Document() { return *document_; }
+  const TSectionTableDocument& Document() const { return *document_; }
+
+  // What the view shows: {"summary": text, "rows": [{"s": status, "d": depth, "m": mark,
+  // "e": the fault's column or -1, "c": [the input texts, then the shown results]}]}.
+  std::string ViewJson() const;
+  // The columns' names, the inputs' then the shown results'.
+  static std::string ColumnsJson();
+  // A cell's editor: {"type": "text" | "number" | "list" | "words", "items": [...], "item": n}.
+  // Lists offer items and take any text; words take only their items (item: the one the cell
+  // means, -1 for none).
+  std::string EditorJson(int row, int column) const;
+  // The printed report's lines: {"title", "file", "settings", "summary", "model"}.
+  std::string ReportJson() const;
+  // The main window's inputs for a row, with the page's decimal separator. Throws as
+  // MainInputsOfRow.
+  std::string MainInputsJson(int row) const;
+
+  // The allowed drop of rows that give none; nullopt when taken, else the refusal's text.
+  std::optional<std::string> SetLimit(std::string_view text);
+  std::string LimitText() const;
+
+  // The table of a file of the module's, opened by the user under `name`; throws as
+  // LoadSectionTable, and then the table stays as it was.
+  void Load(const std::string& path, const std::string& name);
+  // The rows downloaded under the name: nothing left to save.
+  void Saved(const std::string& name);
+  const std::string& FileName() const noexcept { return fileName_; }
+
+  // Writes the rows' file, and the limit's with the last file's name, into the module's files;
+  // the page then keeps them in its storage.
+  void WriteRows() const;
+  void WriteSettings() const;
+
+ private:
+  std::unique_ptr<TSectionTableDocument> document_;
+  std::string fileName_;
+};
+
+}  // namespace vd

@@ -1,0 +1,213 @@
+// The entry points of the page's table of sections, a module of its own that the page loads when
+// the view first opens (PageSectionTable.h). Nothing here waits for the page: a call that would
+// show a box returns its text, and the page shows it; the rules and the texts stay here.
+//   vd_table_open        builds the table at its first use, from the files the page put here;
+//   vd_table_view        what the view shows, computed again after every change;
+//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again;
+//   vd_table_write_rows  the rows into their file, for the page to keep in its storage;
+//   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
+//   vd_table_read, _csv, _saved, _tsv, _report: opening, saving, copying and printing;
+//   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
+// An error ends the call as on the desktop, with the default error box: the call returns its
+// failure value and vd_table_error the box's text.
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "PageReturned.h"
+#include "PageSectionTable.h"
+#include "platform/number/DecimalSeparator.h"
+#include "platform/number/PlatformError.h"
+#include "table/MainWindowRow.h"
+#include "table/TableEditing.h"
+#include "table/TableFileError.h"
+#include "table/TableFormats.h"
+#include "table/TableTsv.h"
+
+namespace vd {
+
+namespace {
+
+using page::Returned;
+
+TPageSectionTable g_table;
+std::string g_error;
+
+// A file the user opened, handed over through the module's files so that any bytes pass.
+constexpr const char* kOpenedFile = "/tmp/voltdrop-opened.csv";
+
+// The desktop's guard without its box: the error's text waits for the page.
+template <class Handler>
+bool Attempt(Handler handler) {
+  g_error.clear();
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    g_error = ErrorDisplayText(error.what());
+  } catch (...) {
+    g_error = ErrorDisplayText("Unknown exception");
+  }
+  return false;
+}
+
+TSectionTableDocument& Document() { return g_table.Document(); }
+
+}  // namespace
+
+}  // namespace vd
+
+using namespace vd;
+
+extern "C" {
+
+// The text of the default error box after a call that failed; "" after one that did not.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_error() { return g_error.c_str(); }
+
+// 1 when open; 0 when the kept rows could not be read and the table starts empty. The precision
+// is the main view's, in force whenever the view opens.
+EMSCRIPTEN_KEEPALIVE int vd_table_open(const char* precision) {
+  bool read = true;
+  Attempt([&] { read = g_table.Open(precision); });
+  return read ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_columns() {
+  return Returned(TPageSectionTable::ColumnsJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_view() { return Returned(g_table.ViewJson()); }
+
+// "" when the cell has no editor (a failed call).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
+  std::string editor;
+  Attempt([&] { editor = g_table.EditorJson(row, column); });
+  return Returned(std::move(editor));
+}
+
+// 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_set(int row, int column, const char* text) {
+  bool changed = false;
+  if (!Attempt([&] { changed = Document().SetText(row, static_cast<TTableColumn>(column), text); }))
+    return -1;
+  return changed ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return Document().Modified() ? 1 : 0; }
+
+// The rows into their file (kPageTableFile), which the page then keeps: 1 written.
+EMSCRIPTEN_KEEPALIVE int vd_table_write_rows() {
+  return Attempt([] { g_table.WriteRows(); }) ? 1 : 0;
+}
+
+// A row with the main view's inputs at `at`, fed from row `feeder` (-1: from the source), named
+// with the first free name: its place, or -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_add(int at, int feeder, const char* power, const char* voltage,
+                                      const char* length, const char* section, const char* cosPhi,
+                                      int material, int connection, int ac) {
+  const bool added = Attempt([&] {
+    const TMainInputs inputs{ac != 0,
+                             {power, voltage, length, section, cosPhi},
+                             material,
+                             static_cast<TConnection>(connection)};
+    TSectionRow row = RowOfMainInputs(inputs, DecimalSeparator());
+    row.Text(TTableColumn::tcName) = FreeSectionName(Document().Table());
+    if (feeder >= 0) {
+      row.Text(TTableColumn::tcFedFrom) = Document().Row(feeder).Text(TTableColumn::tcName);
+    }
+    Document().Insert(at, std::move(row));
+  });
+  return added ? at : -1;
+}
+
+// The question to ask before the row is deleted; "" when none is fed from it.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_delete_question(int row) {
+  std::string question;
+  Attempt([&] { question = DeleteQuestion(Document().Table(), Document().Tree(), row); });
+  return Returned(std::move(question));
+}
+
+// 1 when deleted.
+EMSCRIPTEN_KEEPALIVE int vd_table_delete(int row) {
+  return Attempt([row] { Document().Remove(row); }) ? 1 : 0;
+}
+
+// Swaps the row with the one below it: 1 when swapped.
+EMSCRIPTEN_KEEPALIVE int vd_table_swap(int row) {
+  return Attempt([row] { Document().SwapWithNext(row); }) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() { return Returned(g_table.LimitText()); }
+
+// A typed limit: "" when taken (its file, kSectionTableFile, written for the page to keep), else
+// the refusal's text for the page's box.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
+  std::string refusal;
+  Attempt([&] {
+    refusal = g_table.SetLimit(text).value_or("");
+    // The new limit holds for this visit even when the storage cannot keep it.
+    if (refusal.empty()) g_table.WriteSettings();
+  });
+  return Returned(std::move(refusal));
+}
+
+// The file the page put under kOpenedFile, opened under its own name: "" when read (the table's
+// settings file written for the page to keep), else the message for the page's box, which names
+// the line as the desktop window's does.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
+  std::string message;
+  const std::string shown(name);
+  try {
+    g_table.Load(kOpenedFile, shown);
+    g_table.WriteSettings();
+  } catch (const ETableFileError& error) {
+    const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
+    message = shown + where + ": " + error.what();
+  } catch (const EPlatformError& error) {
+    message = error.Message();
+  } catch (const std::exception& error) {
+    message = ErrorDisplayText(error.what());
+  }
+  std::remove(kOpenedFile);
+  return Returned(std::move(message));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_csv() {
+  std::string csv;
+  Attempt([&] {
+    const TSectionTableDocument& document = Document();
+    csv = TableCsv(document.Table(), document.Result(), document.Tree());
+  });
+  return Returned(std::move(csv));
+}
+
+// The rows were downloaded under the name: nothing left to save, and the settings file (written
+// for the page to keep) remembers the name.
+EMSCRIPTEN_KEEPALIVE void vd_table_saved(const char* name) {
+  Attempt([name] {
+    g_table.Saved(name);
+    g_table.WriteSettings();
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_file_name() { return Returned(g_table.FileName()); }
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_tsv() {
+  const TSectionTableDocument& document = Document();
+  return Returned(TableTsv(document.Table(), document.Result(), document.Tree()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_report() { return Returned(g_table.ReportJson()); }
+
+// The row's inputs for the main view; "" for a row of no known kind, refused with the error box
+// as on the desktop (vd_table_error).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_main_inputs(int row) {
+  std::string inputs;
+  Attempt([&] { inputs = g_table.MainInputsJson(row); });
+  return Returned(std::move(inputs));
+}
+
+}  // extern "C"

@@ -1,0 +1,684 @@
+// The page's view of the table of sections: a grid over the table module (voltdrop-table.wasm),
+// which the page loads when the view first opens. The module holds the table, computes it again
+// after every change and says what each cell shows, which editor a cell takes and what to ask;
+// the cells' keys go through the main module's key rules. This file lays the table out, carries
+// events and keeps the table in the browser's storage.
+
+const $ = (id) => document.getElementById(id);
+
+// The input columns (TTableColumn), then the results that the view shows.
+const kInputColumns = 11;
+const kName = 0;
+const kLimit = 10;
+const kVerdict = 15;
+const kColumns = 17;
+// The kind of input of a cell's keys in the main module: TPageInput::piTableCell + its column.
+const kTableCellInput = 4;
+const kStatusClass = ['', 'exceeds', 'error'];
+// What the module's files are called, and the bound of a field of the table's CSV.
+const kRowsFile = 'sections.csv';
+const kSettingsFile = 'sections.kdt';
+const kOpenedFile = '/tmp/voltdrop-opened.csv';
+const kFieldLimit = 4096;
+const kMaxTableBytes = 64 * 1024 * 1024;
+const kPageRows = 10;
+const kIndentLevels = 8;
+// Right-aligned: the numbers of the inputs and the results but the verdict.
+const kNumberColumns = new Set([4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16]);
+
+const view = $('SectionTableWindow');
+const grid = $('SectionTableView');
+const body = grid.tBodies[0];
+const limitBox = $('TableLimitBox');
+
+let host = null;
+let table = null; // the table module, once loaded
+let loading = null;
+let columns = [];
+let rows = []; // what the module last said of each row
+let current = { row: 0, col: 0 };
+let editing = null; // { row, col, cell, editor }
+let keepPending = false;
+let keepRefused = false;
+
+// ---- The table module.
+
+function loadScript(src) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = src;
+    script.onload = resolve;
+    script.onerror = reject;
+    document.head.append(script);
+  });
+}
+
+// A module that traps or aborts is never called again; the view's next use starts a new one from
+// what the storage kept.
+function tableFailed(error) {
+  console.error('voltdrop: the table module failed', error);
+  table = null;
+  view.hidden = true;
+  host.errorBox(host.pageTexts.moduleRestarted);
+}
+
+async function loadTable() {
+  if (!window.createVoltdropTable) await loadScript('voltdrop-table.js');
+  const created = await window.createVoltdropTable({
+    onAbort: (what) => { if (table === created) tableFailed(new Error(String(what))); },
+  });
+  for (const name of [kSettingsFile, kRowsFile]) {
+    const bytes = host.readStored(name);
+    if (bytes != null && bytes !== host.kDamaged) created.FS.writeFile(name, bytes);
+  }
+  table = created;
+  return host.readStored(kRowsFile) === host.kDamaged;
+}
+
+function tableCall(name, args = [], returns = 'number') {
+  if (!table) return null;
+  try {
+    return host.invoke(table, name, args, returns);
+  } catch (error) {
+    tableFailed(error);
+    return null;
+  }
+}
+
+const tableText = (name, args = []) => tableCall(name, args, 'string') ?? '';
+
+// A call that may have ended with an error: its box, as the desktop's guard shows it.
+async function showError() {
+  const error = tableText('vd_table_error');
+  if (error) await host.errorBox(error);
+}
+
+// A file the module has just written goes to the storage; the first refusal in a row says so.
+function keepTableFile(name) {
+  if (!table) return;
+  const kept = host.keepModuleFile(table, name);
+  if (!kept && !keepRefused) host.notice(host.pageTexts.tableNotKept);
+  keepRefused = !kept;
+}
+
+// The rows are kept after the view is painted, once for any number of changes meanwhile.
+function keepRows() {
+  if (keepPending) return;
+  keepPending = true;
+  setTimeout(() => {
+    keepPending = false;
+    if (tableCall('vd_table_write_rows') === 1) keepTableFile(kRowsFile);
+  }, 0);
+}
+
+// ---- Layout.
+
+function showHead() {
+  const row = grid.tHead.rows[0];
+  row.replaceChildren(...columns.map((name, c) => {
+    const head = document.createElement('th');
+    head.scope = 'col';
+    head.id = `SectionTableView-col${c}`;
+    head.textContent = name;
+    if (c === kName) head.className = 'name';
+    return head;
+  }));
+}
+
+// A row of cells as the grid pattern has them: the name is the row's header and is held in place
+// when the table scrolls sideways.
+let rowTemplate = null;
+function newRow() {
+  if (!rowTemplate) {
+    rowTemplate = document.createElement('tr');
+    for (let c = 0; c < kColumns; c += 1) {
+      const cell = document.createElement(c === kName ? 'th' : 'td');
+      if (c === kName) {
+        cell.scope = 'row';
+        cell.className = 'name';
+      } else {
+        cell.setAttribute('role', 'gridcell');
+      }
+      if (kNumberColumns.has(c)) cell.classList.add('number');
+      if (c >= kInputColumns) cell.setAttribute('aria-readonly', 'true');
+      if (c === kVerdict) cell.classList.add('verdict');
+      cell.tabIndex = -1;
+      rowTemplate.append(cell);
+    }
+  }
+  return rowTemplate.cloneNode(true);
+}
+
+function paintRow(tr, data, old) {
+  if (!old || old.s !== data.s) tr.className = kStatusClass[data.s];
+  if (!old || old.m !== data.m) tr.title = data.m;
+  if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(Math.min(data.d, kIndentLevels)));
+  for (let c = 0; c < kColumns; c += 1) {
+    if (old && old.c[c] === data.c[c]) continue;
+    if (editing && editing.cell === tr.cells[c]) continue;
+    tr.cells[c].textContent = data.c[c];
+  }
+}
+
+// What the module says now: every row again when rows came or went, else the cells that changed.
+function showTable(rebuild) {
+  const shown = JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
+  if (rebuild || shown.rows.length !== rows.length) {
+    cancelEditing();
+    const fresh = document.createDocumentFragment();
+    for (const data of shown.rows) {
+      const tr = newRow();
+      paintRow(tr, data, null);
+      fresh.append(tr);
+    }
+    body.replaceChildren(fresh);
+  } else {
+    shown.rows.forEach((data, r) => paintRow(body.rows[r], data, rows[r]));
+  }
+  rows = shown.rows;
+  $('SummaryLabel').textContent = shown.summary;
+  grid.tabIndex = rows.length === 0 ? 0 : -1;
+  showFileName();
+  if (rows.length > 0) moveTo(Math.min(current.row, rows.length - 1), current.col, false);
+}
+
+function showFileName() {
+  const name = tableText('vd_table_file_name');
+  const modified = tableCall('vd_table_modified') === 1;
+  $('TableFileName').textContent = `${name ? `— ${name}` : ''}${modified ? ' *' : ''}`;
+}
+
+const cellAt = (row, col) => body.rows[row]?.cells[col] ?? null;
+
+// The current cell: the one that the keyboard reaches, one tab stop for the whole grid.
+function moveTo(row, col, focus = true) {
+  if (rows.length === 0) return;
+  const r = Math.max(0, Math.min(row, rows.length - 1));
+  const c = Math.max(0, Math.min(col, kColumns - 1));
+  cellAt(current.row, current.col)?.setAttribute('tabindex', '-1');
+  current = { row: r, col: c };
+  const cell = cellAt(r, c);
+  cell.tabIndex = 0;
+  if (focus) {
+    cell.focus();
+    cell.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  }
+}
+
+// ---- Editing a cell, as the desktop window's delegate does: a word list takes only its words,
+// the other lists offer their items, number cells take keys under their column's rule.
+
+function editorFor(col, spec, text) {
+  if (spec.type === 'words') {
+    const select = document.createElement('select');
+    select.append(...spec.items.map((item) => new Option(item, item)));
+    select.selectedIndex = spec.item;
+    return select;
+  }
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.autocomplete = 'off';
+  input.spellcheck = false;
+  if (spec.type === 'list') {
+    $('TableCellItems').replaceChildren(...spec.items.map((item) => new Option('', item)));
+    input.setAttribute('list', 'TableCellItems');
+  }
+  if (col !== kName && col !== 1) {
+    input.inputMode = 'decimal';
+    input.dataset.kind = String(kTableCellInput + col);
+    host.guardTextInput(input);
+  } else {
+    input.addEventListener('dragover', host.refuseDrop);
+    input.addEventListener('drop', host.refuseDrop);
+  }
+  // A longer field would make the table's file unreadable.
+  input.maxLength = kFieldLimit;
+  input.value = text.slice(0, kFieldLimit);
+  return input;
+}
+
+function startEditing(row, col, typed = null) {
+  if (col >= kInputColumns || host.busy() || !table) return false;
+  commitEditing();
+  const spec = JSON.parse(tableText('vd_table_editor', [row, col]) || 'null');
+  if (!spec) {
+    showError();
+    return false;
+  }
+  moveTo(row, col, false);
+  const cell = cellAt(row, col);
+  const editor = editorFor(col, spec, typed ?? rows[row].c[col]);
+  editor.setAttribute('aria-label', columns[col]);
+  editor.className = 'cell-editor';
+  editing = { row, col, cell, editor };
+  cell.replaceChildren(editor);
+  editor.addEventListener('keydown', onEditorKey);
+  editor.addEventListener('blur', () => { if (editing?.editor === editor) commitEditing(); });
+  if (editor.tagName === 'SELECT') editor.addEventListener('change', () => commitEditing(true));
+  editor.focus();
+  if (typed == null && editor.select) editor.select();
+  return true;
+}
+
+// The editor's text into the cell; the table is computed again when it changed. `stay` keeps
+// the editor open (a word picked from its list).
+function commitEditing(stay = false) {
+  if (!editing) return;
+  const { row, col, cell, editor } = editing;
+  const text = editor.tagName === 'SELECT'
+    ? (editor.selectedIndex < 0 ? null : editor.value)
+    : editor.value;
+  if (!stay) {
+    editing = null;
+    cell.textContent = rows[row]?.c[col] ?? '';
+  }
+  if (text != null) setCell(row, col, text);
+}
+
+function cancelEditing() {
+  if (!editing) return;
+  const { row, col, cell } = editing;
+  editing = null;
+  cell.textContent = rows[row]?.c[col] ?? '';
+}
+
+// Each change is a user-timing measure "voltdrop:table-edit" up to the next paint, for the
+// benchmark and the browser's performance panel.
+function setCell(row, col, text) {
+  const start = performance.now();
+  const changed = tableCall('vd_table_set', [row, col, text]);
+  if (changed === -1) showError();
+  if (changed !== 1) return;
+  showTable(false);
+  requestAnimationFrame(() => performance.measure('voltdrop:table-edit', { start }));
+  keepRows();
+}
+
+// The next or previous input cell, past the results, from the end of a row to the next.
+function inputCellAfter(row, col, step) {
+  let r = row;
+  let c = col + step;
+  if (c >= kInputColumns) {
+    r += 1;
+    c = 0;
+  } else if (c < 0) {
+    r -= 1;
+    c = kInputColumns - 1;
+  }
+  return r >= 0 && r < rows.length ? { row: r, col: c } : null;
+}
+
+function onEditorKey(event) {
+  const { row, col } = editing ?? {};
+  switch (event.key) {
+    case 'Enter':
+      event.preventDefault();
+      commitEditing();
+      moveTo(row, col);
+      return;
+    case 'Escape':
+      event.preventDefault();
+      event.stopPropagation();
+      cancelEditing();
+      moveTo(row, col);
+      return;
+    case 'Tab': {
+      event.preventDefault();
+      commitEditing();
+      const next = inputCellAfter(row, col, event.shiftKey ? -1 : 1);
+      if (next) startEditing(next.row, next.col);
+      else moveTo(row, col);
+      return;
+    }
+    default:
+      break;
+  }
+  if (commandFor(event)) return; // the view's commands, below
+  if (event.currentTarget.dataset.kind) host.onKeyDown(event);
+}
+
+// A key typed on a cell that is not being edited starts its editing with that key alone, under
+// the cell's rule: a refused key starts nothing.
+function typeIntoCell(event) {
+  const { row, col } = current;
+  if (col >= kInputColumns) return;
+  if (col === kName || col === 1) {
+    startEditing(row, col, event.key);
+    return;
+  }
+  const outcome = host.keyOutcome(kTableCellInput + col, event, '');
+  if (outcome == null || outcome === 0) return;
+  const words = rows[row] && col !== kLimit && [2, 3, 8].includes(col);
+  if (words) {
+    startEditing(row, col);
+    return;
+  }
+  startEditing(row, col, outcome < 0 ? event.key : String.fromCharCode(outcome & 0xff));
+}
+
+function onGridKey(event) {
+  if (editing || event.target.closest('.cell-editor')) return;
+  if (commandFor(event) || rows.length === 0) return;
+  const { row, col } = current;
+  const control = event.ctrlKey || event.metaKey;
+  const moves = {
+    ArrowUp: [row - 1, col],
+    ArrowDown: [row + 1, col],
+    ArrowLeft: [row, col - 1],
+    ArrowRight: [row, col + 1],
+    Home: control ? [0, 0] : [row, 0],
+    End: control ? [rows.length - 1, kColumns - 1] : [row, kColumns - 1],
+    PageUp: [row - kPageRows, col],
+    PageDown: [row + kPageRows, col],
+  };
+  if (event.key in moves && !event.altKey) {
+    event.preventDefault();
+    moveTo(...moves[event.key]);
+    return;
+  }
+  if (event.key === 'Enter' || event.key === 'F2') {
+    event.preventDefault();
+    startEditing(row, col);
+    return;
+  }
+  if (event.key === 'Backspace' || event.key === 'Delete') {
+    event.preventDefault();
+    if (col < kInputColumns && !control) startEditing(row, col, '');
+    return;
+  }
+  if ([...event.key].length === 1 && !control && !event.altKey) {
+    event.preventDefault();
+    typeIntoCell(event);
+  }
+}
+
+grid.addEventListener('keydown', onGridKey);
+
+// A click makes a cell current; a click on the current cell or a double click edits it.
+grid.addEventListener('click', (event) => {
+  const cell = event.target.closest('td, th[scope=row]');
+  if (!cell || cell.contains(editing?.editor ?? null)) return;
+  const row = cell.parentElement.sectionRowIndex;
+  const col = cell.cellIndex;
+  const again = row === current.row && col === current.col && document.activeElement === cell;
+  moveTo(row, col);
+  if (again) startEditing(row, col);
+});
+grid.addEventListener('dblclick', (event) => {
+  const cell = event.target.closest('td, th[scope=row]');
+  if (cell && !cell.contains(editing?.editor ?? null)) {
+    startEditing(cell.parentElement.sectionRowIndex, cell.cellIndex);
+  }
+});
+
+// ---- Commands: the buttons of the two toolbars and their keys (aria-keyshortcuts).
+
+function shortcutOf(button) {
+  const parts = button.getAttribute('aria-keyshortcuts').split('+');
+  const key = parts.pop();
+  return {
+    ctrl: parts.includes('Control'),
+    alt: parts.includes('Alt'),
+    shift: parts.includes('Shift'),
+    // Letters by their place on the keyboard, whatever the layout types there.
+    matches: (event) => (key.length === 1 ? event.code === `Key${key}` : event.key === key),
+  };
+}
+
+const commands = new Map();
+
+function command(id, handler) {
+  const button = $(id);
+  const shortcut = shortcutOf(button);
+  const run = async () => {
+    if (host.busy() || !table) return;
+    commitEditing();
+    await handler();
+  };
+  commands.set(id, { shortcut, run });
+  button.addEventListener('click', run);
+}
+
+// The command a key press asks for, started; false for a key of no command.
+function commandFor(event) {
+  for (const { shortcut, run } of commands.values()) {
+    if (shortcut.ctrl === (event.ctrlKey || event.metaKey) && shortcut.alt === event.altKey
+      && shortcut.shift === event.shiftKey && shortcut.matches(event)) {
+      event.preventDefault();
+      event.stopPropagation();
+      run();
+      return true;
+    }
+  }
+  return false;
+}
+
+view.addEventListener('keydown', (event) => {
+  if (event.defaultPrevented) return;
+  if (commandFor(event)) return;
+  if (event.key === 'Escape' && !editing) {
+    event.preventDefault();
+    closeView();
+  }
+});
+
+function closeView() {
+  commitEditing();
+  view.hidden = true;
+  host.focusMain();
+}
+
+// A new row takes the main view's inputs, so that a section computed there goes into the table
+// at once; it comes after the current row, its name ready to be typed over.
+function addRow(fed) {
+  const at = rows.length > 0 ? current.row + 1 : 0;
+  const feeder = fed && rows.length > 0 ? current.row : -1;
+  const main = host.mainInputs();
+  const placed = tableCall('vd_table_add',
+    [at, feeder, ...main.texts, main.material, main.connection, main.ac ? 1 : 0]);
+  if (placed == null || placed < 0) {
+    showError();
+    return;
+  }
+  current = { row: placed, col: kName };
+  showTable(true);
+  keepRows();
+  startEditing(placed, kName);
+}
+
+async function deleteRow() {
+  if (rows.length === 0) return;
+  const { row, col } = current;
+  const question = tableText('vd_table_delete_question', [row]);
+  if (question && !(await host.messageBox(question, 0, 1))) {
+    moveTo(row, col);
+    return;
+  }
+  if (tableCall('vd_table_delete', [row]) !== 1) {
+    await showError();
+    return;
+  }
+  showTable(true);
+  keepRows();
+  if (rows.length > 0) moveTo(Math.min(row, rows.length - 1), col);
+  else grid.focus();
+}
+
+function moveRow(step) {
+  const { row, col } = current;
+  const upper = step < 0 ? row - 1 : row;
+  if (upper < 0 || upper + 1 >= rows.length) return;
+  if (tableCall('vd_table_swap', [upper]) !== 1) {
+    showError();
+    return;
+  }
+  current = { row: row + step, col };
+  showTable(true);
+  keepRows();
+  moveTo(row + step, col);
+}
+
+// The row into the main view, whose request then runs there, and the check window follows it.
+async function toMainView() {
+  if (rows.length === 0) return;
+  const inputs = tableText('vd_table_main_inputs', [current.row]);
+  if (!inputs) {
+    await showError();
+    return;
+  }
+  await host.putIntoMain(JSON.parse(inputs));
+}
+
+function download(text, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// "Сохранить как…": the CSV of the command, downloaded under the table's name.
+function saveAs() {
+  const csv = tableCall('vd_table_csv', [], 'string');
+  if (!csv) {
+    showError();
+    return;
+  }
+  const name = tableText('vd_table_file_name') || host.pageTexts.tableFile;
+  download(csv, name);
+  tableCall('vd_table_saved', [name]);
+  keepTableFile(kSettingsFile);
+  showFileName();
+}
+
+// Unsaved changes are asked about before another table replaces them.
+async function openClick() {
+  if (tableCall('vd_table_modified') === 1
+    && await host.messageBox(host.pageTexts.tableSaveQuestion, 0, 1)) {
+    saveAs();
+  }
+  $('OpenTable').click();
+}
+
+$('OpenTable').addEventListener('change', async (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';
+  if (!file || !table) return;
+  // Past the bound the module refuses the file; it need not hold the rest of it for that.
+  const bytes = new Uint8Array(await file.slice(0, kMaxTableBytes + 1).arrayBuffer());
+  table.FS.writeFile(kOpenedFile, bytes);
+  const refusal = tableText('vd_table_read', [file.name]);
+  if (refusal) {
+    await host.messageBox(refusal, 1, 0);
+    return;
+  }
+  keepTableFile(kSettingsFile);
+  current = { row: 0, col: 0 };
+  showTable(true);
+  keepRows();
+  if (rows.length > 0) moveTo(0, 0);
+});
+
+// The browser prints the table with its verdicts alone, on A4 landscape (the print rules of the
+// style sheet), between the report's heading and closing lines.
+function printTable() {
+  const report = JSON.parse(tableText('vd_table_report') || '{}');
+  const head = $('TablePrintHead');
+  const title = document.createElement('h1');
+  title.textContent = report.title ?? '';
+  head.replaceChildren(title, ...[report.file, report.settings].filter(Boolean).map((line) => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  }));
+  $('TablePrintModel').textContent = report.model ?? '';
+  document.body.classList.add('printing-table');
+  try {
+    window.print();
+  } finally {
+    document.body.classList.remove('printing-table');
+  }
+}
+
+command('OpenItem', openClick);
+command('SaveAsItem', saveAs);
+command('CopyItem', () => host.copyText(tableText('vd_table_tsv')));
+command('PrintItem', printTable);
+command('CloseItem', closeView);
+command('AddItem', () => addRow(false));
+command('AddFedItem', () => addRow(true));
+command('DeleteItem', deleteRow);
+command('UpItem', () => moveRow(-1));
+command('DownItem', () => moveRow(1));
+command('ToMainItem', toMainView);
+view.querySelector('.caption .close').addEventListener('click', closeView);
+
+// ---- The allowed drop of rows that give none: typed under the check window's limit rule,
+// taken by Enter, by leaving the box or by an item picked from its list.
+
+async function commitLimit() {
+  const typed = limitBox.value;
+  if (host.busy() || !table || typed === tableText('vd_table_limit_text')) return;
+  const refusal = tableText('vd_table_limit', [typed]);
+  if (refusal) {
+    await host.messageBox(refusal, 1, 0);
+    limitBox.value = tableText('vd_table_limit_text');
+    limitBox.focus();
+    limitBox.select();
+    return;
+  }
+  keepTableFile(kSettingsFile);
+  showTable(false);
+}
+
+limitBox.dataset.kind = String(kTableCellInput + kLimit);
+limitBox.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') {
+    event.preventDefault();
+    commitLimit();
+    return;
+  }
+  if (event.key !== 'Escape' && !commandFor(event)) host.onKeyDown(event);
+});
+limitBox.addEventListener('change', commitLimit);
+limitBox.addEventListener('input', (event) => {
+  if (event.inputType === 'insertReplacementText') commitLimit();
+});
+
+// ---- Opening the view.
+
+async function openView() {
+  if (!table) {
+    loading ??= loadTable().finally(() => { loading = null; });
+    let damaged = false;
+    try {
+      damaged = await loading;
+    } catch (error) {
+      console.error('voltdrop: the table module cannot start', error);
+      await host.errorBox(host.pageTexts.moduleLost);
+      return;
+    }
+    if (tableCall('vd_table_open', [host.precision()]) === 0 || damaged) {
+      host.notice(host.pageTexts.tableDamaged);
+    }
+    columns = JSON.parse(tableText('vd_table_columns') || '[]');
+    showHead();
+  } else {
+    tableCall('vd_table_open', [host.precision()]);
+  }
+  limitBox.value = tableText('vd_table_limit_text');
+  showTable(true);
+  const opening = view.hidden;
+  view.hidden = false;
+  if (opening) view.scrollIntoView({ block: 'start' });
+  if (rows.length > 0) moveTo(current.row, current.col);
+  else grid.focus();
+}
+
+// `shell` is the page's side that this view uses: the main module's calls and key rules, the
+// main view's inputs, the boxes, the storage.
+export function initSectionTable(shell) {
+  host = shell;
+  host.guardTextInput(limitBox);
+  return { open: openView };
+}
