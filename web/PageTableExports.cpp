@@ -6,7 +6,7 @@
 //   vd_table_set, _add, _delete, _swap: the edits, each computing the table again;
 //   vd_table_write_rows  the rows into their file, for the page to keep in its storage;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
-//   vd_table_read, _csv, _saved, _tsv, _report: opening, saving, copying and printing;
+//   vd_table_read, _write_csv, _saved, _tsv, _report: opening, saving, copying and printing;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
 // An error ends the call as on the desktop, with the default error box: the call returns its
 // failure value and vd_table_error the box's text.
@@ -19,6 +19,7 @@
 
 #include "PageReturned.h"
 #include "PageSectionTable.h"
+#include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
 #include "platform/number/PlatformError.h"
 #include "table/MainWindowRow.h"
@@ -38,6 +39,7 @@ std::string g_error;
 
 // A file the user opened, handed over through the module's files so that any bytes pass.
 constexpr const char* kOpenedFile = "/tmp/voltdrop-opened.csv";
+constexpr const char* kSavedFile = "/tmp/voltdrop-saved.csv";
 
 // The desktop's guard without its box: the error's text waits for the page.
 template <class Handler>
@@ -175,13 +177,14 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
   return Returned(std::move(message));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vd_table_csv() {
-  std::string csv;
-  Attempt([&] {
+// The CSV of "Сохранить как…" under kSavedFile, for the page to download: 1 written.
+EMSCRIPTEN_KEEPALIVE int vd_table_write_csv() {
+  return Attempt([] {
     const TSectionTableDocument& document = Document();
-    csv = TableCsv(document.Table(), document.Result(), document.Tree());
-  });
-  return Returned(std::move(csv));
+    ReplaceFileBytes(kSavedFile, TableCsv(document.Table(), document.Result(), document.Tree()));
+  })
+             ? 1
+             : 0;
 }
 
 // The rows were downloaded under the name: nothing left to save, and the settings file (written

@@ -19,6 +19,7 @@ const kStatusClass = ['', 'exceeds', 'error'];
 const kRowsFile = 'sections.csv';
 const kSettingsFile = 'sections.kdt';
 const kOpenedFile = '/tmp/voltdrop-opened.csv';
+const kSavedFile = '/tmp/voltdrop-saved.csv';
 const kFieldLimit = 4096;
 const kMaxTableBytes = 64 * 1024 * 1024;
 const kPageRows = 10;
@@ -529,21 +530,23 @@ async function toMainView() {
   await host.putIntoMain(JSON.parse(inputs));
 }
 
-function download(text, name) {
+function download(bytes, name) {
   const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv;charset=utf-8' }));
   link.download = name;
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-// "Сохранить как…": the CSV of the command, downloaded under the table's name.
+// Save as: the CSV of the command, downloaded under the table's name. Its bytes come
+// from the module's file: a text would lose the byte order mark that tells a spreadsheet UTF-8.
 function saveAs() {
-  const csv = tableCall('vd_table_csv', [], 'string');
-  if (!csv) {
+  if (tableCall('vd_table_write_csv') !== 1) {
     showError();
     return;
   }
+  const csv = table.FS.readFile(kSavedFile);
+  table.FS.unlink(kSavedFile);
   const name = tableText('vd_table_file_name') || host.pageTexts.tableFile;
   download(csv, name);
   tableCall('vd_table_saved', [name]);
@@ -616,12 +619,20 @@ view.querySelector('.caption .close').addEventListener('click', closeView);
 // ---- The allowed drop of rows that give none: typed under the check window's limit rule,
 // taken by Enter, by leaving the box or by an item picked from its list.
 
+let refusingLimit = false;
+
 async function commitLimit() {
   const typed = limitBox.value;
-  if (host.busy() || !table || typed === tableText('vd_table_limit_text')) return;
+  // The refusal's box takes the focus from the box, which ends its typing once more.
+  if (refusingLimit || host.busy() || !table || typed === tableText('vd_table_limit_text')) return;
   const refusal = tableText('vd_table_limit', [typed]);
   if (refusal) {
-    await host.messageBox(refusal, 1, 0);
+    refusingLimit = true;
+    try {
+      await host.messageBox(refusal, 1, 0);
+    } finally {
+      refusingLimit = false;
+    }
     limitBox.value = tableText('vd_table_limit_text');
     limitBox.focus();
     limitBox.select();

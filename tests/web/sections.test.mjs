@@ -1,0 +1,376 @@
+// The page's table of sections ("Cервис" > "Участки сети…"), driven by real keys, clicks and the
+// file chooser, read as the user sees it: the sample against the command's figures, a table built
+// by keyboard alone, the key rules, open, save and the round trip, copy, print, the storage (also
+// full and damaged), "В главное окно" with the check view, and a phone's screen.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, test } from 'node:test';
+import {
+  allowClipboard, box, boxClosed, clipboard, launchBrowser, menu, openPage, retype, serveSite, stored, text,
+  visible,
+} from './site.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const kSample = path.resolve(here, '../../samples/installation.csv');
+// The table's command of the native build (scripts/test.sh builds it before the page).
+const kCommand = process.env.VOLTDROP_TABLE_COMMAND ?? path.resolve(here, '../../build/test/bin/voltdrop-table');
+const kInputs = 11;
+const C = { name: 0, fedFrom: 1, kind: 2, power: 4, length: 6, section: 7, cosPhi: 9, limit: 10 };
+const R = { current: 11, volts: 12, percent: 13, sum: 14, verdict: 15, smallest: 16 };
+
+let browser;
+let site;
+before(async () => {
+  site = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// A page whose downloads and print() are only recorded: neither the browser's download bar nor
+// its print dialog is part of the page.
+async function openTablePage(options = {}) {
+  const page = await openPage(browser, site.url, {
+    beforeLoad: (extra) => {
+      window.printed = [];
+      window.print = () => {
+        window.printed.push({
+          printing: document.body.classList.contains('printing-table'),
+          head: [...document.getElementById('TablePrintHead').children].map((line) => line.textContent).join('\n'),
+          model: document.getElementById('TablePrintModel').textContent,
+        });
+      };
+      window.downloads = [];
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function record() {
+        if (!this.download) return click.call(this);
+        const name = this.download;
+        window.downloads.push(fetch(this.href).then((r) => r.arrayBuffer())
+          .then((bytes) => ({ name, bytes: Array.from(new Uint8Array(bytes)) })));
+        return undefined;
+      };
+      if (extra) new Function(extra)(); // eslint-disable-line no-new-func
+    },
+    beforeLoadArgs: [options.extra ?? ''],
+  });
+  await page.setViewport(options.viewport ?? { width: 1300, height: 900 });
+  await allowClipboard(page, site);
+  return page;
+}
+
+async function openView(page) {
+  await menu(page, 'C1', 'SectionTableItem');
+  await page.waitForSelector('#SectionTableWindow:not([hidden])');
+}
+
+async function openFile(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#OpenItem')]);
+  await chooser.accept([file]);
+}
+
+const cells = (page) => page.$$eval('#SectionTableView tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+const cell = (page, row, col) => page.$eval(`#SectionTableView tbody tr:nth-child(${row + 1}) > :nth-child(${col + 1})`, (el) => el.textContent);
+const rowNamed = async (page, name) => (await cells(page)).findIndex((row) => row[C.name] === name);
+const summary = (page) => text(page, 'SummaryLabel');
+const focusedCell = (page) => page.evaluate(() => {
+  const el = document.activeElement.closest('td, th');
+  return el ? [el.parentElement.sectionRowIndex, el.cellIndex] : null;
+});
+
+async function clickCell(page, row, col) {
+  await page.click(`#SectionTableView tbody tr:nth-child(${row + 1}) > :nth-child(${col + 1})`);
+}
+
+// Types into a cell as a user does: a click on it, then Enter to edit it with its text selected.
+async function typeInto(page, row, col, typed) {
+  await clickCell(page, row, col);
+  await page.keyboard.press('Enter');
+  await page.keyboard.type(typed);
+  await page.keyboard.press('Enter');
+}
+
+async function press(page, keys) {
+  const parts = keys.split('+');
+  const key = parts.pop();
+  for (const modifier of parts) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
+}
+
+// The command's CSV as rows of fields (no field of the sample holds a separator or a quote).
+function commandRows(file) {
+  // Its exit status says that some rows exceed.
+  const csv = spawnSync(kCommand, ['--format', 'csv', file]).stdout.toString('utf8').replace(/^\uFEFF/, '');
+  const [, ...lines] = csv.split('\r\n').filter((line) => line !== '');
+  return lines.map((line) => line.split(';'));
+}
+
+test('the sample shows the command\'s figures cell for cell', async (t) => {
+  const page = await openTablePage();
+  await openView(page);
+  assert.equal(await summary(page), '0 участков: 0 в пределах, 0 превышают');
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  assert.equal(await summary(page), '15 участков: 11 в пределах, 4 превышают');
+  assert.equal(await text(page, 'TableFileName'), '— installation.csv');
+  const shown = await cells(page);
+  const exceeding = await page.$$eval('#SectionTableView tbody tr.exceeds th', (heads) => heads.map((h) => h.textContent));
+  assert.deepEqual(exceeding, ['ЩР-2', 'Вентиляция', 'Розетки мастерской', 'Кондиционеры']);
+  assert.equal(shown[await rowNamed(page, 'ЩР-2')][R.verdict], 'превышает');
+  // The colour is never the only sign: the row also says so, to the pointer and to the reader.
+  assert.match(await page.$eval('#SectionTableView tbody tr.exceeds', (row) => row.title), /^превышает допустимую потерю 5 %$/);
+  if (!existsSync(kCommand)) {
+    t.diagnostic(`${kCommand} is not built: the figures are not compared with the command's`);
+    return;
+  }
+  const expected = commandRows(kSample).map((fields) => {
+    const row = fields.slice(0, kInputs + 6);
+    if (row[C.kind] === 'постоянный') row[C.kind] = '=';
+    return row;
+  });
+  assert.equal(shown.length, expected.length);
+  shown.forEach((row, r) => assert.deepEqual(row, expected[r], `row ${r + 1}`));
+  await page.browserContext().close();
+});
+
+test('a three-level table by keyboard alone, under the main window\'s key rules', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  // A new row takes the main view's inputs (the sample's 1 kW, 220 V, 100 m, 1,5 mm², copper).
+  await press(page, 'Alt+KeyN');
+  await page.keyboard.type('Ввод');
+  await page.keyboard.press('Tab'); // "Питается от"
+  await page.keyboard.press('Tab'); // the kind
+  await page.keyboard.press('Tab'); // the connection
+  await page.keyboard.press('Tab'); // the power, its text selected
+  await page.keyboard.type('-x12.5,3');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Escape');
+  assert.deepEqual(await focusedCell(page), [0, 5]);
+  assert.equal(await cell(page, 0, C.power), '12,53');
+  await typeInto(page, 0, C.length, '20');
+  await typeInto(page, 0, C.section, '16');
+  // Rows fed from the current one, each after it, their names ready to be typed over.
+  await clickCell(page, 0, C.name);
+  await press(page, 'Alt+Shift+KeyN');
+  await page.keyboard.type('ЩР-1');
+  await page.keyboard.press('Enter');
+  await press(page, 'Alt+Shift+KeyN');
+  await page.keyboard.type('Розетки');
+  await page.keyboard.press('Enter');
+  const table = await cells(page);
+  const number = (t) => Number(t.replace(',', '.'));
+  assert.deepEqual(table.map((row) => [row[C.name], row[C.fedFrom]]), [['Ввод', ''], ['ЩР-1', 'Ввод'], ['Розетки', 'ЩР-1']]);
+  assert.deepEqual(table.map((row) => row[R.verdict]), ['в пределах', 'превышает', 'превышает']);
+  assert.deepEqual(await page.$$eval('#SectionTableView tbody th', (heads) => heads.map((h) => getComputedStyle(h).paddingLeft)), ['4px', '14px', '24px']);
+  const sums = table.map((row) => number(row[R.sum]));
+  assert.ok(sums[0] < sums[1] && sums[1] < sums[2], sums.join(' < '));
+  assert.equal(await summary(page), '3 участка: 1 в пределах, 2 превышают');
+  // A thicker feeder: it and the row below it follow at once, the row above stays.
+  await typeInto(page, 1, C.section, '2,5');
+  const thicker = (await cells(page)).map((row) => number(row[R.sum]));
+  assert.equal(thicker[0], sums[0]);
+  assert.ok(thicker[1] < sums[1] && thicker[2] < sums[2], `${thicker} against ${sums}`);
+  assert.ok(Math.abs((thicker[2] - thicker[1]) - (sums[2] - sums[1])) < 0.02, 'the last row\'s own drop is the same');
+  // The key rules of the cells: the voltage list takes digits and one comma.
+  await clickCell(page, 2, 5);
+  await page.keyboard.type('x-2a2,0,');
+  await page.keyboard.press('Enter');
+  assert.equal(await cell(page, 2, 5), '22,0');
+  // A word cell offers only its words.
+  await clickCell(page, 2, C.kind);
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await page.$eval('#SectionTableView select', (s) => [...s.options].map((o) => o.value)), ['~', '=']);
+  await page.keyboard.press('Escape');
+  assert.equal(await cell(page, 2, C.kind), '~');
+  await page.browserContext().close();
+});
+
+test('open, save and copy: the saved file opens to the same table; a broken one names its line', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  const plate = await rowNamed(page, 'Плита');
+  await typeInto(page, plate, C.power, '12');
+  assert.equal(await text(page, 'TableFileName'), '— installation.csv *');
+  const before = await cells(page);
+
+  await press(page, 'Control+KeyS');
+  const [saved] = await page.evaluate(() => Promise.all(window.downloads));
+  assert.equal(saved.name, 'installation.csv');
+  const bytes = Buffer.from(saved.bytes);
+  assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  assert.equal(await text(page, 'TableFileName'), '— installation.csv');
+  const copy = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-')), 'copy.csv');
+  writeFileSync(copy, bytes);
+
+  await press(page, 'Alt+KeyC');
+  const tsv = (await clipboard(page)).replace(/\n$/, '').split('\n');
+  assert.equal(tsv.length, 16);
+  assert.equal(tsv[0].split('\t')[0], 'Участок');
+  assert.deepEqual(tsv[plate + 1].split('\t').slice(0, 17), before[plate]);
+
+  // Another file replaces the table; the saved one gives it back.
+  const broken = path.join(path.dirname(copy), 'broken.csv');
+  writeFileSync(broken, 'Участок;Род тока;Мощность нагрузки (кВт)\r\n"ЩР;~;1\r\n');
+  await openFile(page, broken);
+  assert.equal((await box(page)).text, 'broken.csv:2: Кавычка не закрыта до конца файла');
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.deepEqual(await cells(page), before);
+  await openFile(page, copy);
+  await page.waitForFunction((name) => document.getElementById('TableFileName').textContent === `— ${name}`, {}, 'copy.csv');
+  assert.deepEqual((await cells(page)).map((row) => row.map((t) => (t === 'постоянный' ? '=' : t))), before);
+  await page.browserContext().close();
+});
+
+test('rows: delete asks when others are fed from the row, move, and "В главное окно"', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  const feeder = await rowNamed(page, 'ЩР-1');
+  await clickCell(page, feeder, C.name);
+  await press(page, 'Control+Delete');
+  assert.equal((await box(page)).text, 'От участка «ЩР-1» питаются другие участки (3). Удалить его?');
+  await page.keyboard.press('Escape'); // No
+  await boxClosed(page);
+  assert.equal((await cells(page)).length, 15);
+  await press(page, 'Control+Delete');
+  await box(page);
+  await page.keyboard.press('Enter'); // Yes
+  await boxClosed(page);
+  assert.equal((await cells(page)).length, 14);
+  assert.equal(await cell(page, feeder, R.verdict), 'Нет участка «ЩР-1»');
+  assert.match(await page.$eval(`#SectionTableView tbody tr:nth-child(${feeder + 1})`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
+
+  await press(page, 'Alt+ArrowUp');
+  assert.equal(await cell(page, feeder - 1, C.name), 'Розетки кухни');
+  assert.deepEqual(await focusedCell(page), [feeder - 1, C.name]);
+
+  // The check view follows the main view, which takes the row and computes it.
+  await menu(page, 'C1', 'DropCheckItem');
+  await page.waitForSelector('#DropCheckWindow:not([hidden])');
+  const workshop = await rowNamed(page, 'Кондиционеры');
+  const row = (await cells(page))[workshop];
+  await clickCell(page, workshop, C.power);
+  await press(page, 'Control+KeyM');
+  await page.waitForFunction((volts) => document.getElementById('Volts').textContent === volts, {}, row[R.volts]);
+  assert.equal(await text(page, 'Label8'), row[R.percent]);
+  assert.equal(await page.$eval('#RadioButton3', (radio) => radio.checked), true);
+  assert.equal(await text(page, 'ResultsValue'), `${row[R.volts]} В, ${row[R.percent]} %, ток ${row[R.current]} А`);
+  // A DC row switches the main view's kind.
+  await clickCell(page, await rowNamed(page, 'ЩПТ'), C.power);
+  await press(page, 'Control+KeyM');
+  await page.waitForFunction(() => document.getElementById('Form1').classList.contains('dc'));
+  assert.equal(await text(page, 'Volts'), (await cells(page))[await rowNamed(page, 'ЩПТ')][R.volts]);
+  await page.browserContext().close();
+});
+
+test('the table\'s limit and rows are kept in the storage, also when it is damaged or full', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await press(page, 'Alt+KeyN');
+  await page.keyboard.press('Enter');
+  assert.equal(await cell(page, 0, R.verdict), 'в пределах');
+  // The limit box refuses what no limit is, and a new limit judges every row again.
+  await retype(page, 'TableLimitBox', '100');
+  await page.keyboard.press('Enter');
+  assert.equal((await box(page)).text, 'Допустимая потеря должна быть числом больше 0 и меньше 100');
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '5');
+  await retype(page, 'TableLimitBox', '3.5');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody td:nth-child(16)').textContent === 'превышает');
+  assert.equal(await stored(page, 'sections.kdt'), '3,5\r\n\r\n');
+  // The storage holds the file's bytes, a character each.
+  await page.waitForFunction(() => localStorage.getItem('voltdrop/sections.csv')?.includes(';220;100;1,5;'));
+
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await openView(page);
+  assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '3,5');
+  assert.deepEqual((await cells(page)).map((row) => row[C.name]), ['Участок 1']);
+
+  // A damaged store opens an empty table and says so; the damaged copy stays until a change.
+  await page.evaluate(() => localStorage.setItem('voltdrop/sections.csv', 'Участок\u0400'));
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await openView(page);
+  assert.match(await text(page, 'Notice'), /^Сохранённая таблица участков не читается/);
+  assert.equal((await cells(page)).length, 0);
+  assert.equal(await stored(page, 'sections.csv'), 'Участок\u0400');
+  await page.browserContext().close();
+
+  // A full storage: the table still works, and the page says once that it is not kept.
+  const full = await openTablePage({
+    extra: `const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'voltdrop/sections.csv') throw new DOMException('full', 'QuotaExceededError');
+        return set.call(this, key, value);
+      };`,
+  });
+  await openView(full);
+  await press(full, 'Alt+KeyN');
+  await full.keyboard.press('Enter');
+  await full.waitForSelector('#Notice:not([hidden])');
+  assert.match(await text(full, 'Notice'), /^Таблицу участков не удалось сохранить/);
+  await typeInto(full, 0, C.length, '50');
+  assert.equal(await cell(full, 0, C.length), '50');
+  await full.browserContext().close();
+});
+
+test('print gives the table with its verdicts alone, on A4 landscape', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  await press(page, 'Control+KeyP');
+  const [printed] = await page.evaluate(() => window.printed);
+  assert.equal(printed.printing, true);
+  assert.match(printed.head, /^Участки сети\nФайл: installation\.csv\nДопустимая потеря, если участок не указывает своей: 5 %; знаков после запятой: 2$/);
+  assert.notEqual(printed.model, '');
+  await page.evaluate(() => document.body.classList.add('printing-table'));
+  await page.emulateMediaType('print');
+  assert.equal(await visible(page, 'Form1'), false);
+  assert.equal(await visible(page, 'TableLimitBox'), false);
+  assert.equal(await visible(page, 'OpenItem'), false);
+  assert.equal(await visible(page, 'SectionTableView'), true);
+  assert.equal(await visible(page, 'TablePrintHead'), true);
+  assert.equal(await page.$eval('#SectionTableWindow', (el) => getComputedStyle(el).page), 'sections');
+  await page.browserContext().close();
+});
+
+test('on a phone\'s screen the names stay in place and every control can be reached and named', async () => {
+  const page = await openTablePage({ viewport: { width: 393, height: 851, hasTouch: true, isMobile: true } });
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  const place = () => page.$eval('#SectionTableView tbody th', (head) => head.getBoundingClientRect().left);
+  const left = await place();
+  await page.$eval('.table-scroll', (box) => { box.scrollLeft = 600; });
+  assert.equal(await place(), left);
+  assert.ok(await page.$eval('.table-scroll', (box) => box.scrollLeft) > 0);
+  const small = await page.$$eval('#SectionTableWindow :is(button, input, select)', (controls) => controls
+    .filter((el) => el.getClientRects().length > 0)
+    .filter((el) => { const r = el.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
+    .map((el) => el.id || el.className));
+  assert.deepEqual(small, []);
+  const unnamed = await page.$$eval('#SectionTableWindow :is(button, input, select, table)', (controls) => controls
+    .filter((el) => !(el.getAttribute('aria-label') || el.labels?.[0]?.textContent || el.textContent.trim()))
+    .map((el) => el.id || el.outerHTML.slice(0, 60)));
+  assert.deepEqual(unnamed, []);
+  // A tap on the current cell edits it, with the column's name for a screen reader.
+  await page.tap('#SectionTableView tbody tr:nth-child(2) > :nth-child(5)');
+  await page.tap('#SectionTableView tbody tr:nth-child(2) > :nth-child(5)');
+  assert.equal(await page.$eval('#SectionTableView .cell-editor', (el) => el.getAttribute('aria-label')), 'Мощность нагрузки (кВт)');
+  await page.browserContext().close();
+});
