@@ -191,6 +191,11 @@ inline constexpr const char* kSectionTableViewName = "Таблица участ�
 inline constexpr const char* kSectionTableSaveQuestion = "Сохранить изменения в таблице участков?";
 // The report's heading is the title; a file's name follows this.
 inline constexpr const char* kSectionTableReportFile = "Файл: ";
+// The desktop's file dialogs and print preview; the page has the browser's.
+inline constexpr const char* kSectionTableOpenTitle = "Открыть таблицу участков";
+inline constexpr const char* kSectionTableSaveTitle = "Сохранить таблицу участков";
+inline constexpr const char* kSectionTableFileFilter = "Таблицы CSV (*.csv);;Все файлы (*)";
+inline constexpr const char* kSectionTablePrintTitle = "Печать таблицы участков";
 
 // Its commands, by menu, with their keys: the desktop's in Qt's portable text, the page's as
 // aria-keyshortcuts writes them. A browser keeps Ctrl+N, Ctrl+Shift+N, Ctrl+W and Ctrl+Shift+C

@@ -11,6 +11,7 @@
 #include "table/RowWords.h"
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
+#include "table/TableFileError.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/SectionTableModel.h"
 
@@ -91,6 +92,12 @@ QWidget* TSectionTableDelegate::createEditor(QWidget* parent, const QStyleOption
   QWidget* editor = NewEditor(parent, *column, index);
   BindCellKeys(editor, *column);
   if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setAcceptDrops(false);
+  // A longer field would make the table's file unreadable.
+  auto* field = qobject_cast<QLineEdit*>(editor);
+  if (auto* box = qobject_cast<QComboBox*>(editor); box != nullptr && box->isEditable()) {
+    field = box->lineEdit();
+  }
+  if (field != nullptr) field->setMaxLength(static_cast<int>(kMaxFieldCharacters));
   editor->setAccessibleName(
       index.model()->headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
   return editor;

@@ -94,7 +94,7 @@ void PreviewAndPrintSectionTable(QWidget* parent, const QString& report) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
   QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QStringLiteral("Печать таблицы участков"));
+  preview.setWindowTitle(QString::fromUtf8(texts::kSectionTablePrintTitle));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&report](QPrinter* target) { PrintSectionTable(*target, report); });
   preview.exec();

@@ -48,7 +48,6 @@ using C = TTableColumn;
 constexpr int kGap = 8;
 constexpr int kWidth = 1180;
 constexpr int kHeight = 600;
-constexpr const char* kFileFilter = "Таблицы CSV (*.csv);;Все файлы (*)";
 constexpr const char* kDefaultLimit = "5";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -304,17 +303,18 @@ QString TSectionTableWindow::Report() const { return SectionTableReport(model_, 
 
 void TSectionTableWindow::OpenClick() {
   if (!ChangesSettled()) return;
-  const QString name = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Открыть таблицу участков"),
-      Q(LoadSectionTableSettings().LastFile.value_or(fileName_)), QString::fromUtf8(kFileFilter));
+  const QString name =
+      QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kSectionTableOpenTitle),
+                                   Q(LoadSectionTableSettings().LastFile.value_or(fileName_)),
+                                   QString::fromUtf8(texts::kSectionTableFileFilter));
   if (!name.isEmpty()) OpenFile(name.toStdString());
 }
 
 bool TSectionTableWindow::SaveAsClick() {
   QString name = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Сохранить таблицу участков"),
+      this, QString::fromUtf8(texts::kSectionTableSaveTitle),
       Q(fileName_.empty() ? LoadSectionTableSettings().LastFile.value_or("") : fileName_),
-      QString::fromUtf8(kFileFilter));
+      QString::fromUtf8(texts::kSectionTableFileFilter));
   if (name.isEmpty()) return false;
   if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".csv");
   SaveFile(name.toStdString());

@@ -194,6 +194,20 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Cell(0, Col(R::rcSumPercent)), QString());
   }
 
+  // A field longer than a table file holds would make the saved table unreadable: a pasted
+  // name and a pasted feeder are cut there.
+  void aCellHoldsNoMoreThanAFieldOfTheFile() {
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QString(5000, u'я'));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    PressTab();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Keys(QStringLiteral("\r"));
+    QCOMPARE(Cell(0, Col(C::tcName)).size(), 4096);
+    QCOMPARE(Cell(0, Col(C::tcFedFrom)).size(), 4096);
+  }
+
   // By keyboard alone: a source, a board fed from it, a load fed from the board.
   void threeLevelsByKeyboard() {
     OpenTableWindow();
