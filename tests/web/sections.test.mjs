@@ -299,6 +299,13 @@ test('the table\'s limit and rows are kept in the storage, also when it is damag
   await openView(page);
   assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '3,5');
   assert.deepEqual((await cells(page)).map((row) => row[C.name]), ['Участок 1']);
+  // Escape closes the view and drops a limit typed but not taken.
+  await retype(page, 'TableLimitBox', '7');
+  await page.keyboard.press('Escape');
+  assert.equal(await visible(page, 'SectionTableWindow'), false);
+  assert.equal(await stored(page, 'sections.kdt'), '3,5\r\n\r\n');
+  await openView(page);
+  assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '3,5');
 
   // A damaged store opens an empty table and says so; the damaged copy stays until a change.
   await page.evaluate(() => localStorage.setItem('voltdrop/sections.csv', 'Участок\u0400'));

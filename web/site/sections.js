@@ -649,7 +649,9 @@ limitBox.addEventListener('keydown', (event) => {
     commitLimit();
     return;
   }
-  if (event.key !== 'Escape' && !commandFor(event)) host.onKeyDown(event);
+  // Escape closes the view and drops a limit typed but not taken, as the check window does.
+  if (event.key === 'Escape') limitBox.value = tableText('vd_table_limit_text');
+  else if (!commandFor(event)) host.onKeyDown(event);
 });
 limitBox.addEventListener('change', commitLimit);
 limitBox.addEventListener('input', (event) => {
