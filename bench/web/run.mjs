@@ -1,24 +1,97 @@
 // The web page's figures, in headless Chromium (not a test: it prints numbers and asserts none).
 //   1. bytes transferred on a first visit: the files as they are, and as the host sends them (the
 //      build's .br copies, which Chromium accepts; the service worker's revalidations included);
+//      then the table module's bytes, which move when the table of sections first opens;
 //   2. time from navigation to the first result after a scripted Enter, on first visits;
 //   3. one calculation request inside the page (the "voltdrop:request" user timing: the binding's
-//      asynchronous call, the C++ request and the three texts written into the page).
-// The native request's time for comparison: calc_bench --benchmark_filter=BM_CalculationRequest.
+//      asynchronous call, the C++ request and the three texts written into the page);
+//   4. one cell of a 1 000-row table edited with the keyboard (the "voltdrop:table-edit" user
+//      timing: the module's change and computation, the grid's repaint, up to the next frame); the
+//      power of the source's first section, so that the drop from the source of every row changes;
+//   5. a 10 000-row table opened through the file chooser: until its first rows are in the grid,
+//      until the whole table is painted, and the JS heap then; each on a fresh profile.
+// The tables are trees like bench/table_bench.cpp's, written as CSV files into a temporary folder.
+// The native figures for comparison: calc_bench --benchmark_filter=BM_CalculationRequest, and
+// table_bench for the table read, computed and written.
 // Usage: node bench/web/run.mjs   (after scripts/web-test.sh or cmake --build --preset web,
 // with tests/web's npm packages installed)
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { launchBrowser, serveSite, siteDir, waitReady } from '../../tests/web/site.mjs';
+import { launchBrowser, menu, serveSite, siteDir, waitReady } from '../../tests/web/site.mjs';
 
 const kVisits = 7;
 const kRequests = 300;
+const kEditedRows = 1000;
+const kEdits = 30;
+const kOpenedRows = 10000;
+const kOpens = 5;
+// What the service worker stores on a first visit, and with the table module once its view opened.
+const kSiteFiles = 16;
+const kTableFiles = 2;
+const kPowerColumn = 4;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mib = (bytes) => (bytes / (1024 * 1024)).toFixed(1);
+
+// ---- The tables: boards feeding three each, eight levels deep, as many trees side by side as the
+// rows need (bench/table_bench.cpp's shape). Loads and sections shrink from the source down, as
+// in a real installation, with lengths and limits varied so that some rows exceed their limit.
+
+const kHeader = ['Участок', 'Питается от', 'Род тока', 'Подключение нагрузки',
+  'Мощность нагрузки (кВт)', 'Напряжение сети (В)', 'Длина участка сети (м)',
+  'Сечение провода (мм. кв.)', 'Материал провода', 'Cos ф', 'Допустимая потеря (%)'];
+const kBranches = 3;
+const kLevels = 8;
+const kLevelPower = [160, 63, 25, 11, 5, 3, 2, 1];
+const kLevelSection = ['185', '95', '35', '16', '10', '6', '4', '2,5'];
+const kCosPhi = ['0,85', '0,9', '0,95'];
+
+function installationCsv(rows) {
+  let perTree = 0;
+  for (let level = 0, width = 1; level < kLevels; level += 1, width *= kBranches) perTree += width;
+  const trees = Math.ceil(rows / perTree);
+  const depth = [];
+  const lines = [kHeader.join(';')];
+  for (let i = 0; i < rows; i += 1) {
+    const feeder = i < trees ? -1 : Math.floor((i - trees) / kBranches);
+    const level = feeder < 0 ? 0 : depth[feeder] + 1;
+    depth.push(level);
+    lines.push([`Участок ${i}`, feeder < 0 ? '' : `Участок ${feeder}`, '~', '3ф',
+      `${kLevelPower[level] + (i % 4)},5`, '380', String(5 + (i % 31)), kLevelSection[level],
+      level < 2 ? 'алюминий' : 'медь', kCosPhi[i % 3], i % 11 === 0 ? '3' : ''].join(';'));
+  }
+  return `\uFEFF${lines.join('\r\n')}\r\n`;
+}
+
+// ---- The table view, as the user reaches it.
+
+async function openTableView(page) {
+  await menu(page, 'C1', 'SectionTableItem');
+  await page.waitForSelector('#SectionTableView thead th');
+  await page.waitForSelector('#SectionTableWindow:not([hidden])');
+}
+
+// The file chooser of the view's "Открыть", open and waiting for its file.
+async function tableChooser(page) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#OpenItem')]);
+  return chooser;
+}
+
+const storedFiles = (page) => page.evaluate(async () => {
+  const [store] = await caches.keys();
+  return store === undefined ? 0 : (await (await caches.open(store)).keys()).length;
+});
+
+const folder = mkdtempSync(path.join(os.tmpdir(), 'voltdrop-bench-'));
+const editedFile = path.join(folder, `sections-${kEditedRows}.csv`);
+const openedFile = path.join(folder, `sections-${kOpenedRows}.csv`);
+writeFileSync(editedFile, installationCsv(kEditedRows));
+writeFileSync(openedFile, installationCsv(kOpenedRows));
 
 const site = await serveSite();
 const browser = await launchBrowser();
 try {
-  // 1. What one first visit fetches, counted at the server.
+  // 1. What one first visit fetches, counted at the server; then what the table view adds.
   const served = [];
   site.onRequest = (file, sent) => served.push([file, sent]);
   const context = await browser.createBrowserContext();
@@ -30,13 +103,24 @@ try {
   await page.goto(site.url);
   await waitReady(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(async () => {
+  await page.waitForFunction(async (files) => {
     const [store] = await caches.keys();
-    return store !== undefined && (await (await caches.open(store)).keys()).length >= 15;
-  });
+    return store !== undefined && (await (await caches.open(store)).keys()).length >= files;
+  }, {}, kSiteFiles);
+  const firstVisit = served.splice(0);
+  // The page's wire stops here: the table module's requests reach the network through the worker,
+  // whose own requests the page's session never sees, so only the server counts them.
+  await session.send('Network.disable');
+  await openTableView(page);
+  // The worker stores the module's files once their answers are in; a few seconds at most.
+  const storing = performance.now();
+  let stored = await storedFiles(page);
+  while (stored < kSiteFiles + kTableFiles && performance.now() - storing < 5000) {
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+    stored = await storedFiles(page);
+  }
   site.onRequest = null;
-  const raw = served.reduce((sum, [file]) => sum + readFileSync(file).length, 0);
-  const compressed = served.reduce((sum, [, sent]) => sum + (sent ? readFileSync(sent).length : 0), 0);
+  const tableServed = served.splice(0);
   await context.close();
 
   // 2. Navigation to the first result, each on a fresh profile.
@@ -65,13 +149,95 @@ try {
   const requests = await bench.evaluate(() => performance.getEntriesByName('voltdrop:request').map((e) => e.duration));
   await timing.close();
 
-  const files = served.map(([file, sent]) => (sent ? path.relative(siteDir, sent)
+  // 4. The power of the source's first section typed over again and again: F2, the number, Enter.
+  const editing = await browser.createBrowserContext();
+  const editor = await editing.newPage();
+  editor.setDefaultTimeout(120000);
+  await editor.goto(site.url);
+  await waitReady(editor);
+  await openTableView(editor);
+  await (await tableChooser(editor)).accept([editedFile]);
+  await editor.waitForFunction(
+    (n) => document.querySelector('#SectionTableView tbody').rows.length === n, {}, kEditedRows);
+  await editor.click(`#SectionTableView tbody tr:first-child > :nth-child(${kPowerColumn + 1})`);
+  for (let i = 1; i <= kEdits; i += 1) {
+    await editor.keyboard.press('F2');
+    await editor.keyboard.type(i % 2 === 1 ? '100' : '160');
+    await editor.keyboard.press('Enter');
+    await editor.waitForFunction(
+      (n) => performance.getEntriesByName('voltdrop:table-edit').length >= n, {}, i);
+  }
+  const edits = await editor.evaluate(
+    () => performance.getEntriesByName('voltdrop:table-edit').map((e) => e.duration));
+  await editing.close();
+
+  // 5. The large table opened, timed inside the page from the file's handing over: its first rows
+  // in the grid when an observer of the grid's body hears of them (after the script that put them
+  // there, its forced layout included), the whole table once the frame that holds all its rows is
+  // painted (a task queued from that frame's animation callbacks runs after its paint).
+  const firstRows = [];
+  const wholeTable = [];
+  const heapBefore = [];
+  const heapAfter = [];
+  for (let i = 0; i < kOpens; i += 1) {
+    const fresh = await browser.createBrowserContext();
+    const opener = await fresh.newPage();
+    opener.setDefaultTimeout(120000);
+    const cdp = await opener.createCDPSession();
+    const heap = async () => {
+      await cdp.send('HeapProfiler.collectGarbage');
+      return (await cdp.send('Runtime.getHeapUsage')).usedSize;
+    };
+    await opener.goto(site.url);
+    await waitReady(opener);
+    await openTableView(opener);
+    heapBefore.push(await heap());
+    const chooser = await tableChooser(opener);
+    await opener.evaluate((n) => {
+      const body = document.querySelector('#SectionTableView tbody');
+      const opened = { start: performance.now() };
+      window.voltdropOpened = opened;
+      new MutationObserver((changes, observer) => {
+        if (body.rows.length > 0) opened.first ??= performance.now();
+        if (body.rows.length < n) return;
+        observer.disconnect();
+        requestAnimationFrame(() => setTimeout(() => { opened.painted = performance.now(); }));
+      }).observe(body, { childList: true });
+    }, kOpenedRows);
+    await chooser.accept([openedFile]);
+    await opener.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length > 0,
+      { polling: 'mutation' });
+    await opener.waitForFunction(() => window.voltdropOpened.painted !== undefined);
+    const opened = await opener.evaluate(() => window.voltdropOpened);
+    firstRows.push(opened.first - opened.start);
+    wholeTable.push(opened.painted - opened.start);
+    heapAfter.push(await heap());
+    await fresh.close();
+  }
+
+  const names = (list) => list.map(([file, sent]) => (sent ? path.relative(siteDir, sent)
     : `${path.relative(siteDir, file)} not modified`)).sort();
-  console.log(`first visit: ${served.length} responses (${files.join(', ')})`);
-  console.log(`first visit: ${raw} bytes of files, ${compressed} bytes sent compressed, ${wire} bytes on the page's wire`);
-  console.log(`navigation to the first result after Enter: median ${median(firstResult).toFixed(0)} ms of ${kVisits} first visits (min ${Math.min(...firstResult).toFixed(0)}, max ${Math.max(...firstResult).toFixed(0)})`);
+  const raw = (list) => list.reduce((sum, [file]) => sum + readFileSync(file).length, 0);
+  const compressed = (list) => list.reduce((sum, [, sent]) => sum + (sent ? readFileSync(sent).length : 0), 0);
+  const ms = (value) => `${value.toFixed(0)} ms`;
+  const range = (values) => `min ${Math.min(...values).toFixed(0)}, max ${Math.max(...values).toFixed(0)}`;
+  console.log(`first visit: ${firstVisit.length} responses (${names(firstVisit).join(', ')})`);
+  console.log(`first visit: ${raw(firstVisit)} bytes of files, ${compressed(firstVisit)} bytes sent compressed, ${wire} bytes on the page's wire`);
+  console.log(`table view's first opening: ${tableServed.length} responses (${names(tableServed).join(', ')}), `
+    + `${raw(tableServed)} bytes of files, ${compressed(tableServed)} bytes sent compressed; `
+    + `the worker's store then holds ${stored} files`);
+  console.log(`navigation to the first result after Enter: median ${ms(median(firstResult))} of ${kVisits} first visits (${range(firstResult)})`);
   console.log(`one request inside the page: median ${(median(requests) * 1000).toFixed(0)} µs of ${kRequests} (min ${(Math.min(...requests) * 1000).toFixed(0)} µs; the browser rounds timings to 100 µs or coarser)`);
+  console.log(`one power cell of a ${kEditedRows}-row table edited: median ${median(edits).toFixed(1)} ms, `
+    + `worst ${Math.max(...edits).toFixed(1)} ms of ${edits.length} edits (goal: 50 ms)`);
+  console.log(`a ${kOpenedRows}-row table opened: first rows in the grid after median ${ms(median(firstRows))} `
+    + `of ${kOpens} fresh profiles (${range(firstRows)}; goal: under 1 s), `
+    + `the whole table painted after median ${ms(median(wholeTable))} (${range(wholeTable)})`);
+  console.log(`a ${kOpenedRows}-row table opened: JS heap median ${mib(median(heapAfter))} MiB after, `
+    + `${mib(median(heapBefore))} MiB with the view open and empty (after a garbage collection; `
+    + 'the modules\' memories are not in it)');
 } finally {
   await browser.close();
   await site.close();
+  rmSync(folder, { recursive: true, force: true });
 }
