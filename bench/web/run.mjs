@@ -158,8 +158,8 @@ try {
   await openTableView(editor);
   await (await tableChooser(editor)).accept([editedFile]);
   await editor.waitForFunction(
-    (n) => document.querySelector('#SectionTableView tbody').rows.length === n, {}, kEditedRows);
-  await editor.click(`#SectionTableView tbody tr:first-child > :nth-child(${kPowerColumn + 1})`);
+    (n) => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === String(n + 1), {}, kEditedRows);
+  await editor.click(`#TableRows tr:first-child > :nth-child(${kPowerColumn + 1})`);
   for (let i = 1; i <= kEdits; i += 1) {
     await editor.keyboard.press('F2');
     await editor.keyboard.type(i % 2 === 1 ? '100' : '160');
@@ -173,8 +173,8 @@ try {
 
   // 5. The large table opened, timed inside the page from the file's handing over: its first rows
   // in the grid when an observer of the grid's body hears of them (after the script that put them
-  // there, its forced layout included), the whole table once the frame that holds all its rows is
-  // painted (a task queued from that frame's animation callbacks runs after its paint).
+  // there), and painted once the frame that holds them is (a task queued from that frame's
+  // animation callbacks runs after its paint). The grid holds the rows in sight alone.
   const firstRows = [];
   const wholeTable = [];
   const heapBefore = [];
@@ -194,18 +194,18 @@ try {
     heapBefore.push(await heap());
     const chooser = await tableChooser(opener);
     await opener.evaluate((n) => {
-      const body = document.querySelector('#SectionTableView tbody');
+      const body = document.querySelector('#TableRows');
       const opened = { start: performance.now() };
       window.voltdropOpened = opened;
       new MutationObserver((changes, observer) => {
-        if (body.rows.length > 0) opened.first ??= performance.now();
-        if (body.rows.length < n) return;
+        if (body.rows.length === 0) return;
+        opened.first = performance.now();
         observer.disconnect();
         requestAnimationFrame(() => setTimeout(() => { opened.painted = performance.now(); }));
       }).observe(body, { childList: true });
-    }, kOpenedRows);
+    });
     await chooser.accept([openedFile]);
-    await opener.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length > 0,
+    await opener.waitForFunction(() => document.getElementById('TableRows').rows.length > 0,
       { polling: 'mutation' });
     await opener.waitForFunction(() => window.voltdropOpened.painted !== undefined);
     const opened = await opener.evaluate(() => window.voltdropOpened);
@@ -232,7 +232,7 @@ try {
     + `worst ${Math.max(...edits).toFixed(1)} ms of ${edits.length} edits (goal: 50 ms)`);
   console.log(`a ${kOpenedRows}-row table opened: first rows in the grid after median ${ms(median(firstRows))} `
     + `of ${kOpens} fresh profiles (${range(firstRows)}; goal: under 1 s), `
-    + `the whole table painted after median ${ms(median(wholeTable))} (${range(wholeTable)})`);
+    + `painted after median ${ms(median(wholeTable))} (${range(wholeTable)})`);
   console.log(`a ${kOpenedRows}-row table opened: JS heap median ${mib(median(heapAfter))} MiB after, `
     + `${mib(median(heapBefore))} MiB with the view open and empty (after a garbage collection; `
     + 'the modules\' memories are not in it)');

@@ -44,6 +44,7 @@ async function openTablePage(options = {}) {
           printing: document.body.classList.contains('printing-table'),
           head: [...document.getElementById('TablePrintHead').children].map((line) => line.textContent).join('\n'),
           model: document.getElementById('TablePrintModel').textContent,
+          rows: document.getElementById('TableRows').rows.length,
         });
       };
       window.downloads = [];
@@ -74,17 +75,17 @@ async function openFile(page, file) {
   await chooser.accept([file]);
 }
 
-const cells = (page) => page.$$eval('#SectionTableView tbody tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
-const cell = (page, row, col) => page.$eval(`#SectionTableView tbody tr:nth-child(${row + 1}) > :nth-child(${col + 1})`, (el) => el.textContent);
+const cells = (page) => page.$$eval('#TableRows tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+const cell = (page, row, col) => page.$eval(`#TableRows tr[data-row="${row}"] > :nth-child(${col + 1})`, (el) => el.textContent);
 const rowNamed = async (page, name) => (await cells(page)).findIndex((row) => row[C.name] === name);
 const summary = (page) => text(page, 'SummaryLabel');
 const focusedCell = (page) => page.evaluate(() => {
   const el = document.activeElement.closest('td, th');
-  return el ? [el.parentElement.sectionRowIndex, el.cellIndex] : null;
+  return el ? [Number(el.parentElement.dataset.row), el.cellIndex] : null;
 });
 
 async function clickCell(page, row, col) {
-  await page.click(`#SectionTableView tbody tr:nth-child(${row + 1}) > :nth-child(${col + 1})`);
+  await page.click(`#TableRows tr[data-row="${row}"] > :nth-child(${col + 1})`);
 }
 
 // Types into a cell as a user does: a click on it, then Enter to edit it with its text selected.
@@ -116,15 +117,15 @@ test('the sample shows the command\'s figures cell for cell', async (t) => {
   await openView(page);
   assert.equal(await summary(page), '0 участков: 0 в пределах, 0 превышают');
   await openFile(page, kSample);
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   assert.equal(await summary(page), '15 участков: 11 в пределах, 4 превышают');
   assert.equal(await text(page, 'TableFileName'), '— installation.csv');
   const shown = await cells(page);
-  const exceeding = await page.$$eval('#SectionTableView tbody tr.exceeds th', (heads) => heads.map((h) => h.textContent));
+  const exceeding = await page.$$eval('#TableRows tr.exceeds th', (heads) => heads.map((h) => h.textContent));
   assert.deepEqual(exceeding, ['ЩР-2', 'Вентиляция', 'Розетки мастерской', 'Кондиционеры']);
   assert.equal(shown[await rowNamed(page, 'ЩР-2')][R.verdict], 'превышает');
   // The colour is never the only sign: the row also says so, to the pointer and to the reader.
-  assert.match(await page.$eval('#SectionTableView tbody tr.exceeds', (row) => row.title), /^превышает допустимую потерю 5 %$/);
+  assert.match(await page.$eval('#TableRows tr.exceeds', (row) => row.title), /^превышает допустимую потерю 5 %$/);
   if (!existsSync(kCommand)) {
     t.diagnostic(`${kCommand} is not built: the figures are not compared with the command's`);
     return;
@@ -168,7 +169,7 @@ test('a three-level table by keyboard alone, under the main window\'s key rules'
   const number = (t) => Number(t.replace(',', '.'));
   assert.deepEqual(table.map((row) => [row[C.name], row[C.fedFrom]]), [['Ввод', ''], ['ЩР-1', 'Ввод'], ['Розетки', 'ЩР-1']]);
   assert.deepEqual(table.map((row) => row[R.verdict]), ['в пределах', 'превышает', 'превышает']);
-  assert.deepEqual(await page.$$eval('#SectionTableView tbody th', (heads) => heads.map((h) => getComputedStyle(h).paddingLeft)), ['4px', '14px', '24px']);
+  assert.deepEqual(await page.$$eval('#TableRows th', (heads) => heads.map((h) => getComputedStyle(h).paddingLeft)), ['4px', '14px', '24px']);
   const sums = table.map((row) => number(row[R.sum]));
   assert.ok(sums[0] < sums[1] && sums[1] < sums[2], sums.join(' < '));
   assert.equal(await summary(page), '3 участка: 1 в пределах, 2 превышают');
@@ -196,7 +197,7 @@ test('open, save and copy: the saved file opens to the same table; a broken one 
   const page = await openTablePage();
   await openView(page);
   await openFile(page, kSample);
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   const plate = await rowNamed(page, 'Плита');
   await typeInto(page, plate, C.power, '12');
   assert.equal(await text(page, 'TableFileName'), '— installation.csv *');
@@ -235,7 +236,7 @@ test('rows: delete asks when others are fed from the row, move, and "В глав
   const page = await openTablePage();
   await openView(page);
   await openFile(page, kSample);
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   const feeder = await rowNamed(page, 'ЩР-1');
   await clickCell(page, feeder, C.name);
   await press(page, 'Control+Delete');
@@ -249,7 +250,7 @@ test('rows: delete asks when others are fed from the row, move, and "В глав
   await boxClosed(page);
   assert.equal((await cells(page)).length, 14);
   assert.equal(await cell(page, feeder, R.verdict), 'Нет участка «ЩР-1»');
-  assert.match(await page.$eval(`#SectionTableView tbody tr:nth-child(${feeder + 1})`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
+  assert.match(await page.$eval(`#TableRows tr[data-row="${feeder}"]`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
 
   await press(page, 'Alt+ArrowUp');
   assert.equal(await cell(page, feeder - 1, C.name), 'Розетки кухни');
@@ -289,7 +290,7 @@ test('the table\'s limit and rows are kept in the storage, also when it is damag
   assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '5');
   await retype(page, 'TableLimitBox', '3.5');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody td:nth-child(16)').textContent === 'превышает');
+  await page.waitForFunction(() => document.querySelector('#TableRows td:nth-child(16)').textContent === 'превышает');
   assert.equal(await stored(page, 'sections.kdt'), '3,5\r\n\r\n');
   // The storage holds the file's bytes, a character each.
   await page.waitForFunction(() => localStorage.getItem('voltdrop/sections.csv')?.includes(';220;100;1,5;'));
@@ -339,7 +340,7 @@ test('print gives the table with its verdicts alone, on A4 landscape', async () 
   const page = await openTablePage();
   await openView(page);
   await openFile(page, kSample);
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   await press(page, 'Control+KeyP');
   const [printed] = await page.evaluate(() => window.printed);
   assert.equal(printed.printing, true);
@@ -356,12 +357,47 @@ test('print gives the table with its verdicts alone, on A4 landscape', async () 
   await page.browserContext().close();
 });
 
+test('a long table: the grid holds the rows in sight, the keys reach every row, print takes all', async () => {
+  const lines = ['Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф'];
+  for (let i = 1; i <= 300; i += 1) lines.push(`Участок ${i};;~;1ф;1;220;${i};2,5;медь;1`);
+  const file = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-')), 'long.csv');
+  writeFileSync(file, `\uFEFF${lines.join('\r\n')}\r\n`);
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, file);
+  await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '301');
+  const inGrid = () => page.$$eval('#TableRows tr', (rows) => rows.map((row) => Number(row.dataset.row)));
+  assert.ok((await inGrid()).length < 100, `${(await inGrid()).length} rows in the grid`);
+  await press(page, 'Control+End');
+  assert.deepEqual(await focusedCell(page), [299, 16]);
+  assert.equal(await cell(page, 299, C.name), 'Участок 300');
+  await page.keyboard.type('5');
+  assert.deepEqual(await focusedCell(page), [299, 16], 'a result takes no typing');
+  await press(page, 'Home');
+  await press(page, 'ArrowRight');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('Щ');
+  await page.keyboard.press('Enter');
+  assert.equal(await cell(page, 299, C.fedFrom), 'Щ');
+  // A load of 1 kW at 220 V on 2,5 mm² of copper loses 0,0283 % a metre: 176 m are within 5 %.
+  assert.equal(await summary(page), '300 участков: 176 в пределах, 123 превышают, 1 с ошибкой');
+  await press(page, 'Control+Home');
+  assert.deepEqual(await focusedCell(page), [0, 0]);
+  // The rows scrolled into sight come into the grid.
+  await page.$eval('.table-scroll', (box) => { box.scrollTop = box.scrollHeight / 2; });
+  await page.waitForFunction(() => document.querySelector('#TableRows tr[data-row="150"]'));
+  await press(page, 'Control+KeyP');
+  assert.equal((await page.evaluate(() => window.printed))[0].rows, 300);
+  assert.ok((await inGrid()).length < 100);
+  await page.browserContext().close();
+});
+
 test('on a phone\'s screen the names stay in place and every control can be reached and named', async () => {
   const page = await openTablePage({ viewport: { width: 393, height: 851, hasTouch: true, isMobile: true } });
   await openView(page);
   await openFile(page, kSample);
-  await page.waitForFunction(() => document.querySelector('#SectionTableView tbody').rows.length === 15);
-  const place = () => page.$eval('#SectionTableView tbody th', (head) => head.getBoundingClientRect().left);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
+  const place = () => page.$eval('#TableRows th', (head) => head.getBoundingClientRect().left);
   const left = await place();
   await page.$eval('.table-scroll', (box) => { box.scrollLeft = 600; });
   assert.equal(await place(), left);
@@ -376,8 +412,8 @@ test('on a phone\'s screen the names stay in place and every control can be reac
     .map((el) => el.id || el.outerHTML.slice(0, 60)));
   assert.deepEqual(unnamed, []);
   // A tap on the current cell edits it, with the column's name for a screen reader.
-  await page.tap('#SectionTableView tbody tr:nth-child(2) > :nth-child(5)');
-  await page.tap('#SectionTableView tbody tr:nth-child(2) > :nth-child(5)');
+  await page.tap('#TableRows tr:nth-child(2) > :nth-child(5)');
+  await page.tap('#TableRows tr:nth-child(2) > :nth-child(5)');
   assert.equal(await page.$eval('#SectionTableView .cell-editor', (el) => el.getAttribute('aria-label')), 'Мощность нагрузки (кВт)');
   await page.browserContext().close();
 });

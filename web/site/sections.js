@@ -29,14 +29,21 @@ const kNumberColumns = new Set([4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16]);
 
 const view = $('SectionTableWindow');
 const grid = $('SectionTableView');
-const body = grid.tBodies[0];
+const scroller = grid.parentElement;
+// The rows in sight (and some more) are in the grid; two spacers stand for the rest, so that a
+// change or a scroll lays out a screenful of rows whatever the length of the table.
+const [topSpacer, body, bottomSpacer] = grid.tBodies;
 const limitBox = $('TableLimitBox');
+const kRowsAround = 20;
 
 let host = null;
 let table = null; // the table module, once loaded
 let loading = null;
 let columns = [];
 let rows = []; // what the module last said of each row
+const rowElements = new Map(); // the rows in the grid, by their index
+let shownRows = { from: 0, to: 0 };
+let rowHeight = 0;
 let current = { row: 0, col: 0 };
 let editing = null; // { row, col, cell, editor }
 let keepPending = false;
@@ -124,6 +131,8 @@ function showHead() {
     if (c === kName) head.className = 'name';
     return head;
   }));
+  // The widths are the style sheet's: fixed, so that rows coming into sight never move them.
+  grid.querySelector('colgroup').replaceChildren(...columns.map(() => document.createElement('col')));
 }
 
 // A row of cells as the grid pattern has them: the name is the row's header and is held in place
@@ -161,26 +170,87 @@ function paintRow(tr, data, old) {
   }
 }
 
-// What the module says now: every row again when rows came or went, else the cells that changed.
+function rowElement(r) {
+  const tr = newRow();
+  tr.dataset.row = String(r);
+  tr.setAttribute('aria-rowindex', String(r + 2));
+  paintRow(tr, rows[r], null);
+  if (r === current.row) tr.cells[current.col].tabIndex = 0;
+  rowElements.set(r, tr);
+  return tr;
+}
+
+// Rows from..to-1 in the grid: those that stay are left where they are (one may hold the editor),
+// those that go are taken out, the new ones put before and after them.
+function showRows(from, to) {
+  if (editing && (editing.row < from || editing.row >= to)) commitEditing();
+  let keptFrom = Math.max(from, shownRows.from);
+  let keptTo = Math.min(to, shownRows.to);
+  if (keptFrom >= keptTo) {
+    keptFrom = from;
+    keptTo = from;
+  }
+  for (const [r, tr] of rowElements) {
+    if (r >= keptFrom && r < keptTo) continue;
+    // The keyboard stays with the grid when the row that has it scrolls out of sight.
+    if (tr.contains(document.activeElement)) grid.focus({ preventScroll: true });
+    tr.remove();
+    rowElements.delete(r);
+  }
+  const before = document.createDocumentFragment();
+  for (let r = from; r < keptFrom; r += 1) before.append(rowElement(r));
+  body.prepend(before);
+  const after = document.createDocumentFragment();
+  for (let r = keptTo; r < to; r += 1) after.append(rowElement(r));
+  body.append(after);
+  shownRows = { from, to };
+  if (rowHeight === 0 && rowElements.size > 0) rowHeight = rowElements.values().next().value.getBoundingClientRect().height;
+  const height = rowHeight || 22;
+  topSpacer.rows[0].style.height = `${from * height}px`;
+  bottomSpacer.rows[0].style.height = `${(rows.length - to) * height}px`;
+}
+
+// The rows in sight of the table's box, and kRowsAround more on either side.
+function showRowsInSight() {
+  const height = rowHeight || 22;
+  const first = Math.floor(scroller.scrollTop / height);
+  const count = Math.ceil(scroller.clientHeight / height) + 1;
+  showRows(Math.max(0, first - kRowsAround), Math.min(rows.length, first + count + kRowsAround));
+}
+
+function forgetRows() {
+  body.replaceChildren();
+  rowElements.clear();
+  shownRows = { from: 0, to: 0 };
+}
+
+let scrollFrame = 0;
+scroller.addEventListener('scroll', () => {
+  scrollFrame ||= requestAnimationFrame(() => {
+    scrollFrame = 0;
+    showRowsInSight();
+  });
+});
+window.addEventListener('resize', () => { if (!view.hidden) showRowsInSight(); });
+
+// What the module says now: the rows in sight again when rows came or went, else the cells that
+// changed.
 function showTable(rebuild) {
   const shown = JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
   if (rebuild || shown.rows.length !== rows.length) {
     cancelEditing();
-    const fresh = document.createDocumentFragment();
-    for (const data of shown.rows) {
-      const tr = newRow();
-      paintRow(tr, data, null);
-      fresh.append(tr);
-    }
-    body.replaceChildren(fresh);
+    rows = shown.rows;
+    forgetRows();
+    current = { row: Math.max(0, Math.min(current.row, rows.length - 1)), col: current.col };
+    showRowsInSight();
   } else {
-    shown.rows.forEach((data, r) => paintRow(body.rows[r], data, rows[r]));
+    for (const [r, tr] of rowElements) paintRow(tr, shown.rows[r], rows[r]);
+    rows = shown.rows;
   }
-  rows = shown.rows;
   $('SummaryLabel').textContent = shown.summary;
+  grid.setAttribute('aria-rowcount', String(rows.length + 1));
   grid.tabIndex = rows.length === 0 ? 0 : -1;
   showFileName();
-  if (rows.length > 0) moveTo(Math.min(current.row, rows.length - 1), current.col, false);
 }
 
 function showFileName() {
@@ -189,7 +259,20 @@ function showFileName() {
   $('TableFileName').textContent = `${name ? `— ${name}` : ''}${modified ? ' *' : ''}`;
 }
 
-const cellAt = (row, col) => body.rows[row]?.cells[col] ?? null;
+const cellAt = (row, col) => rowElements.get(row)?.cells[col] ?? null;
+
+// Scrolls the table's box until the row is in sight below the column names, and shows it.
+function reveal(row) {
+  const height = rowHeight || 22;
+  const head = grid.tHead.getBoundingClientRect().height;
+  const top = row * height;
+  if (scroller.scrollTop > top) scroller.scrollTop = top;
+  else if (scroller.scrollTop < head + top + height - scroller.clientHeight) {
+    scroller.scrollTop = head + top + height - scroller.clientHeight;
+  }
+  showRowsInSight();
+  if (!rowElements.has(row)) showRows(row, row + 1);
+}
 
 // The current cell: the one that the keyboard reaches, one tab stop for the whole grid.
 function moveTo(row, col, focus = true) {
@@ -198,10 +281,12 @@ function moveTo(row, col, focus = true) {
   const c = Math.max(0, Math.min(col, kColumns - 1));
   cellAt(current.row, current.col)?.setAttribute('tabindex', '-1');
   current = { row: r, col: c };
+  if (focus) reveal(r);
   const cell = cellAt(r, c);
+  if (!cell) return;
   cell.tabIndex = 0;
   if (focus) {
-    cell.focus();
+    cell.focus({ preventScroll: true });
     cell.scrollIntoView({ block: 'nearest', inline: 'nearest' });
   }
 }
@@ -246,7 +331,7 @@ function startEditing(row, col, typed = null) {
     showError();
     return false;
   }
-  moveTo(row, col, false);
+  moveTo(row, col);
   const cell = cellAt(row, col);
   const editor = editorFor(col, spec, typed ?? rows[row].c[col]);
   editor.setAttribute('aria-label', columns[col]);
@@ -399,7 +484,7 @@ grid.addEventListener('keydown', onGridKey);
 grid.addEventListener('click', (event) => {
   const cell = event.target.closest('td, th[scope=row]');
   if (!cell || cell.contains(editing?.editor ?? null)) return;
-  const row = cell.parentElement.sectionRowIndex;
+  const row = Number(cell.parentElement.dataset.row);
   const col = cell.cellIndex;
   const again = row === current.row && col === current.col && document.activeElement === cell;
   moveTo(row, col);
@@ -408,7 +493,7 @@ grid.addEventListener('click', (event) => {
 grid.addEventListener('dblclick', (event) => {
   const cell = event.target.closest('td, th[scope=row]');
   if (cell && !cell.contains(editing?.editor ?? null)) {
-    startEditing(cell.parentElement.sectionRowIndex, cell.cellIndex);
+    startEditing(Number(cell.parentElement.dataset.row), cell.cellIndex);
   }
 });
 
@@ -595,11 +680,15 @@ function printTable() {
     return p;
   }));
   $('TablePrintModel').textContent = report.model ?? '';
+  // Every row, for once: the grid holds those in sight alone.
+  showRows(0, rows.length);
   document.body.classList.add('printing-table');
   try {
     window.print();
   } finally {
     document.body.classList.remove('printing-table');
+    forgetRows();
+    showRowsInSight();
   }
 }
 
@@ -692,6 +781,7 @@ async function openView() {
 // main view's inputs, the boxes, the storage.
 export function initSectionTable(shell) {
   host = shell;
+  for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = kColumns;
   host.guardTextInput(limitBox);
   return { open: openView };
 }
