@@ -61,13 +61,25 @@ function loadScript(src) {
   });
 }
 
-// A module that traps or aborts is never called again; the view's next use starts a new one from
-// what the storage kept.
+// A module that traps or aborts (its memory can no longer be trusted) is never called again: a
+// new one starts from what the storage kept, which is every change but the one being made.
+let restarting = false;
 function tableFailed(error) {
   console.error('voltdrop: the table module failed', error);
   table = null;
+  editing = null;
+  if (restarting) return;
+  restarting = true;
+  const shown = !view.hidden;
   view.hidden = true;
-  host.errorBox(host.pageTexts.moduleRestarted);
+  setTimeout(async () => {
+    try {
+      if (shown) await openView();
+      await host.errorBox(host.pageTexts.moduleRestarted);
+    } finally {
+      restarting = false;
+    }
+  });
 }
 
 async function loadTable() {
