@@ -1,32 +1,23 @@
 // The check window of the page, against the desktop's figures for the same inputs (the README's
 // example: the sample settings, 1 kW, 220 V, 100 m, 1,5 mm², copper, cos φ 1).
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, launchBrowser, menu, openPage, retype, serveSite, stored, text, value,
-  visible,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, siteAndBrowser, stored, text,
+  value, visible,
 } from './site.mjs';
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // A page whose print() only counts, since the browser's print dialog is no part of the page.
 async function openWithClipboard() {
-  const page = await openPage(browser, site.url, {
+  const page = await openPage(shared.browser, shared.site.url, {
     beforeLoad: () => {
       window.printed = 0;
       window.print = () => { window.printed += 1; };
     },
   });
-  await allowClipboard(page, site);
+  await allowClipboard(page, shared.site);
   return page;
 }
 

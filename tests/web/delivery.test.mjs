@@ -4,20 +4,11 @@ import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { KnownDevices } from 'puppeteer-core';
-import { box, launchBrowser, openPage, serveSite, siteDir, waitReady } from './site.mjs';
+import { box, openPage, serveSite, siteAndBrowser, siteDir, waitReady } from './site.mjs';
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // The controls matched by `selector` that are narrower or lower than 24 px, as "id W×H".
 const undersized = (page, selector) => page.$$eval(selector, (controls) => controls
@@ -28,11 +19,11 @@ const undersized = (page, selector) => page.$$eval(selector, (controls) => contr
 
 describe('on a phone', () => {
   test('the radio buttons, menus and dialogs are targets of at least 24 × 24 px', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await shared.browser.createBrowserContext();
     const page = await context.newPage();
     page.setDefaultTimeout(10000);
     await page.emulate(KnownDevices['Pixel 5']);
-    await page.goto(site.url);
+    await page.goto(shared.site.url);
     await waitReady(page);
     const form = '#RadioGroup1 input, .inputs input, .inputs select, .menubar button';
     assert.deepEqual(await undersized(page, form), []);
@@ -77,9 +68,9 @@ describe('compressed copies', () => {
 
   test('the page served compressed calculates', async () => {
     const sent = [];
-    site.onRequest = (file, bytes) => sent.push(path.basename(bytes));
-    const page = await openPage(browser, site.url);
-    site.onRequest = null;
+    shared.site.onRequest = (file, bytes) => sent.push(path.basename(bytes));
+    const page = await openPage(shared.browser, shared.site.url);
+    shared.site.onRequest = null;
     assert.ok(sent.includes('voltdrop.wasm.br') || sent.includes('voltdrop.wasm.gz'), sent.join());
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('Volts').textContent === '10,39');
@@ -89,7 +80,7 @@ describe('compressed copies', () => {
 
 test('a host that holds the request: the stored copy answers after 3 s', async () => {
   const own = await serveSite();
-  const page = await openPage(browser, own.url);
+  const page = await openPage(shared.browser, own.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(async () => navigator.serviceWorker.controller !== null
     && (await (await caches.open((await caches.keys())[0])).keys()).length >= 15);

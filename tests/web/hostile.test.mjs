@@ -2,24 +2,15 @@
 // that fails. Every route is the user's own (real keys, the file dialog, the browser's drag and
 // input method events through the DevTools protocol); the assertions read what the page shows.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  box, boxClosed, launchBrowser, menu, openFiles, openPage, retype, serveSite, stored, text,
-  value, waitReady,
+  box, boxClosed, menu, openFiles, openPage, retype, siteAndBrowser, stored, text, value,
+  waitReady,
 } from './site.mjs';
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
-const open = (options) => openPage(browser, site.url, options);
+const open = (options) => openPage(shared.browser, shared.site.url, options);
 const kPowerRefusal = 'Введите корректные данные в поле ввода\n мощности нагрузки';
 
 // Key rules still hold and the precision command still answers: the module lives.
@@ -76,7 +67,7 @@ describe('a text longer than the module could take', () => {
 
   test('pasted by Shift+Insert: cut at what the input holds', async () => {
     const page = await open();
-    await page.browserContext().overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.browserContext().overridePermissions(shared.site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await page.evaluate((line) => navigator.clipboard.writeText(line), kLine);
     await retype(page, 'mosh', '');
     await page.keyboard.down('Shift');
@@ -249,13 +240,13 @@ describe('settings files the storage or their names do not allow', () => {
   ];
   for (const c of kDamaged) {
     test(c.name, async () => {
-      const context = await browser.createBrowserContext();
+      const context = await shared.browser.createBrowserContext();
       const page = await context.newPage();
       await page.evaluateOnNewDocument((file, text) => {
         if (!sessionStorage.getItem('seeded')) localStorage.setItem(`voltdrop/${file}`, text);
         sessionStorage.setItem('seeded', '1');
       }, c.file, c.value);
-      await page.goto(site.url);
+      await page.goto(shared.site.url);
       if (c.says) {
         assert.equal((await box(page)).text, c.says);
         await page.keyboard.press('Enter');
@@ -271,7 +262,7 @@ describe('settings files the storage or their names do not allow', () => {
 
 test('"Выход" in a tab the user opened says how to close it', async () => {
   const page = await open();
-  await page.goto(`${site.url}#again`); // a tab with a history of its own: no script may close it
+  await page.goto(`${shared.site.url}#again`); // a tab with a history of its own: no script may close it
   await menu(page, 'N1', 'N4');
   const shown = await box(page);
   assert.equal(shown.text, 'Вкладку, открытую не страницей, браузер закрывает только сам: '

@@ -1,26 +1,17 @@
 // A calculation shared by a link: the link of one page opens the same calculation in a fresh
 // profile without touching its stored settings; a damaged or hostile fragment is only noticed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, launchBrowser, menu, openPage, retype, serveSite, stored, text, value,
-  visible,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, siteAndBrowser, stored, text,
+  value, visible,
 } from './site.mjs';
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 test('a link carries the calculation to a fresh browser and stores nothing there', async () => {
-  const page = await openPage(browser, site.url);
-  await allowClipboard(page, site);
+  const page = await openPage(shared.browser, shared.site.url);
+  await allowClipboard(page, shared.site);
   await menu(page, 'C1', 'N13');
   await box(page);
   await page.keyboard.type('3');
@@ -39,10 +30,10 @@ test('a link carries the calculation to a fresh browser and stores nothing there
   await menu(page, 'C1', 'LinkItem');
   await page.waitForSelector('#Notice:not([hidden])');
   const link = await clipboard(page);
-  assert.ok(link.startsWith(`${site.url}#`), link);
+  assert.ok(link.startsWith(`${shared.site.url}#`), link);
   await page.browserContext().close();
 
-  const other = await openPage(browser, link);
+  const other = await openPage(shared.browser, link);
   assert.deepEqual({ volts: await text(other, 'Volts'), percent: await text(other, 'Label8') }, shown);
   assert.equal(shown.percent.split(',')[1].length, 3);
   assert.deepEqual(await Promise.all(['mosh', 'len', 'Sq', 'cosp'].map((id) => value(other, id))),
@@ -51,16 +42,16 @@ test('a link carries the calculation to a fresh browser and stores nothing there
   assert.equal(await value(other, 'ComboBox1'), 'Алюминий');
   // The stored precision and defaults are the samples still.
   assert.equal(await stored(other, 'apple.kdt'), '2\r\n');
-  assert.equal(await stored(other, 'saveper.kdt'), await (await fetch(`${site.url}samples/saveper.kdt`)).text());
+  assert.equal(await stored(other, 'saveper.kdt'), await (await fetch(`${shared.site.url}samples/saveper.kdt`)).text());
   await other.browserContext().close();
 
-  const dc = await openPage(browser, `${site.url}#p=0,5&u=12&l=10&s=4&k=dc&m=0&d=1`);
+  const dc = await openPage(shared.browser, `${shared.site.url}#p=0,5&u=12&l=10&s=4&k=dc&m=0&d=1`);
   assert.equal(await dc.$eval('#Form1', (el) => el.classList.contains('dc')), true);
   assert.equal(await text(dc, 'Label11'), 'постоянного тока');
   assert.equal(await value(dc, 'voltage'), '12');
   assert.notEqual(await text(dc, 'Volts'), '');
   // A link opened over the open page: back to AC, calculated at once.
-  await dc.goto(`${site.url}#p=1&u=220&l=100&s=1,5&c=1&k=ac&n=0&m=0&d=2`);
+  await dc.goto(`${shared.site.url}#p=1&u=220&l=100&s=1,5&c=1&k=ac&n=0&m=0&d=2`);
   await dc.waitForFunction(() => document.getElementById('Volts').textContent === '10,39');
   assert.equal(await text(dc, 'Label11'), 'переменного тока');
   await dc.browserContext().close();
@@ -80,7 +71,7 @@ test('a damaged or hostile link is ignored with a notice', async () => {
     'p=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
   ];
   for (const fragment of kFragments) {
-    const page = await openPage(browser, `${site.url}#${fragment}`);
+    const page = await openPage(shared.browser, `${shared.site.url}#${fragment}`);
     assert.equal(await text(page, 'Notice'), 'Ссылка на расчёт повреждена; страница открыта как обычно.', fragment);
     assert.equal(await visible(page, 'Notice'), true, fragment);
     assert.equal(await value(page, 'mosh'), '1', fragment);

@@ -5,26 +5,17 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
-import { captionsFile, launchBrowser, openPage, serveSite } from './site.mjs';
+import { test } from 'node:test';
+import { captionsFile, openPage, siteAndBrowser } from './site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const sources = path.resolve(here, '../../web/site');
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 test('the page shows each caption of the table under its id, and no other', async () => {
   const captions = JSON.parse(readFileSync(captionsFile, 'utf8'));
-  const page = await openPage(browser, site.url);
+  const page = await openPage(shared.browser, shared.site.url);
   const { shown, missing, extra } = await page.evaluate((table) => {
     // What the user sees (or a screen reader says) for the element of an id.
     const seen = (id) => {
@@ -72,7 +63,7 @@ test('no Russian text in the page\'s script or markup sources outside the writte
 
 test('the installed app takes its names from the table', async () => {
   const captions = JSON.parse(readFileSync(captionsFile, 'utf8'));
-  const manifest = await (await fetch(new URL('manifest.webmanifest', site.url))).json();
+  const manifest = await (await fetch(new URL('manifest.webmanifest', shared.site.url))).json();
   assert.equal(manifest.name, captions['page-appTitle']);
   assert.equal(manifest.short_name, captions.Form1);
   assert.equal(manifest.description, captions['page-description']);

@@ -4,24 +4,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-  box, boxClosed, focused, launchBrowser, menu, openPage, retype, serveSite, siteDir, stored, text,
-  value, visible, waitReady,
+  box, boxClosed, focused, menu, openPage, retype, serveSite, siteAndBrowser, siteDir, stored,
+  text, value, visible, waitReady,
 } from './site.mjs';
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
-const open = (options) => openPage(browser, site.url, options);
+const open = (options) => openPage(shared.browser, shared.site.url, options);
 
 // The texts of the desktop program's own tests (tests/calc/CalculationRequestTest.cpp).
 const kRequests = [
@@ -377,7 +368,7 @@ describe('settings storage', () => {
 
   test('with the network up, the next visit shows what the host serves now', async () => {
     const own = await serveSite();
-    const page = await openPage(browser, own.url);
+    const page = await openPage(shared.browser, own.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     await page.reload();
@@ -405,7 +396,7 @@ describe('settings storage', () => {
 
   test('after one visit the page opens and calculates with the network off', async () => {
     const own = await serveSite();
-    const page = await openPage(browser, own.url);
+    const page = await openPage(shared.browser, own.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(async () => {
       const names = await caches.keys();

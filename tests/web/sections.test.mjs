@@ -8,9 +8,9 @@ import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, launchBrowser, menu, openPage, retype, serveSite, stored, text,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, siteAndBrowser, stored, text,
   visible,
 } from './site.mjs';
 
@@ -22,21 +22,12 @@ const kInputs = 11;
 const C = { name: 0, fedFrom: 1, kind: 2, power: 4, length: 6, section: 7, cosPhi: 9, limit: 10 };
 const R = { current: 11, volts: 12, percent: 13, sum: 14, verdict: 15, smallest: 16 };
 
-let browser;
-let site;
-before(async () => {
-  site = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = siteAndBrowser();
 
 // A page whose downloads and print() are only recorded: neither the browser's download bar nor
 // its print dialog is part of the page.
 async function openTablePage(options = {}) {
-  const page = await openPage(browser, site.url, {
+  const page = await openPage(shared.browser, shared.site.url, {
     beforeLoad: (extra) => {
       window.printed = [];
       window.print = () => {
@@ -61,7 +52,7 @@ async function openTablePage(options = {}) {
     beforeLoadArgs: [options.extra ?? ''],
   });
   await page.setViewport(options.viewport ?? { width: 1300, height: 900 });
-  await allowClipboard(page, site);
+  await allowClipboard(page, shared.site);
   return page;
 }
 

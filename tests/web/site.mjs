@@ -5,6 +5,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -95,6 +96,21 @@ export function launchBrowser() {
     headless: true,
     args: ['--no-sandbox', '--headless=new', '--lang=en-US', '--disable-gpu'],
   });
+}
+
+// The site served and the browser launched once for the tests of a file, and both closed after
+// them: `shared.site` and `shared.browser` while the tests run.
+export function siteAndBrowser() {
+  const shared = { site: null, browser: null };
+  before(async () => {
+    shared.site = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
 }
 
 // A page in a fresh profile (empty storage), opened and ready for input.
