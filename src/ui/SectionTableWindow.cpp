@@ -378,6 +378,11 @@ void TSectionTableWindow::ToMainClick() {
   PutRowIntoMainWindow(main_, model_.Table().Rows[static_cast<std::size_t>(row)]);
 }
 
+void TSectionTableWindow::FollowPrecision(const std::string& precisionText) {
+  if (precisionText == model_.Settings().PrecisionText) return;
+  model_.SetSettings(TTableSettings{model_.Settings().Limit, precisionText});
+}
+
 void TSectionTableWindow::CommitLimit() {
   // The refusal box takes the focus from the limit box, which ends its typing once more.
   if (committing_) return;

@@ -57,6 +57,8 @@ class TSectionTableWindow : public TForm {
   void SaveFile(const std::string& name);
   // The printed report of what the window shows.
   QString Report() const;
+  // The main window's precision changed: the results are the main window's texts, in its decimals.
+  void FollowPrecision(const std::string& precisionText);
   // Asks about unsaved changes: Yes saves (a cancelled save keeps them), No lets them go; false
   // keeps the window, and the program when it is leaving.
   bool ChangesSettled();

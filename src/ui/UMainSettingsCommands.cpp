@@ -5,6 +5,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "settings/PrecisionCommand.h"
+#include "ui/SectionTableWindow.h"
 #include "ui/UMain.h"
 #include "ui/USave.h"
 
@@ -44,6 +45,7 @@ void TForm1::N11Click() {
 void TForm1::N13Click() {
   TPrecisionBoxes boxes(*this);
   RunPrecisionCommand(boxes, PrecisionList, Calc.PrecisionText);
+  if (SectionTableWindow != nullptr) SectionTableWindow->FollowPrecision(Calc.PrecisionText);
 }
 
 }  // namespace vd

@@ -208,6 +208,18 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Cell(0, Col(C::tcFedFrom)).size(), 4096);
   }
 
+  // The results are the main window's texts: a new precision there shows in the table at once.
+  void followsTheMainWindowsPrecision() {
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Keys(QStringLiteral("\r"));
+    QCOMPARE(Cell(0, Col(R::rcDropPercent)), QStringLiteral("4,72"));
+    responder_->AnswerInput("3");
+    Form1->N13->trigger();
+    QCOMPARE(Cell(0, Col(R::rcDropPercent)), QStringLiteral("4,724"));
+    QCOMPARE(Cell(0, Col(R::rcSumPercent)), QStringLiteral("4,724"));
+  }
+
   // By keyboard alone: a source, a board fed from it, a load fed from the board.
   void threeLevelsByKeyboard() {
     OpenTableWindow();

@@ -175,6 +175,13 @@ test('a three-level table by keyboard alone, under the main window\'s key rules'
   await page.keyboard.type('x-2a2,0,');
   await page.keyboard.press('Enter');
   assert.equal(await cell(page, 2, 5), '22,0');
+  // The results are the main view's texts: its new precision shows at once.
+  await menu(page, 'C1', 'N13');
+  await box(page);
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.match(await cell(page, 0, R.percent), /^\d+,\d{3}$/);
   // A word cell offers only its words.
   await clickCell(page, 2, C.kind);
   await page.keyboard.press('Enter');

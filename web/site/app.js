@@ -635,7 +635,10 @@ $('Button1').addEventListener('click', async () => {
   }
 });
 
-command('N13', () => call('vd_precision'));
+command('N13', async () => {
+  await call('vd_precision');
+  sectionTable.followPrecision();
+});
 
 command('N6', () => {
   $('Form2').hidden = !$('Form2').hidden;
@@ -857,6 +860,7 @@ async function openLink() {
     notice(pageTexts.linkRefused);
     return;
   }
+  sectionTable.followPrecision();
   if (link.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(link.ac);
   link.texts.forEach((text, field) => { if (text != null) inputs[field].value = text; });
   radios[link.connection].checked = true;
@@ -917,7 +921,10 @@ $('OpenFiles').addEventListener('change', async (event) => {
     await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
       + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
   }
-  if (taken.size > refused.length) await call('vd_reload_settings');
+  if (taken.size > refused.length) {
+    await call('vd_reload_settings');
+    sectionTable.followPrecision();
+  }
 });
 
 // A link opened over the page that is open already.

@@ -795,5 +795,12 @@ export function initSectionTable(shell) {
   host = shell;
   for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = kColumns;
   host.guardTextInput(limitBox);
-  return { open: openView };
+  return { open: openView, followPrecision };
+}
+
+// The results are the main view's texts: a new precision there shows in the table at once.
+function followPrecision() {
+  if (!table) return;
+  tableCall('vd_table_open', [host.precision()]);
+  if (!view.hidden) showTable(false);
 }
