@@ -166,6 +166,8 @@ inline constexpr TNamedText kCheckRows[] = {
 inline constexpr const char* kCheckLengthCaption[] = {"Наибольшая длина при ", " мм²:"};
 // The same caption while there is no request, and so no section, to name.
 inline constexpr const char* kCheckLengthCaptionBare = "Наибольшая длина:";
+// The desktop's print preview of the check's report; the page has the browser's print dialog.
+inline constexpr const char* kCheckPrintTitle = "Печать отчёта";
 
 // The buttons: caption and the name a screen reader says.
 struct TButtonText {

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "platform/qt/Fonts.h"
+#include "texts/WindowTexts.h"
 
 namespace vd {
 
@@ -26,7 +27,7 @@ void PrintReportText(QPrinter& printer, const QString& text) {
 void PreviewAndPrintReport(QWidget* parent, const QString& text) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QStringLiteral("Печать отчёта"));
+  preview.setWindowTitle(QString::fromUtf8(texts::kCheckPrintTitle));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                    [&text](QPrinter* target) { PrintReportText(*target, text); });
   preview.exec();
