@@ -10,8 +10,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, siteAndBrowser, stored, text,
-  visible,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, serveSite, siteAndBrowser,
+  stored, text, visible,
 } from './site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -387,6 +387,18 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   await press(page, 'Control+KeyP');
   assert.equal((await page.evaluate(() => window.printed))[0].rows, 300);
   assert.ok((await inGrid()).length < 100);
+  await page.browserContext().close();
+});
+
+test('before its first opening the view needs the site, and says so without it', async () => {
+  const own = await serveSite();
+  const page = await openPage(shared.browser, own.url);
+  await own.close();
+  await menu(page, 'C1', 'SectionTableItem');
+  assert.match((await box(page)).text, /^Таблицу участков не удалось загрузить/);
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.equal(await visible(page, 'SectionTableWindow'), false);
   await page.browserContext().close();
 });
 

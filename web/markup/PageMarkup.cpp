@@ -120,7 +120,7 @@ class TMarkup {
          {"page-appTitle", "page-moduleRestarted", "page-closeTab", "page-moduleLost",
           "page-filesTaken", "page-filesLeft", "page-filesNamed", "page-linkCopied",
           "page-linkShown", "page-linkRefused", "page-tableNotKept", "page-tableDamaged",
-          "page-tableFile", "page-tableSaveQuestion"}) {
+          "page-tableFile", "page-tableSaveQuestion", "page-tableUnreachable"}) {
       scriptTexts_.push_back(name);
     }
     parts_["menubar"] = [] { return MenuBar(); };

@@ -768,8 +768,10 @@ async function openView() {
     try {
       damaged = await loading;
     } catch (error) {
+      // Its files come when the view first opens (the service worker stores them then): without
+      // the network then, they are not there yet.
       console.error('voltdrop: the table module cannot start', error);
-      await host.errorBox(host.pageTexts.moduleLost);
+      await host.errorBox(error instanceof Event ? host.pageTexts.tableUnreachable : host.pageTexts.moduleLost);
       return;
     }
     if (tableCall('vd_table_open', [host.precision()]) === 0 || damaged) {
