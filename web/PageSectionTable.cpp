@@ -159,6 +159,8 @@ std::string TPageSectionTable::EditorJson(int row, int column) const {
   }
   out += ",\"item\":" +
          std::to_string(IsWordColumn(input) ? MatchingItem(input, cells.Text(input)) : -1);
+  out += ",\"keys\":";
+  out += IsNumberColumn(input) ? "true" : "false";
   return out + "}";
 }
 

@@ -32,9 +32,9 @@ class TPageSectionTable {
   std::string ViewJson() const;
   // The columns' names, the inputs' then the shown results'.
   static std::string ColumnsJson();
-  // A cell's editor: {"type": "text" | "number" | "list" | "words", "items": [...], "item": n}.
-  // Lists offer items and take any text; words take only their items (item: the one the cell
-  // means, -1 for none).
+  // A cell's editor: {"type": "text" | "number" | "list" | "words", "items": [...], "item": n,
+  // "keys": whether typed keys go through the column's rule}. Lists offer items and take any
+  // text; words take only their items (item: the one the cell means, -1 for none).
   std::string EditorJson(int row, int column) const;
   // The printed report's lines: {"title", "file", "settings", "summary", "model"}.
   std::string ReportJson() const;

@@ -306,22 +306,25 @@ function moveTo(row, col, focus = true) {
 // ---- Editing a cell, as the desktop window's delegate does: a word list takes only its words,
 // the other lists offer their items, number cells take keys under their column's rule.
 
-function editorFor(col, spec, text) {
-  if (spec.type === 'words') {
+// What the module offers for a cell's editing (PageSectionTable.h); null after a failed call.
+const editorOffer = (row, col) => JSON.parse(tableText('vd_table_editor', [row, col]) || 'null');
+
+function editorFor(col, offer, text) {
+  if (offer.type === 'words') {
     const select = document.createElement('select');
-    select.append(...spec.items.map((item) => new Option(item, item)));
-    select.selectedIndex = spec.item;
+    select.append(...offer.items.map((item) => new Option(item, item)));
+    select.selectedIndex = offer.item;
     return select;
   }
   const input = document.createElement('input');
   input.type = 'text';
   input.autocomplete = 'off';
   input.spellcheck = false;
-  if (spec.type === 'list') {
-    $('TableCellItems').replaceChildren(...spec.items.map((item) => new Option('', item)));
+  if (offer.type === 'list') {
+    $('TableCellItems').replaceChildren(...offer.items.map((item) => new Option('', item)));
     input.setAttribute('list', 'TableCellItems');
   }
-  if (col !== kName && col !== 1) {
+  if (offer.keys) {
     input.inputMode = 'decimal';
     input.dataset.kind = String(kTableCellInput + col);
     host.guardTextInput(input);
@@ -338,14 +341,14 @@ function editorFor(col, spec, text) {
 function startEditing(row, col, typed = null) {
   if (col >= kInputColumns || host.busy() || !table) return false;
   commitEditing();
-  const spec = JSON.parse(tableText('vd_table_editor', [row, col]) || 'null');
-  if (!spec) {
+  const offer = editorOffer(row, col);
+  if (!offer) {
     showError();
     return false;
   }
   moveTo(row, col);
   const cell = cellAt(row, col);
-  const editor = editorFor(col, spec, typed ?? rows[row].c[col]);
+  const editor = editorFor(col, offer, typed ?? rows[row].c[col]);
   editor.setAttribute('aria-label', columns[col]);
   editor.className = 'cell-editor';
   editing = { row, col, cell, editor };
@@ -440,17 +443,18 @@ function onEditorKey(event) {
 function typeIntoCell(event) {
   const { row, col } = current;
   if (col >= kInputColumns) return;
-  if (col === kName || col === 1) {
+  const offer = editorOffer(row, col);
+  if (!offer) return;
+  if (offer.type === 'words') {
+    startEditing(row, col);
+    return;
+  }
+  if (!offer.keys) {
     startEditing(row, col, event.key);
     return;
   }
   const outcome = host.keyOutcome(kTableCellInput + col, event, '');
   if (outcome == null || outcome === 0) return;
-  const words = rows[row] && col !== kLimit && [2, 3, 8].includes(col);
-  if (words) {
-    startEditing(row, col);
-    return;
-  }
   startEditing(row, col, outcome < 0 ? event.key : String.fromCharCode(outcome & 0xff));
 }
 
