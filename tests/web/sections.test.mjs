@@ -67,16 +67,16 @@ async function openFile(page, file) {
 }
 
 const cells = (page) => page.$$eval('#TableRows tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
-const cell = (page, row, col) => page.$eval(`#TableRows tr[data-row="${row}"] > :nth-child(${col + 1})`, (el) => el.textContent);
+const cell = (page, row, col) => page.$eval(`#TableRows tr[aria-rowindex="${row + 2}"] > :nth-child(${col + 1})`, (el) => el.textContent);
 const rowNamed = async (page, name) => (await cells(page)).findIndex((row) => row[C.name] === name);
 const summary = (page) => text(page, 'SummaryLabel');
 const focusedCell = (page) => page.evaluate(() => {
   const el = document.activeElement.closest('td, th');
-  return el ? [Number(el.parentElement.dataset.row), el.cellIndex] : null;
+  return el ? [Number(el.parentElement.getAttribute('aria-rowindex')) - 2, el.cellIndex] : null;
 });
 
 async function clickCell(page, row, col) {
-  await page.click(`#TableRows tr[data-row="${row}"] > :nth-child(${col + 1})`);
+  await page.click(`#TableRows tr[aria-rowindex="${row + 2}"] > :nth-child(${col + 1})`);
 }
 
 // Types into a cell as a user does: a click on it, then Enter to edit it with its text selected.
@@ -248,7 +248,7 @@ test('rows: delete asks when others are fed from the row, move, and "В глав
   await boxClosed(page);
   assert.equal((await cells(page)).length, 14);
   assert.equal(await cell(page, feeder, R.verdict), 'Нет участка «ЩР-1»');
-  assert.match(await page.$eval(`#TableRows tr[data-row="${feeder}"]`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
+  assert.match(await page.$eval(`#TableRows tr[aria-rowindex="${feeder + 2}"]`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
 
   await press(page, 'Alt+ArrowUp');
   assert.equal(await cell(page, feeder - 1, C.name), 'Розетки кухни');
@@ -364,7 +364,7 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   await openView(page);
   await openFile(page, file);
   await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '301');
-  const inGrid = () => page.$$eval('#TableRows tr', (rows) => rows.map((row) => Number(row.dataset.row)));
+  const inGrid = () => page.$$eval('#TableRows tr', (rows) => rows.map((row) => Number(row.getAttribute('aria-rowindex')) - 2));
   assert.ok((await inGrid()).length < 100, `${(await inGrid()).length} rows in the grid`);
   await press(page, 'Control+End');
   assert.deepEqual(await focusedCell(page), [299, 16]);
@@ -383,7 +383,7 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   assert.deepEqual(await focusedCell(page), [0, 0]);
   // The rows scrolled into sight come into the grid.
   await page.$eval('.table-scroll', (box) => { box.scrollTop = box.scrollHeight / 2; });
-  await page.waitForFunction(() => document.querySelector('#TableRows tr[data-row="150"]'));
+  await page.waitForFunction(() => document.querySelector('#TableRows tr[aria-rowindex="152"]'));
   await press(page, 'Control+KeyP');
   assert.equal((await page.evaluate(() => window.printed))[0].rows, 300);
   assert.ok((await inGrid()).length < 100);

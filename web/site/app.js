@@ -26,10 +26,12 @@ const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
 // crosses into the module.
 const kTextLimit = 32767;
-// The layers of key handling of each kind of input (TPageInput); a cell of the table of sections
-// names its kind itself.
+// The layers of key handling of each kind of input (TPageInput); the inputs of the table of
+// sections are given their kinds by its view (setInputKind).
 const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
-const inputKind = (input) => (input.dataset.kind != null ? Number(input.dataset.kind) : kInputKinds[input.dataset.input]);
+const givenKinds = new WeakMap();
+const setInputKind = (input, kind) => givenKinds.set(input, kind);
+const inputKind = (input) => givenKinds.get(input) ?? kInputKinds[input.dataset.input];
 
 let module = null;
 let busy = false;
@@ -767,6 +769,7 @@ const sectionTable = initSectionTable({
   kDamaged,
   keepModuleFile,
   keyOutcome,
+  setInputKind,
   onKeyDown,
   guardTextInput,
   refuseDrop,

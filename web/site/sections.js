@@ -42,10 +42,11 @@ let loading = null;
 let columns = [];
 let rows = []; // what the module last said of each row
 const rowElements = new Map(); // the rows in the grid, by their index
+const rowIndex = new WeakMap(); // and their indexes, by the rows
 let shownRows = { from: 0, to: 0 };
 let rowHeight = 0;
 let current = { row: 0, col: 0 };
-let editing = null; // { row, col, cell, editor }
+let editing = null; // { row, col, cell, editor, keys: whether its keys go through a rule }
 let keepPending = false;
 let keepRefused = false;
 
@@ -184,7 +185,7 @@ function paintRow(tr, data, old) {
 
 function rowElement(r) {
   const tr = newRow();
-  tr.dataset.row = String(r);
+  rowIndex.set(tr, r);
   tr.setAttribute('aria-rowindex', String(r + 2));
   paintRow(tr, rows[r], null);
   if (r === current.row) tr.cells[current.col].tabIndex = 0;
@@ -326,7 +327,7 @@ function editorFor(col, offer, text) {
   }
   if (offer.keys) {
     input.inputMode = 'decimal';
-    input.dataset.kind = String(kTableCellInput + col);
+    host.setInputKind(input, kTableCellInput + col);
     host.guardTextInput(input);
   } else {
     input.addEventListener('dragover', host.refuseDrop);
@@ -351,7 +352,7 @@ function startEditing(row, col, typed = null) {
   const editor = editorFor(col, offer, typed ?? rows[row].c[col]);
   editor.setAttribute('aria-label', columns[col]);
   editor.className = 'cell-editor';
-  editing = { row, col, cell, editor };
+  editing = { row, col, cell, editor, keys: offer.keys };
   cell.replaceChildren(editor);
   editor.addEventListener('keydown', onEditorKey);
   editor.addEventListener('blur', () => { if (editing?.editor === editor) commitEditing(); });
@@ -435,7 +436,7 @@ function onEditorKey(event) {
       break;
   }
   if (commandFor(event)) return; // the view's commands, below
-  if (event.currentTarget.dataset.kind) host.onKeyDown(event);
+  if (editing?.keys) host.onKeyDown(event);
 }
 
 // A key typed on a cell that is not being edited starts its editing with that key alone, under
@@ -500,7 +501,7 @@ grid.addEventListener('keydown', onGridKey);
 grid.addEventListener('click', (event) => {
   const cell = event.target.closest('td, th[scope=row]');
   if (!cell || cell.contains(editing?.editor ?? null)) return;
-  const row = Number(cell.parentElement.dataset.row);
+  const row = rowIndex.get(cell.parentElement);
   const col = cell.cellIndex;
   const again = row === current.row && col === current.col && document.activeElement === cell;
   moveTo(row, col);
@@ -509,7 +510,7 @@ grid.addEventListener('click', (event) => {
 grid.addEventListener('dblclick', (event) => {
   const cell = event.target.closest('td, th[scope=row]');
   if (cell && !cell.contains(editing?.editor ?? null)) {
-    startEditing(Number(cell.parentElement.dataset.row), cell.cellIndex);
+    startEditing(rowIndex.get(cell.parentElement), cell.cellIndex);
   }
 });
 
@@ -747,7 +748,6 @@ async function commitLimit() {
   showTable(false);
 }
 
-limitBox.dataset.kind = String(kTableCellInput + kLimit);
 limitBox.addEventListener('keydown', (event) => {
   if (event.key === 'Enter') {
     event.preventDefault();
@@ -800,6 +800,7 @@ async function openView() {
 export function initSectionTable(shell) {
   host = shell;
   for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = kColumns;
+  host.setInputKind(limitBox, kTableCellInput + kLimit);
   host.guardTextInput(limitBox);
   return { open: openView, followPrecision };
 }
