@@ -722,6 +722,15 @@ guardTextInput($('LimitBox'));
 
 const reportText = () => callSync('vd_check_report', [], 'string') ?? '';
 
+// Bytes handed to the browser as a file it saves under the name.
+function download(bytes, name, type) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
 async function copyText(text) {
   try {
     await navigator.clipboard.writeText(text);
@@ -779,6 +788,7 @@ const sectionTable = initSectionTable({
   focusMain: () => inputs[0].focus(),
   notice,
   copyText,
+  download,
   messageBox,
   errorBox,
   pageTexts,
@@ -875,12 +885,7 @@ async function openLink() {
 command('N17', () => {
   for (const name of kFiles) {
     const bytes = fileBytes(name);
-    if (bytes == null) continue;
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    if (bytes != null) download(bytes, name, 'application/octet-stream');
   }
 });
 

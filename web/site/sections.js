@@ -632,14 +632,6 @@ async function toMainView() {
   await host.putIntoMain(JSON.parse(inputs));
 }
 
-function download(bytes, name) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/csv;charset=utf-8' }));
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-}
-
 // Save as: the CSV of the command, downloaded under the table's name. Its bytes come
 // from the module's file: a text would lose the byte order mark that tells a spreadsheet UTF-8.
 function saveAs() {
@@ -650,7 +642,7 @@ function saveAs() {
   const csv = table.FS.readFile(kSavedFile);
   table.FS.unlink(kSavedFile);
   const name = tableText('vd_table_file_name') || host.pageTexts.tableFile;
-  download(csv, name);
+  host.download(csv, name, 'text/csv;charset=utf-8');
   tableCall('vd_table_saved', [name]);
   keepTableFile(kSettingsFile);
   showFileName();
