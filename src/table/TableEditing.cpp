@@ -108,6 +108,29 @@ std::string FreeSectionName(const TSectionTable& table) {
   }
 }
 
+TSectionRow RowFedFrom(TSectionRow row, const TSectionRow& feeder) {
+  row.Text(C::tcFedFrom) = feeder.Text(C::tcName);
+  const std::optional<bool> ac = ReadKind(feeder.Text(C::tcKind));
+  if (!ac || ReadKind(row.Text(C::tcKind)) == ac) return row;
+  row.Text(C::tcKind) = std::string(KindWord(*ac));
+  row.Text(C::tcVoltage) = feeder.Text(C::tcVoltage);
+  for (const C column : {C::tcConnection, C::tcCosPhi}) {
+    row.Text(column) = *ac ? feeder.Text(column) : std::string();
+  }
+  return row;
+}
+
+std::optional<std::string> OneCellOfPaste(std::string_view text) {
+  for (const std::string_view end : {"\r\n", "\n", "\r"}) {
+    if (text.ends_with(end)) {
+      text.remove_suffix(end.size());
+      break;
+    }
+  }
+  if (text.find_first_of("\t\r\n") != std::string_view::npos) return std::nullopt;
+  return std::string(text);
+}
+
 std::string DeleteQuestion(const TSectionTable& table, const TTableTree& tree, int row) {
   const std::size_t fed = tree.Children(row).size();
   if (fed == 0) return {};

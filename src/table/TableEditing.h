@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,17 @@ std::vector<std::string> FeederItems(const TSectionTable& table, int row);
 
 // "Участок 1", "Участок 2", …: the first that no row bears.
 std::string FreeSectionName(const TSectionTable& table);
+
+// A new row fed from `feeder`, the rest taken from the main window (RowOfMainInputs): the
+// feeder's name as its feeder and, where the main window holds the other kind, the feeder's kind,
+// voltage, connection and cos φ (none under direct current), since a row of one kind cannot be
+// fed from a row of the other. A feeder of no known kind leaves the rest as it is.
+TSectionRow RowFedFrom(TSectionRow row, const TSectionRow& feeder);
+
+// What a paste puts into one cell: the text without the one line break that ends a single cell
+// copied from a spreadsheet; nullopt for several cells (a tab or a line break left), which a cell
+// never holds.
+std::optional<std::string> OneCellOfPaste(std::string_view text);
 
 // The question before a row that feeds others is deleted; empty when none is fed from it.
 std::string DeleteQuestion(const TSectionTable& table, const TTableTree& tree, int row);

@@ -49,6 +49,10 @@ inline constexpr std::string_view kAcFromDc =
 // A row below a failing one: + « name of the failing row ».
 inline constexpr std::string_view kFailingFeeder = "Питается через участок с ошибкой";
 
+// A paste of several cells (a spreadsheet's block) into one cell.
+inline constexpr std::string_view kSeveralCellsPasted =
+    "Не вставлено: в буфере обмена несколько ячеек, а в ячейку вставляется одна";
+
 // Around a name in a message.
 inline constexpr std::string_view kQuoteOpen = "«";
 inline constexpr std::string_view kQuoteClose = "»";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -181,6 +182,63 @@ TEST(MainWindowRow, LeavesAloneWhatTheRowDoesNotNameAndRefusesAnUnknownKind) {
 
   row.Text(C::tcKind) = "x";
   EXPECT_THROW(MainInputsOfRow(row, U','), std::runtime_error);
+}
+
+// A row fed from a board of the other kind takes the board's kind and what goes with it; the
+// main window's power, length, section and material stay.
+TEST(TableEditing, ARowFedFromABoardTakesTheBoardsKind) {
+  TSectionRow acBoard = RowOfMainInputs(
+      TMainInputs{true, {"10", "380", "50", "16", "0,9"}, 1, TConnection::ctThreePhase}, U',');
+  acBoard.Text(C::tcName) = "ЩР";
+  TSectionRow dcBoard = RowOfMainInputs(TMainInputs{false, {"1", "24", "10", "4", ""}}, U',');
+  dcBoard.Text(C::tcName) = "ЩПТ";
+  const TSectionRow fromAc =
+      RowOfMainInputs(TMainInputs{true, {"2", "220", "30", "2,5", "0,95"}}, U',');
+  const TSectionRow fromDc =
+      RowOfMainInputs(TMainInputs{false, {"0,5", "12", "5", "1,5", ""}}, U',');
+
+  const TSectionRow dcUnderAc = RowFedFrom(fromDc, acBoard);
+  EXPECT_EQ(dcUnderAc.Text(C::tcFedFrom), "ЩР");
+  EXPECT_EQ(dcUnderAc.Text(C::tcKind), "~");
+  EXPECT_EQ(dcUnderAc.Text(C::tcVoltage), "380");
+  EXPECT_EQ(dcUnderAc.Text(C::tcConnection), "3ф");
+  EXPECT_EQ(dcUnderAc.Text(C::tcCosPhi), "0,9");
+  EXPECT_EQ(dcUnderAc.Text(C::tcPower), "0,5");
+  EXPECT_EQ(dcUnderAc.Text(C::tcSection), "1,5");
+  EXPECT_EQ(dcUnderAc.Text(C::tcMaterial), "медь");
+
+  const TSectionRow acUnderDc = RowFedFrom(fromAc, dcBoard);
+  EXPECT_EQ(acUnderDc.Text(C::tcKind), "=");
+  EXPECT_EQ(acUnderDc.Text(C::tcVoltage), "24");
+  EXPECT_EQ(acUnderDc.Text(C::tcConnection), "");
+  EXPECT_EQ(acUnderDc.Text(C::tcCosPhi), "");
+  EXPECT_EQ(acUnderDc.Text(C::tcLength), "30");
+
+  // The same kind keeps the main window's voltage and connection; a board of no known kind
+  // changes nothing but the feeder.
+  const TSectionRow acUnderAc = RowFedFrom(fromAc, acBoard);
+  EXPECT_EQ(acUnderAc.Text(C::tcVoltage), "220");
+  EXPECT_EQ(acUnderAc.Text(C::tcConnection), "1ф");
+  acBoard.Text(C::tcKind) = "x";
+  const TSectionRow underUnknown = RowFedFrom(fromDc, acBoard);
+  EXPECT_EQ(underUnknown.Text(C::tcKind), "=");
+  EXPECT_EQ(underUnknown.Text(C::tcFedFrom), "ЩР");
+}
+
+TEST(TableEditing, APasteOfSeveralCellsIsNoCellsText) {
+  const struct {
+    std::string_view pasted;
+    std::optional<std::string> cell;
+  } cases[] = {
+      {"Плита", "Плита"},          {"Плита\r\n", "Плита"},  // one cell copied from a spreadsheet
+      {"Плита\n", "Плита"},        {"", ""},
+      {"Плита\t6", std::nullopt},  {"Плита\r\nДуховка\r\n", std::nullopt},
+      {"Плита\n\n", std::nullopt}, {"а\rб", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    EXPECT_EQ(OneCellOfPaste(c.pasted), c.cell);
+  }
 }
 
 // The user's separator is a full stop here: the cells keep the table's comma all the same.
