@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace vd {
 
@@ -28,10 +29,46 @@ QString NameOf(const QComboBox& box) {
   return {};
 }
 
-class TNamedComboBoxAccessible : public QAccessibleWidget {
+// Read-only text: the current item of a box whose list is its only input. An editable box's
+// text is its text field's, its child.
+class TNamedComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TNamedComboBoxAccessible(QComboBox* box)
       : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface && !Box().isEditable()) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(int startOffset, int endOffset) const override {
+    const QString item = Box().currentText();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(item.size()));
+    const int end = endOffset < 0 ? static_cast<int>(item.size())
+                                  : std::clamp(endOffset, start, static_cast<int>(item.size()));
+    return item.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Box().currentText().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  int selectionCount() const override { return 0; }
+  void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = 0;
+  }
+  void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+  void removeSelection(int /*selectionIndex*/) override {}
+  void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+  }
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name) return NameOf(Box());

@@ -1,7 +1,10 @@
 #include "ui/SectionTableDelegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QToolTip>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +15,9 @@
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFileError.h"
+#include "ui/CellPasteFilter.h"
 #include "ui/KeyPressFilter.h"
+#include "ui/PlainToolTip.h"
 #include "ui/SectionTableModel.h"
 
 namespace vd {
@@ -21,10 +26,18 @@ namespace {
 
 using C = TTableColumn;
 
+QLineEdit* TextField(QObject* editor) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->lineEdit();
+  return qobject_cast<QLineEdit*>(editor);
+}
+
+// The text a typed key joins: a selection goes when the key is typed over it.
 std::string TextOf(QObject* sender) {
-  if (auto* combo = qobject_cast<QComboBox*>(sender)) return combo->currentText().toStdString();
-  if (auto* edit = qobject_cast<QLineEdit*>(sender)) return edit->text().toStdString();
-  return {};
+  const QLineEdit* field = TextField(sender);
+  if (field == nullptr) return {};
+  QString text = field->text();
+  if (field->hasSelectedText()) text.remove(field->selectionStart(), field->selectedText().size());
+  return text.toStdString();
 }
 
 // The column's key rule on the editor's whole text. Only the number cells are bound: a bound
@@ -92,12 +105,11 @@ QWidget* TSectionTableDelegate::createEditor(QWidget* parent, const QStyleOption
   QWidget* editor = NewEditor(parent, *column, index);
   BindCellKeys(editor, *column);
   if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setAcceptDrops(false);
-  // A longer field would make the table's file unreadable.
-  auto* field = qobject_cast<QLineEdit*>(editor);
-  if (auto* box = qobject_cast<QComboBox*>(editor); box != nullptr && box->isEditable()) {
-    field = box->lineEdit();
+  if (QLineEdit* field = TextField(editor)) {
+    // A longer field would make the table's file unreadable.
+    field->setMaxLength(static_cast<int>(kMaxFieldCharacters));
+    new TCellPasteFilter(field, [this] { emit PasteRefused(); });
   }
-  if (field != nullptr) field->setMaxLength(static_cast<int>(kMaxFieldCharacters));
   editor->setAccessibleName(
       index.model()->headerData(index.column(), Qt::Horizontal, Qt::AccessibleTextRole).toString());
   return editor;
@@ -119,6 +131,7 @@ void TSectionTableDelegate::setEditorData(QWidget* editor, const QModelIndex& in
   box->setCurrentIndex(
       MatchingItem(*TSectionTableModel::InputColumn(index.column()), text.toStdString()));
 }
+
 void TSectionTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                          const QModelIndex& index) const {
   QString text;
@@ -130,6 +143,18 @@ void TSectionTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* mo
     text = box->currentText();
   }
   Application->Guard([&] { model->setData(index, text, Qt::EditRole); });
+}
+
+// The row's mark, as plain text: a name is no markup.
+bool TSectionTableDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                      const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& index) {
+  if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip) return false;
+  const QString text = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+  const QRect cell = view->visualRect(index);
+  QToolTip::showText(event->globalPos(), PlainToolTip(text), view->viewport(), cell);
+  event->setAccepted(!text.isEmpty());
+  return true;
 }
 
 }  // namespace vd

@@ -10,6 +10,7 @@ namespace vd {
 // window's lists and the drop-down boxes' rule; the allowed drop takes the check window's. The
 // table's numbers always have the decimal comma, so the rules run with the comma as separator.
 // "Питается от" offers the other rows' names, the kind, connection and material the core's words.
+// A cell takes one cell's text from a paste (CellPasteFilter.h); its tooltip is plain text.
 class TSectionTableDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -21,6 +22,12 @@ class TSectionTableDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
+
+ signals:
+  // A paste of several cells was refused: the editor is left as it was.
+  void PasteRefused() const;
 };
 
 }  // namespace vd

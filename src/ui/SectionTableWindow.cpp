@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
@@ -32,6 +34,7 @@
 #include "table/TableTexts.h"
 #include "table/TableTsv.h"
 #include "texts/WindowTexts.h"
+#include "ui/EditorShortcuts.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/SectionTableDelegate.h"
 #include "ui/SectionTablePrinting.h"
@@ -49,6 +52,7 @@ constexpr int kGap = 8;
 constexpr int kWidth = 1180;
 constexpr int kHeight = 600;
 constexpr const char* kDefaultLimit = "5";
+constexpr int kMessageTime = 10000;  // ms
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -155,7 +159,8 @@ QAction* TSectionTableWindow::AddCommand(QMenu* menu, const char* caption, const
                                          std::function<void()> handler) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setShortcut(keys);
-  // The shortcuts hold wherever the focus is in the window, in a cell's editor too.
+  // The shortcuts hold wherever the focus is in the window, in a cell's editor too, but for
+  // the keys that the editors use (BindEvents).
   item->setShortcutContext(Qt::WindowShortcut);
   connect(item, &QAction::triggered, this, Guarded(std::move(handler)));
   return item;
@@ -167,6 +172,7 @@ void TSectionTableWindow::BuildMenu() {
       {"SaveAsItem", &SaveAsItem, [this] { SaveAsClick(); }},
       {"CopyItem", &CopyItem, [this] { CopyClick(); }},
       {"PrintItem", &PrintItem, [this] { PrintClick(); }},
+      // The close drops a typed limit and asks about a committed cell (FormClose).
       {"CloseItem", &CloseItem, [this] { Close(); }},
       {"AddItem", &AddItem, [this] { AddClick(); }},
       {"AddFedItem", &AddFedItem, [this] { AddFedClick(); }},
@@ -186,7 +192,13 @@ void TSectionTableWindow::BuildMenu() {
         continue;
       }
       const TCommandBinding& binding = BindingNamed(bindings, command.name);
-      *binding.item = AddCommand(menu, command.caption, DesktopKeys(command), binding.handler);
+      std::function<void()> handler = binding.handler;
+      if (binding.item != &CloseItem) {
+        handler = [this, handler] {
+          if (CommitEdits()) handler();
+        };
+      }
+      *binding.item = AddCommand(menu, command.caption, DesktopKeys(command), std::move(handler));
     }
   }
 }
@@ -207,7 +219,11 @@ void TSectionTableWindow::BuildControls() {
 
   View = new TSectionTableView(client);
   View->setModel(&model_);
-  View->setItemDelegate(new TSectionTableDelegate(View));
+  auto* delegate = new TSectionTableDelegate(View);
+  View->setItemDelegate(delegate);
+  connect(delegate, &TSectionTableDelegate::PasteRefused, this, Guarded([this] {
+            statusBar()->showMessage(Q(std::string(kSeveralCellsPasted)), kMessageTime);
+          }));
   View->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   View->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -248,11 +264,31 @@ void TSectionTableWindow::BindEvents() {
   connect(LimitBox->lineEdit(), &QLineEdit::editingFinished, this,
           Guarded([this] { CommitLimit(); }));
   connect(LimitBox, &QComboBox::activated, this, Guarded([this] { CommitLimit(); }));
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), LimitBox);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, Guarded([this] {
+            ShowLimit();
+            LimitBox->lineEdit()->selectAll();
+          }));
+  // Deleting a word, opening a list, stepping through the limits: an editor's keys while it
+  // is edited; the rows are deleted and moved from the grid.
+  new TEditorShortcuts(this, {DeleteItem, UpItem, DownItem}, [this] {
+    const QWidget* focus = QApplication::focusWidget();
+    return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus);
+  });
   connect(&model_, &TSectionTableModel::ModifiedChanged, this, Guarded([this] { ShowTitle(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
 }
 
+// A window no longer whole takes no commit from the limit box losing the focus.
+TSectionTableWindow::~TSectionTableWindow() {
+  LimitBox->lineEdit()->disconnect(this);
+  LimitBox->disconnect(this);
+}
+
 void TSectionTableWindow::FormClose(TCloseAction& action) {
+  // Before the question takes the focus from the limit box, which would commit it.
+  ShowLimit();
   if (!ChangesSettled()) {
     action = TCloseAction::caNone;
     return;
@@ -266,6 +302,7 @@ void TSectionTableWindow::FormDestroy() {
 }
 
 bool TSectionTableWindow::ChangesSettled() {
+  View->CommitEdit();
   if (!model_.Modified()) return true;
   if (Ask(*this, texts::kSectionTableSaveQuestion) != TModalResult::mrYes) return true;
   return SaveAsClick();
@@ -327,19 +364,20 @@ void TSectionTableWindow::CopyClick() {
 
 void TSectionTableWindow::PrintClick() { PreviewAndPrintSectionTable(this, Report()); }
 
-void TSectionTableWindow::AddClick() { AddRow({}); }
+void TSectionTableWindow::AddClick() { AddRow(MainWindowRow(main_)); }
 
 void TSectionTableWindow::AddFedClick() {
-  const int row = CurrentRow();
-  AddRow(row < 0 ? std::string()
-                 : model_.Table().Rows[static_cast<std::size_t>(row)].Text(C::tcName));
+  const int feeder = CurrentRow();
+  if (feeder < 0) {
+    AddClick();
+    return;
+  }
+  AddRow(RowFedFrom(MainWindowRow(main_), model_.Table().Rows[static_cast<std::size_t>(feeder)]));
 }
 
 // After the current row, its name ready to be typed over.
-void TSectionTableWindow::AddRow(const std::string& feeder) {
-  TSectionRow row = MainWindowRow(main_);
+void TSectionTableWindow::AddRow(TSectionRow row) {
   row.Text(C::tcName) = FreeSectionName(model_.Table());
-  row.Text(C::tcFedFrom) = feeder;
   const int at = CurrentRow() + 1 > 0 ? CurrentRow() + 1 : model_.rowCount();
   model_.InsertSection(at, std::move(row));
   EditCell(at, C::tcName);
@@ -383,23 +421,35 @@ void TSectionTableWindow::FollowPrecision(const std::string& precisionText) {
   model_.SetSettings(TTableSettings{model_.Settings().Limit, precisionText});
 }
 
-void TSectionTableWindow::CommitLimit() {
+bool TSectionTableWindow::CommitEdits() {
+  View->CommitEdit();
+  return CommitLimit();
+}
+
+bool TSectionTableWindow::CommitLimit() {
   // The refusal box takes the focus from the limit box, which ends its typing once more.
-  if (committing_) return;
+  if (committing_) return false;
   const QScopedValueRollback<bool> committing(committing_, true);
   const std::string text = LimitBox->currentText().toStdString();
-  if (text == model_.Settings().Limit.Text()) return;
+  if (text == model_.Settings().Limit.Text()) return true;
   const std::optional<TDropLimit> limit = ReadTableLimit(text);
   if (!limit) {
     Tell(*this, std::string(kBadLimit));
-    LimitBox->setEditText(Q(model_.Settings().Limit.Text()));
+    ShowLimit();
     LimitBox->setFocus();
     LimitBox->lineEdit()->selectAll();
-    return;
+    return false;
   }
   model_.SetSettings(TTableSettings{*limit, model_.Settings().PrecisionText});
   // The new limit holds for this window even when the file cannot take it.
   RememberSettings();
+  return true;
+}
+
+void TSectionTableWindow::ShowLimit() {
+  const QString text = Q(model_.Settings().Limit.Text());
+  LimitBox->setCurrentIndex(LimitBox->findText(text));
+  LimitBox->setEditText(text);
 }
 
 void TSectionTableWindow::EditCell(int row, TTableColumn column) {
@@ -422,7 +472,12 @@ void TSectionTableWindow::RememberSettings() {
 
 void TSectionTableWindow::ShowTitle() {
   QString title = QString::fromUtf8(texts::kSectionTableTitle);
-  if (!fileName_.empty()) title += QStringLiteral(" — ") + QFileInfo(Q(fileName_)).fileName();
+  // Qt shows a "[*]" of the name as the modified mark unless it is doubled.
+  if (!fileName_.empty()) {
+    title +=
+        QStringLiteral(" — ") +
+        QFileInfo(Q(fileName_)).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  }
   setWindowTitle(title + QStringLiteral("[*]"));
   setWindowModified(model_.Modified());
 }

@@ -28,6 +28,7 @@ class TSectionTableWindow : public TForm {
  public:
   // Form1 must exist.
   TSectionTableWindow();
+  ~TSectionTableWindow() override;
 
   QComboBox* LimitBox = nullptr;
   TSectionTableView* View = nullptr;
@@ -82,8 +83,14 @@ class TSectionTableWindow : public TForm {
   void DownClick();
   void ToMainClick();
 
-  void CommitLimit();
-  void AddRow(const std::string& feeder);
+  // Every command but the close acts on what the user sees: the cell being edited and a typed
+  // limit are committed first. False when the limit was refused (its box said why).
+  bool CommitEdits();
+  // False when the typed limit was refused.
+  bool CommitLimit();
+  // The committed limit back in its box: the ways out drop a limit typed but not committed.
+  void ShowLimit();
+  void AddRow(TSectionRow row);
   void EditCell(int row, TTableColumn column);
   int CurrentRow() const;
   void RememberSettings();

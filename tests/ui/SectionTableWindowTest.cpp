@@ -2,16 +2,22 @@
 // window, driven by keys and the mouse, read as the user sees it.
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
 #include "MainWindowFixture.h"
@@ -19,6 +25,7 @@
 #include "table/TableColumns.h"
 #include "table/TableEncoding.h"
 #include "table/TableFile.h"
+#include "table/TableMessages.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/SectionTablePrinting.h"
 #include "ui/SectionTableWindow.h"
@@ -116,6 +123,36 @@ QString PdfText(const QString& pdf) {
   if (!reader.waitForFinished(30000)) return {};
   return QString::fromUtf8(reader.readAllStandardOutput());
 }
+
+// The focused editor's text field: a one-line cell's, or an editable list's.
+QLineEdit* EditorField() {
+  QWidget* focus = QApplication::focusWidget();
+  if (auto* box = qobject_cast<QComboBox*>(focus)) return box->lineEdit();
+  return qobject_cast<QLineEdit*>(focus);
+}
+
+bool Editing() { return Window().View->indexWidget(Window().View->currentIndex()) != nullptr; }
+
+// The tooltip shown for a point of a view's viewport, as its reader sees it: a rich text's
+// letters, or the plain text.
+QString ShownToolTip(QWidget* viewport, const QPoint& at) {
+  QToolTip::hideText();
+  QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+  QCoreApplication::sendEvent(viewport, &help);
+  QLabel* tip = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QStringLiteral("qtooltip_label") && widget->isVisible()) {
+      tip = qobject_cast<QLabel*>(widget);
+    }
+  }
+  if (tip == nullptr) return {};
+  if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text())) return tip->text();
+  QTextDocument document;
+  document.setHtml(tip->text());
+  return document.toPlainText();
+}
+
+QString Status() { return Window().statusBar()->currentMessage(); }
 
 }  // namespace
 
@@ -295,6 +332,325 @@ class SectionTableWindowTest : public QObject {
     Keys(keys + u'\r');
     QCOMPARE(Cell(0, column), shown);
     QCOMPARE(responder_->Requests().size(), std::size_t{0});
+  }
+
+  // Typing into a cell, from the grid or after Tab, starts it afresh with the typed text, the
+  // list cells too; F2 and Enter edit the present text from its end.
+  void typingStartsACellAfresh_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("section list") << "ЩР-2" << Col(C::tcSection) << "16\r"
+                                  << "16";
+    QTest::newRow("voltage list") << "ЩР-2" << Col(C::tcVoltage) << "220\r"
+                                  << "220";
+    QTest::newRow("feeder list") << "Розетки кухни" << Col(C::tcFedFrom) << "ЩР-2\r"
+                                 << "ЩР-2";
+    QTest::newRow("name") << "Плита" << Col(C::tcName) << "Духовка\r"
+                          << "Духовка";
+    QTest::newRow("power") << "ЩР-2" << Col(C::tcPower) << "5\r"
+                           << "5";
+    QTest::newRow("word list: the first letter's word") << "Плита" << Col(C::tcMaterial) << "а\r"
+                                                        << "алюминий";
+    QTest::newRow("a refused key keeps the cell") << "ЩР-2" << Col(C::tcPower) << "-\r"
+                                                  << "30";
+  }
+  void typingStartsACellAfresh() {
+    QFETCH(QString, name);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    OpenTableWindow();
+    for (const bool byTab : {false, true}) {
+      QVERIFY(Window().OpenFile(kSample.toStdString()));
+      const int row = RowNamed(name);
+      Select(row, column);
+      if (byTab) {
+        // Back to the cell before, then Tab into this one: its editor opens.
+        Press(Qt::Key_F2);
+        PressTab(true);
+        PressTab();
+        QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(row, column));
+        QVERIFY(Editing());
+      }
+      Keys(keys);
+      QVERIFY2(Cell(row, column) == shown, qPrintable(Cell(row, column)));
+      QVERIFY(!Editing());
+    }
+  }
+  void f2AndEnterEditThePresentText() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    Select(board, Col(C::tcSection));
+    Press(Qt::Key_F2);
+    Keys(QStringLiteral("0\r"));
+    QCOMPARE(Cell(board, Col(C::tcSection)), QStringLiteral("60"));
+    Select(board, Col(C::tcName));
+    Press(Qt::Key_Return);
+    Keys(QStringLiteral("а\r"));
+    QCOMPARE(Cell(board, Col(C::tcName)), QStringLiteral("ЩР-2а"));
+  }
+
+  // Tab at the last input cell commits it and stays there, as Shift+Tab at the first; from the
+  // grid, Tab goes on to the window's other controls.
+  void tabStaysAtTheEndsOfTheTable() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int last = Window().View->model()->rowCount() - 1;
+    Select(last, Col(C::tcLimit));
+    Keys(QStringLiteral("4"));
+    PressTab();
+    QCOMPARE(Cell(last, Col(C::tcLimit)), QStringLiteral("4"));
+    QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(last, Col(C::tcLimit)));
+    QVERIFY(!Editing());
+    QVERIFY(Window().View->hasFocus());
+    Select(0, Col(C::tcName));
+    Press(Qt::Key_F2);
+    PressTab(true);
+    QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(0, Col(C::tcName)));
+    QVERIFY(!Editing());
+    PressTab(true);
+    QCOMPARE(QApplication::focusWidget(), Window().LimitBox);
+  }
+
+  // While a cell or the limit box is edited, its keys are the editor's: Ctrl+Delete deletes a
+  // word, Alt+Down opens the list, Alt+Up steps through the limits; no row goes or moves.
+  void anEditorKeepsItsKeys() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int kitchen = RowNamed(QStringLiteral("Розетки кухни"));
+    Select(kitchen, Col(C::tcName));
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(EditorField()->text(), QStringLiteral("кухни"));
+    Press(Qt::Key_Escape);
+    QCOMPARE(Window().View->model()->rowCount(), 15);
+    QCOMPARE(Cell(kitchen, Col(C::tcName)), QStringLiteral("Розетки кухни"));
+
+    Select(kitchen, Col(C::tcSection));
+    Press(Qt::Key_F2);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(box != nullptr);
+    Press(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(box->view()->isVisible());
+    QTest::keyClick(box->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(Cell(kitchen, Col(C::tcName)), QStringLiteral("Розетки кухни"));
+    Press(Qt::Key_Escape);
+
+    Select(kitchen, Col(C::tcName));
+    Window().LimitBox->setFocus();
+    Press(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(Cell(kitchen, Col(C::tcName)), QStringLiteral("Розетки кухни"));
+    QCOMPARE(Cell(kitchen - 1, Col(C::tcName)), QStringLiteral("ЩР-1"));
+    QVERIFY(Window().LimitBox->currentText() != QStringLiteral("5"));
+    QCOMPARE(responder_->Messages().size(), std::size_t{0});
+    // From the grid the same keys are the row commands'.
+    Select(kitchen, Col(C::tcName));
+    Press(Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(Cell(kitchen - 1, Col(C::tcName)), QStringLiteral("Розетки кухни"));
+  }
+
+  // Every command acts on what the cell being edited shows, and on a typed limit; a limit that
+  // cannot be taken is said and the command waits.
+  void commandsCommitTheOpenEdit() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int source = RowNamed(QStringLiteral("Ввод от ТП"));
+    Select(source, Col(C::tcPower));
+    Keys(QStringLiteral("50"));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Text(Form1->mosh), QStringLiteral("50"));
+    QCOMPARE(Cell(source, Col(C::tcPower)), QStringLiteral("50"));
+    QVERIFY(!Editing());
+
+    Select(source, Col(C::tcPower));
+    Keys(QStringLiteral("51"));
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\t3ф\t51\t")));
+
+    Select(source, Col(C::tcPower));
+    Keys(QStringLiteral("52"));
+    QString printed;
+    WhenModal([&printed](QWidget* modal) {
+      printed = Window().Report();
+      modal->close();
+    });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(printed.contains(QStringLiteral("52")));
+    QCOMPARE(Cell(source, Col(C::tcPower)), QStringLiteral("52"));
+
+    // A limit that cannot be committed: the box says so and nothing is copied.
+    QVERIFY(ShowAndActivate(SectionTableWindow));
+    Window().LimitBox->setFocus();
+    Window().LimitBox->lineEdit()->clear();
+    Keys(QStringLiteral("0"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    responder_->AnswerMessage(TModalResult::mrOk);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(responder_->Messages().at(0).text, std::string(kBadLimit));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Saved, then a pending 99: the close asks about it.
+    Window().SaveFile(QDir::current().filePath(QStringLiteral("pending.csv")).toStdString());
+    Select(source, Col(C::tcPower));
+    Keys(QStringLiteral("99"));
+    responder_->AnswerMessage(TModalResult::mrNo);
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(responder_->Messages().size(), std::size_t{2});
+    QCOMPARE(responder_->Messages().at(1).text, "Сохранить изменения в таблице участков?");
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+  }
+
+  // Escape in the limit box, or the close, drops a limit typed but not committed: a click in
+  // the table after Escape, or the next window, keeps the old one.
+  void aLimitTypedButNotCommittedIsDropped() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    Window().LimitBox->setFocus();
+    Window().LimitBox->lineEdit()->clear();
+    Keys(QStringLiteral("7,5"));
+    Press(Qt::Key_Escape);
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("5"));
+    TSectionTableView* view = Window().View;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(board, Col(C::tcName))).center());
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("превышает"));
+
+    Window().LimitBox->setFocus();
+    Window().LimitBox->lineEdit()->clear();
+    Keys(QStringLiteral("7,5"));
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+    QVERIFY(!ReadSetting(QStringLiteral("sections.kdt")).startsWith("7,5"));
+    OpenTableWindow();
+    QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("5"));
+  }
+
+  // No cell takes a tab or a line break from a paste: a spreadsheet's block is refused with a
+  // word, by the keys, the context menu or a drop; one copied cell goes in without its break.
+  void aPasteOfSeveralCellsIsRefused() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-1"));
+    const int kitchen = RowNamed(QStringLiteral("Розетки кухни"));
+    const QString verdict = Cell(kitchen, Col(R::rcVerdict));
+    QApplication::clipboard()->setText(QStringLiteral("ЩР-7\t24\r\nЩР-8\t30\r\n"));
+    Select(board, Col(C::tcName));
+    Press(Qt::Key_F2);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(EditorField()->text(), QStringLiteral("ЩР-1"));
+    QCOMPARE(Status(), QString::fromUtf8(kSeveralCellsPasted.data(),
+                                         static_cast<qsizetype>(kSeveralCellsPasted.size())));
+
+    // The field's own menu pastes through the same check.
+    Window().statusBar()->clearMessage();
+    QLineEdit* field = EditorField();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, field->rect().center(),
+                                field->mapToGlobal(field->rect().center()));
+    QCoreApplication::sendEvent(field, &menuEvent);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* item : menu->actions()) {
+      if (item->text().startsWith(QLineEdit::tr("&Paste"))) paste = item;
+    }
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(EditorField()->text(), QStringLiteral("ЩР-1"));
+    QVERIFY(!Status().isEmpty());
+    Keys(QStringLiteral("\r"));
+    QCOMPARE(Cell(board, Col(C::tcName)), QStringLiteral("ЩР-1"));
+    QCOMPARE(Cell(kitchen, Col(R::rcVerdict)), verdict);
+
+    // A block dropped onto the feeder's box.
+    Window().statusBar()->clearMessage();
+    Select(kitchen, Col(C::tcFedFrom));
+    Press(Qt::Key_F2);
+    QVERIFY(!DropText(EditorField(), QStringLiteral("ЩР-7\tЩР-8")));
+    QCOMPARE(EditorField()->text(), QStringLiteral("ЩР-1"));
+    QVERIFY(!Status().isEmpty());
+    Press(Qt::Key_Escape);
+
+    // One cell of a spreadsheet, over the selected name.
+    QApplication::clipboard()->setText(QStringLiteral("ЩР-7\r\n"));
+    Select(board, Col(C::tcName));
+    Press(Qt::Key_F2);
+    PressTab(true);
+    PressTab();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Keys(QStringLiteral("\r"));
+    QCOMPARE(Cell(board, Col(C::tcName)), QStringLiteral("ЩР-7"));
+  }
+
+  // A name is no markup: the row's mark shows it as typed, and the headings' tooltips are text.
+  void tooltipsArePlainText() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int stove = RowNamed(QStringLiteral("Плита"));
+    const QString feeder = QStringLiteral("<font color=red size=7>НЕТ</font>");
+    Select(stove, Col(C::tcFedFrom));
+    Keys(feeder + u'\r');
+    QCOMPARE(Cell(stove, Col(C::tcFedFrom)), feeder);
+    TSectionTableView* view = Window().View;
+    const QPoint at = view->visualRect(view->model()->index(stove, Col(C::tcName))).center();
+    QCOMPARE(ShownToolTip(view->viewport(), at),
+             QStringLiteral("Питается от: Нет участка «") + feeder + u'»');
+    QHeaderView* header = view->horizontalHeader();
+    const QPoint heading(header->sectionViewportPosition(Col(C::tcSection)) + 5, 5);
+    QCOMPARE(ShownToolTip(header->viewport(), heading),
+             QStringLiteral("Сечение провода (мм. кв.)"));
+  }
+
+  // A row added fed from a board takes the board's kind and voltage, whatever the main window
+  // holds, so that it is no error at once.
+  void aRowFedFromABoardTakesTheBoardsKind_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<bool>("mainAc");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("voltage");
+    QTest::newRow("AC board, DC main window") << "ЩР-2" << false << "~"
+                                              << "380";
+    QTest::newRow("DC board, AC main window") << "ЩПТ" << true << "="
+                                              << "24";
+  }
+  void aRowFedFromABoardTakesTheBoardsKind() {
+    QFETCH(QString, board);
+    QFETCH(bool, mainAc);
+    QFETCH(QString, kind);
+    QFETCH(QString, voltage);
+    if (mainAc != Form1->Calc.AcMode) mainAc ? Form1->N8Click() : Form1->N7Click();
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    Select(RowNamed(board), Col(C::tcName));
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    Keys(QStringLiteral("\r"));
+    const int added = RowNamed(board) + 1;
+    QCOMPARE(Cell(added, Col(C::tcFedFrom)), board);
+    QCOMPARE(Cell(added, Col(C::tcKind)), kind);
+    QCOMPARE(Cell(added, Col(C::tcVoltage)), voltage);
+    const QString verdict = Cell(added, Col(R::rcVerdict));
+    QVERIFY2(verdict == QStringLiteral("в пределах") || verdict == QStringLiteral("превышает"),
+             qPrintable(verdict));
+  }
+
+  // Qt's modified mark "[*]" in a file's name is the name's own.
+  void aFileNameWithTheModifiedMarkShowsAsNamed() {
+    const QString named = QDir::current().filePath(QStringLiteral("a[*]b.csv"));
+    QFile::remove(named);
+    QVERIFY(QFile::copy(kSample, named));
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(named.toStdString()));
+    QCOMPARE(Window().windowHandle()->title(), QStringLiteral("Участки сети — a[*]b.csv"));
+    Select(0, Col(C::tcPower));
+    Keys(QStringLiteral("7\r"));
+    QCOMPARE(Window().windowHandle()->title(), QStringLiteral("Участки сети — a[*]b.csv*"));
   }
 
   // Open through the dialog, change, save under a new name, open that again: the same table.
