@@ -221,6 +221,17 @@ class MainWindowTest : public QObject {
       QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
       if (box->isEditable()) QCOMPARE(box->lineEdit()->accessibleName(), name);
       QVERIFY(!box->currentText().isEmpty());
+      // A list without a text field tells its item as its text too, which AT-SPI reads, and
+      // follows the item the keys choose.
+      if (!box->isEditable()) {
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), box->currentText());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(text->text(0, -1), box->currentText());
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+      }
     }
   }
 

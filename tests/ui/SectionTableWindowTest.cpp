@@ -406,6 +406,8 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(last, Col(C::tcLimit)));
     QVERIFY(!Editing());
     QVERIFY(Window().View->hasFocus());
+    PressTab();
+    QCOMPARE(QApplication::focusWidget(), Window().LimitBox);
     Select(0, Col(C::tcName));
     Press(Qt::Key_F2);
     PressTab(true);
