@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "PageReturned.h"
 #include "PageSectionTable.h"
@@ -105,8 +106,8 @@ EMSCRIPTEN_KEEPALIVE int vd_table_write_rows() {
   return Attempt([] { g_table.WriteRows(); }) ? 1 : 0;
 }
 
-// A row with the main view's inputs at `at`, fed from row `feeder` (-1: from the source), named
-// with the first free name: its place, or -1 on an error.
+// A row with the main view's inputs at `at`, fed from row `feeder` (-1: from the source) and then
+// of its kind (RowFedFrom), named with the first free name: its place, or -1 on an error.
 EMSCRIPTEN_KEEPALIVE int vd_table_add(int at, int feeder, const char* power, const char* voltage,
                                       const char* length, const char* section, const char* cosPhi,
                                       int material, int connection, int ac) {
@@ -117,9 +118,7 @@ EMSCRIPTEN_KEEPALIVE int vd_table_add(int at, int feeder, const char* power, con
                              static_cast<TConnection>(connection)};
     TSectionRow row = RowOfMainInputs(inputs, DecimalSeparator());
     row.Text(TTableColumn::tcName) = FreeSectionName(Document().Table());
-    if (feeder >= 0) {
-      row.Text(TTableColumn::tcFedFrom) = Document().Row(feeder).Text(TTableColumn::tcName);
-    }
+    if (feeder >= 0) row = RowFedFrom(std::move(row), Document().Row(feeder));
     Document().Insert(at, std::move(row));
   });
   return added ? at : -1;
