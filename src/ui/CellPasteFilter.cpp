@@ -69,7 +69,9 @@ void TCellPasteFilter::Paste(QClipboard::Mode mode) {
     refused_();
     return;
   }
-  // As the field's own paste: over the selection, within its length.
+  // As the field's own paste: the middle button's at the pointer, the others over the
+  // selection, within the field's length.
+  if (mode == QClipboard::Selection) field_.deselect();
   if (!cell->isEmpty() || field_.hasSelectedText()) field_.insert(*cell);
 }
 
