@@ -79,14 +79,14 @@ bool TSectionTableView::edit(const QModelIndex& index, EditTrigger trigger, QEve
   if (!QTableView::edit(index, trigger, typed ? nullptr : event)) return false;
   QWidget* editor = indexWidget(index);
   if (!opening || editor == nullptr) return true;
+  QLineEdit* field = TextField(editor);
   if (typed) {
     TypeAfresh(editor, event);
-  } else if (QLineEdit* field = TextField(editor)) {
-    if (trigger == EditKeyPressed) {
-      field->end(false);
-    } else {
-      field->selectAll();
-    }
+  } else if (field != nullptr && trigger == EditKeyPressed) {
+    field->end(false);
+  } else if (field != nullptr && trigger == AllEditTriggers) {
+    // Tab, or a new row: typing replaces the text, as in a text cell (Qt selects those alone).
+    field->selectAll();
   }
   return true;
 }

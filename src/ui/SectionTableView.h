@@ -6,11 +6,11 @@ namespace vd {
 
 // The table as the keyboard goes through it, as in a spreadsheet: a typed character opens the
 // cell's editor afresh with that character (the list cells too); Enter or F2 edits the present
-// text from its end; an editor opened otherwise (by Tab, a double click, a new row) holds its
-// whole text selected. Tab and Shift+Tab step over the read-only result columns to the next input
-// cell, from the end of a row to the start of the next, and open its editor; at the last input
-// cell (the first, backwards) they commit and stay there, and from the grid they go on to the
-// window's other controls. Column tooltips show as plain text.
+// text from its end; an editor opened by Tab or for a new row holds its whole text selected (a
+// click places the cursor as Qt does). Tab and Shift+Tab step over the read-only result columns to
+// the next input cell, from the end of a row to the start of the next, and open its editor; at the
+// last input cell (the first, backwards) they commit and stay there, and from the grid they go on
+// to the window's other controls. Column tooltips show as plain text.
 class TSectionTableView : public QTableView {
   Q_OBJECT
 
