@@ -1,13 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "platform/files/FileBytes.h"
 #include "table/SectionTable.h"
 
 namespace vd {
 
-// The sections of a table file on disk (TableReader.h), its bytes refused past kMaxTableBytes
-// before they are all held. Throws the platform's "Cannot open file" or ETableFileError.
+// Table files on disk. Every failure is an ETableFileError (line 0) that says, in the table's
+// Russian, what keeps the file from being read or written (TableFileFaults.h).
+
+// The file's bytes, refused past kMaxTableBytes before they are all held: at most one byte more
+// is kept, to show that the file goes on.
+std::string ReadTableBytes(const std::string& name, TReadable readable);
+
+// The sections of a table file on a disk (TableReader.h).
 TSectionTable LoadSectionTable(const std::string& name);
+
+// Replaces the file with the bytes, whole or not at all (ReplaceFileBytes).
+void SaveTableBytes(const std::string& name, std::string_view bytes);
 
 }  // namespace vd

@@ -76,7 +76,8 @@ class ArgumentReader {
       }
       line.Format = *format;
     } else {
-      line.Output = value;
+      // "-" is standard output, as it is standard input for the file read.
+      line.Output = value == "-" ? std::nullopt : std::optional<std::string>(value);
     }
     return true;
   }

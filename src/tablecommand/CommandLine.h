@@ -12,7 +12,7 @@ struct TCommandLine {
   std::string Limit = "5";
   std::string Precision = "2";
   TOutputFormat Format = TOutputFormat::ofText;
-  std::optional<std::string> Output;  // -o: the file to write instead of standard output
+  std::optional<std::string> Output;  // -o: the file to write instead of standard output (not -o -)
   std::string Input;                  // a file name, or "-" for standard input
   bool Help = false;
   bool Version = false;

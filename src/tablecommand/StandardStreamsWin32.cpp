@@ -7,7 +7,8 @@
 
 namespace vd {
 
-void UseBinaryStandardStreams() {
+// A closed pipe fails the write there without a signal.
+void PrepareStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

@@ -1,11 +1,14 @@
 #include "tablecommand/TableCommand.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 
 #include "platform/files/FileBytes.h"
-#include "platform/number/PlatformError.h"
 #include "table/TableComputation.h"
+#include "table/TableFile.h"
 #include "table/TableFileError.h"
+#include "table/TableFileFaults.h"
 #include "table/TableFormats.h"
 #include "table/TableLimit.h"
 #include "table/TableMessages.h"
@@ -40,28 +43,47 @@ bool IsDigitText(const std::string& text) {
   return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-// The file's bytes, refused past the bound before they are all held.
-std::optional<std::string> ReadInput(const TCommandLine& line, const TCommandStreams& streams,
-                                     const std::string& name) {
-  std::string bytes;
-  try {
-    if (line.Input == "-") {
-      if (!streams.ReadInput(bytes, kMaxTableBytes)) throw FileOpenError(name);
-    } else {
-      ReadFileChunks(line.Input, [&bytes](std::string_view chunk) {
-        bytes.append(chunk.substr(0, kMaxTableBytes + 1 - bytes.size()));
-        return bytes.size() <= kMaxTableBytes;
-      });
-    }
-  } catch (const EPlatformError& error) {
-    streams.Err(error.Message() + "\n");
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 std::string Location(const std::string& name, long line) {
   return line > 0 ? name + ':' + std::to_string(line) + ": " : name + ": ";
+}
+
+// The input's bytes, refused past the bound before they are all held. A pipe or a device named
+// as the file ("<(...)", /dev/stdin) is read as standard input is.
+std::optional<std::string> ReadInput(const TCommandLine& line, const TCommandStreams& streams,
+                                     const std::string& name) {
+  try {
+    if (line.Input != "-") return ReadTableBytes(line.Input, TReadable::rdStream);
+    std::string bytes;
+    const TFileProblem problem = streams.ReadInput(bytes, kMaxTableBytes);
+    if (!problem.Failed()) return bytes;
+    streams.Err(Location(name, 0) + ReadFaultText(problem) + "\n");
+  } catch (const ETableFileError& error) {
+    streams.Err(Location(name, error.Line()) + error.what() + "\n");
+  }
+  return std::nullopt;
+}
+
+// Standard output takes the whole text and closes cleanly, or the reason is on standard error.
+bool WriteStandardOutput(const TCommandStreams& streams, std::string_view text) {
+  TFileProblem problem = streams.Out(text);
+  if (!problem.Failed()) problem = streams.CloseOut();
+  if (!problem.Failed()) return true;
+  streams.Err(
+      "voltdrop-table: Не удалось записать стандартный вывод: " + WriteFaultReason(problem) + "\n");
+  return false;
+}
+
+// The output, whole, to the -o file (or nothing at all) or to standard output.
+bool WriteOutput(const TCommandLine& line, const TCommandStreams& streams,
+                 const std::string& output) {
+  if (!line.Output) return WriteStandardOutput(streams, output);
+  try {
+    SaveTableBytes(*line.Output, output);
+  } catch (const ETableFileError& error) {
+    streams.Err(Location(*line.Output, 0) + error.what() + "\n");
+    return false;
+  }
+  return true;
 }
 
 std::string Format(const TCommandLine& line, const TSectionTable& table, const TTableResult& result,
@@ -90,17 +112,7 @@ int Run(const TCommandLine& line, const TTableSettings& settings, const TCommand
   }
   const TTableTree tree(table);
   const TTableResult result = ComputeTable(table, tree, settings);
-  const std::string output = Format(line, table, result, tree);
-  if (line.Output) {
-    try {
-      ReplaceFileBytes(*line.Output, output);
-    } catch (const EPlatformError& error) {
-      streams.Err(error.Message() + "\n");
-      return 2;
-    }
-  } else {
-    streams.Out(output);
-  }
+  if (!WriteOutput(line, streams, Format(line, table, result, tree))) return 2;
   for (const TRowProblem& problem : RowProblems(table, result)) {
     streams.Err(Location(name, problem.Line) + std::string(ColumnNames(problem.Column).Russian) +
                 ": " + problem.Message + "\n");
@@ -108,25 +120,39 @@ int Run(const TCommandLine& line, const TTableSettings& settings, const TCommand
   return TableExitStatus(result);
 }
 
-}  // namespace
-
-int RunTableCommand(const std::vector<std::string>& args, const TCommandStreams& streams) {
+int RunCommandLine(const std::vector<std::string>& args, const TCommandStreams& streams) {
   std::string error;
   const std::optional<TCommandLine> line = ParseCommandLine(args, error);
   if (!line) return UsageError(streams, error);
   if (line->Help) {
-    streams.Out(std::string(kUsage) + "\n" + std::string(kHelp));
-    return 0;
+    return WriteStandardOutput(streams, std::string(kUsage) + "\n" + std::string(kHelp)) ? 0 : 2;
   }
   if (line->Version) {
-    streams.Out("voltdrop-table " VOLTDROP_VERSION "\n");
-    return 0;
+    return WriteStandardOutput(streams, "voltdrop-table " VOLTDROP_VERSION "\n") ? 0 : 2;
   }
   std::optional<TDropLimit> limit = ReadTableLimit(line->Limit);
   if (!limit) return UsageError(streams, "--limit needs a number greater than 0 and below 100");
   if (!IsDigitText(line->Precision))
     return UsageError(streams, "--precision needs a digit, 0 to 9");
   return Run(*line, TTableSettings{std::move(*limit), line->Precision}, streams);
+}
+
+}  // namespace
+
+// The messages are fixed texts: after a failed allocation the next one may fail too.
+int RunTableCommand(const std::vector<std::string>& args, const TCommandStreams& streams) {
+  try {
+    return RunCommandLine(args, streams);
+  } catch (const std::bad_alloc&) {
+    streams.Err("voltdrop-table: Не хватает памяти для этой таблицы\n");
+  } catch (const std::exception& error) {
+    streams.Err("voltdrop-table: Внутренняя ошибка: ");
+    streams.Err(error.what());
+    streams.Err("\n");
+  } catch (...) {
+    streams.Err("voltdrop-table: Внутренняя ошибка\n");
+  }
+  return 2;
 }
 
 }  // namespace vd

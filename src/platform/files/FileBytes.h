@@ -10,11 +10,24 @@ namespace vd {
 // FileBytesWin32.cpp). Names are used as passed, so a relative name resolves against the current
 // directory at the moment of the call; on Windows they are UTF-8 and go to the system as UTF-16.
 
+// Errors are EFileError (FileError.h): the messages below, and the reason.
+
+// Which kinds of file a read takes.
+enum class TReadable {
+  // A file on a disk only: a settings file that is a pipe or a device is refused, and a pipe of
+  // that name never stalls the open.
+  rdDiskFile,
+  // Also what a command line hands over as a file: a pipe ("<(...)", a named pipe, whose open
+  // waits for its writer as any reader's does) or a character device ("/dev/stdin").
+  rdStream,
+};
+
 // Hands the file's bytes to consume one chunk at a time, in order, and stops early once consume
 // returns false: a reader that has what it needs never reads (or holds) the rest of the file.
 // "Cannot open file <name>" when the file cannot be opened or a chunk cannot be read.
 void ReadFileChunks(const std::string& name,
-                    const std::function<bool(std::string_view chunk)>& consume);
+                    const std::function<bool(std::string_view chunk)>& consume,
+                    TReadable readable = TReadable::rdDiskFile);
 
 // How the new contents wait for their name while they are written. Windows has no unnamed
 // files: there both values stage in a named file.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/files/FileError.h"
 #include "platform/files/posix/FileDescriptor.h"
 #include "platform/files/posix/StagedFilePosix.h"
 #include "platform/files/posix/StagingSweepPosix.h"
@@ -44,6 +45,21 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Records what errno says went wrong and answers false, for the failure paths below.
+bool Failed(TFileProblem& problem) {
+  problem = FileProblemOfErrno(errno);
+  return false;
+}
+
+bool Refused(TFileProblem& problem, TFileFault fault) {
+  problem = TFileProblem{fault, {}};
+  return false;
+}
+
+TFileFault FaultOfKind(mode_t mode) {
+  return S_ISDIR(mode) ? TFileFault::ffDirectory : TFileFault::ffNotFile;
+}
+
 // Where the new bytes must land: the file itself, or the file a symbolic link points at, so that
 // a linked settings file is updated in place of being replaced by a plain file.
 struct TTarget {
@@ -52,22 +68,25 @@ struct TTarget {
   struct stat status {};
 };
 
-bool ResolveTarget(const std::string& name, TTarget& target) {
+bool ResolveTarget(const std::string& name, TTarget& target, TFileProblem& problem) {
   target.path = name;
   if (::stat(name.c_str(), &target.status) != 0) {
+    if (errno != ENOENT) return Failed(problem);
+    // A dangling link leads nowhere that can be written.
     struct stat link {};
-    // A dangling link or a path through a non-directory cannot be written.
-    return errno == ENOENT && ::lstat(name.c_str(), &link) != 0;
+    return ::lstat(name.c_str(), &link) != 0 || Refused(problem, TFileFault::ffMissing);
   }
   target.exists = true;
-  if (!S_ISREG(target.status.st_mode)) return false;
-  if ((target.status.st_mode & kAnyWriteBit) == 0) return false;
-  if (::access(name.c_str(), W_OK) != 0) return false;
+  if (!S_ISREG(target.status.st_mode)) return Refused(problem, FaultOfKind(target.status.st_mode));
+  if ((target.status.st_mode & kAnyWriteBit) == 0) {
+    return Refused(problem, TFileFault::ffReadOnlyFile);
+  }
+  if (::access(name.c_str(), W_OK) != 0) return Failed(problem);
   struct stat link {};
   if (::lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
     const std::unique_ptr<char, decltype(&std::free)> real(::realpath(name.c_str(), nullptr),
                                                            &std::free);
-    if (!real) return false;
+    if (!real) return Failed(problem);
     target.path = real.get();
   }
   return true;
@@ -86,13 +105,13 @@ int OpenFolder(const std::string& prefix) {
   return fd >= 0 ? fd : ::open(path, O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-bool TakeOverOwnerAndMode(int fd, const struct stat& old) {
+bool TakeOverOwnerAndMode(int fd, const struct stat& old, TFileProblem& problem) {
   if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
     // Only a privileged writer can hand the file back to its owner; anyone else ends up owning
     // the rewritten file, exactly as with any editor that saves by rename.
     [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
   }
-  return ::fchmod(fd, old.st_mode & kPermissionBits) == 0;
+  return ::fchmod(fd, old.st_mode & kPermissionBits) == 0 || Failed(problem);
 }
 
 enum class TOutcome { ocDone, ocFailed, ocUnnamedRefused };
@@ -100,32 +119,41 @@ enum class TOutcome { ocDone, ocFailed, ocUnnamedRefused };
 // Until the rename the staged file is only the writer's: a file that replaces an existing one is
 // created for the owner alone and gets the old bits once written; a new file gets the bits a
 // plain create would give, which then hide nothing that the finished file will not show.
+// errno is taken at each failure, before the staged file's clean-up can change it.
 TOutcome WriteStaged(int dirFd, const std::string& base, const TTarget& target,
-                     std::string_view bytes, bool unnamed) {
+                     std::string_view bytes, bool unnamed, TFileProblem& problem) {
   TStagedFile staged(dirFd, base, unnamed, target.exists ? kOwnerOnly : kNewFileMode);
   if (!staged.Valid()) {
-    return staged.UnnamedRefused() ? TOutcome::ocUnnamedRefused : TOutcome::ocFailed;
+    if (staged.UnnamedRefused()) return TOutcome::ocUnnamedRefused;
+    Failed(problem);
+    return TOutcome::ocFailed;
   }
-  if (!WriteAll(staged.Fd(), bytes)) return TOutcome::ocFailed;
-  if (target.exists && !TakeOverOwnerAndMode(staged.Fd(), target.status)) return TOutcome::ocFailed;
-  if (::fsync(staged.Fd()) != 0) return TOutcome::ocFailed;
+  if (!WriteAll(staged.Fd(), bytes) ||
+      (target.exists && !TakeOverOwnerAndMode(staged.Fd(), target.status, problem)) ||
+      ::fsync(staged.Fd()) != 0) {
+    if (!problem.Failed()) Failed(problem);
+    return TOutcome::ocFailed;
+  }
   if (staged.Publish()) return TOutcome::ocDone;
-  return staged.UnnamedRefused() ? TOutcome::ocUnnamedRefused : TOutcome::ocFailed;
+  if (staged.UnnamedRefused()) return TOutcome::ocUnnamedRefused;
+  Failed(problem);
+  return TOutcome::ocFailed;
 }
 
-bool Replace(const TTarget& target, std::string_view bytes, TStaging staging) {
+bool Replace(const TTarget& target, std::string_view bytes, TStaging staging,
+             TFileProblem& problem) {
   const std::string prefix = DirectoryPrefix(target.path);
   const std::string base = target.path.substr(prefix.size());
-  if (base.empty()) return false;
+  if (base.empty()) return Refused(problem, TFileFault::ffDirectory);
   const TFileDescriptor folder(OpenFolder(prefix));
-  if (!folder.Valid()) return false;
+  if (!folder.Valid()) return Failed(problem);
   RemoveDeadWritersFiles(folder.Get(), base);
   TOutcome outcome = TOutcome::ocUnnamedRefused;
   if (staging == TStaging::stUnnamedFirst) {
-    outcome = WriteStaged(folder.Get(), base, target, bytes, true);
+    outcome = WriteStaged(folder.Get(), base, target, bytes, true, problem);
   }
   if (outcome == TOutcome::ocUnnamedRefused) {
-    outcome = WriteStaged(folder.Get(), base, target, bytes, false);
+    outcome = WriteStaged(folder.Get(), base, target, bytes, false, problem);
   }
   if (outcome != TOutcome::ocDone) return false;
   // Makes the rename itself durable. The new contents are already in place when this runs, so a
@@ -134,20 +162,35 @@ bool Replace(const TTarget& target, std::string_view bytes, TStaging staging) {
   return true;
 }
 
+bool Readable(mode_t mode, TReadable readable) {
+  if (S_ISREG(mode)) return true;
+  return readable == TReadable::rdStream && (S_ISFIFO(mode) || S_ISCHR(mode));
+}
+
+[[noreturn]] void ThrowOpenError(const std::string& name, TFileProblem problem) {
+  throw EFileError(FileOpenError(name), std::move(problem));
+}
+
 }  // namespace
 
 void ReadFileChunks(const std::string& name,
-                    const std::function<bool(std::string_view chunk)>& consume) {
-  // O_NONBLOCK keeps a FIFO of that name from stalling the open; it is refused below.
-  const TFileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+                    const std::function<bool(std::string_view chunk)>& consume,
+                    TReadable readable) {
+  // O_NONBLOCK keeps a pipe of that name from stalling the open of a disk file; a stream's open
+  // waits for the pipe's writer, as any reader's does.
+  const int nonBlocking = readable == TReadable::rdDiskFile ? O_NONBLOCK : 0;
+  const TFileDescriptor file(::open(name.c_str(), O_RDONLY | nonBlocking | O_CLOEXEC));
   struct stat status {};
-  if (!file.Valid() || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    throw FileOpenError(name);
+  if (!file.Valid() || ::fstat(file.Get(), &status) != 0) {
+    ThrowOpenError(name, FileProblemOfErrno(errno));
+  }
+  if (!Readable(status.st_mode, readable)) {
+    ThrowOpenError(name, TFileProblem{FaultOfKind(status.st_mode), {}});
   }
   const auto buffer = std::make_unique<std::array<char, kChunkBytes>>();
   for (;;) {
     const ssize_t got = ReadSome(file.Get(), buffer->data(), buffer->size());
-    if (got < 0) throw FileOpenError(name);
+    if (got < 0) ThrowOpenError(name, FileProblemOfErrno(errno));
     if (got == 0 || !consume(std::string_view(buffer->data(), static_cast<std::size_t>(got)))) {
       return;
     }
@@ -156,8 +199,10 @@ void ReadFileChunks(const std::string& name,
 
 void ReplaceFileBytes(const std::string& name, std::string_view bytes, TStaging staging) {
   TTarget target;
-  if (!ResolveTarget(name, target) || !Replace(target, bytes, staging)) {
-    throw FileCreateError(name);
+  TFileProblem problem;
+  if (!ResolveTarget(name, target, problem) || !Replace(target, bytes, staging, problem)) {
+    if (!problem.Failed()) problem.Fault = TFileFault::ffOther;
+    throw EFileError(FileCreateError(name), std::move(problem));
   }
 }
 
