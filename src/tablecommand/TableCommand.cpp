@@ -26,12 +26,13 @@ constexpr std::string_view kHelp =
     "  --limit PERCENT    allowed drop of a section that gives none (default 5)\n"
     "  --precision N      decimals of the results, 0 to 9 (default 2)\n"
     "  --format F         text (default), csv or json\n"
-    "  -o OUT             write OUT whole, or leave it as it was\n"
+    "  -o OUT             write OUT whole, or leave it as it was (- standard output)\n"
     "  --help, --version  show this text or the version and exit\n"
     "\n"
     "FILE is a CSV table (UTF-8 or Windows-1251, ';', ',' or tab between fields); - reads\n"
-    "standard input. Exit status: 0 every section within its limit, 1 some section exceeds it,\n"
-    "2 some section is in error or the table cannot be read. See voltdrop-table(1).\n";
+    "standard input, and a pipe or device given as FILE is read the same way. Exit status: 0\n"
+    "every section within its limit, 1 some section exceeds it, 2 some section is in error, the\n"
+    "table cannot be read or the output cannot be written. See voltdrop-table(1).\n";
 
 // The user gave the command something it cannot use: nothing is written.
 int UsageError(const TCommandStreams& streams, const std::string& message) {
