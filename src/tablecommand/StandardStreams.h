@@ -8,11 +8,11 @@
 
 namespace vd {
 
-// Sets the standard streams up for the command: they carry bytes (CR LF and the byte order mark
-// pass unchanged, also on Windows, whose C library would otherwise translate line ends), and a
-// reader that goes away (`| head`) makes a write fail, to be reported, instead of ending the
-// process by a signal.
-void PrepareStandardStreams();
+// Sets the process's writes up for the command: the standard streams carry bytes (CR LF and the
+// byte order mark pass unchanged, also on Windows, whose C library would otherwise translate line
+// ends), and a reader that goes away (`| head`) or a file size limit (`ulimit -f`) makes a write
+// fail, to be reported, instead of ending the process by a signal.
+void PrepareWrites();
 
 // Standard input, whole, as long as it stays within limit bytes (one byte more shows that it
 // goes on); what kept it from being read, if anything.

@@ -4,8 +4,11 @@
 
 namespace vd {
 
-// POSIX streams carry bytes already. A write to a pipe without a reader fails with EPIPE once
-// SIGPIPE is ignored.
-void PrepareStandardStreams() { std::signal(SIGPIPE, SIG_IGN); }
+// POSIX streams carry bytes already. With the signals ignored, a write to a pipe without a reader
+// fails with EPIPE and one past the file size limit with EFBIG.
+void PrepareWrites() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace vd

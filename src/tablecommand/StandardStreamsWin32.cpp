@@ -8,7 +8,7 @@
 namespace vd {
 
 // A closed pipe fails the write there without a signal.
-void PrepareStandardStreams() {
+void PrepareWrites() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);

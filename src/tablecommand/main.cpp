@@ -5,7 +5,7 @@
 #include "tablecommand/TableCommand.h"
 
 int main(int argc, char** argv) {
-  vd::PrepareStandardStreams();
+  vd::PrepareWrites();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const vd::TCommandStreams streams{vd::ReadStandardInput, vd::WriteStandardOutput,
                                     vd::CloseStandardOutput, vd::WriteStandardError};

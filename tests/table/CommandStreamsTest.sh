@@ -71,14 +71,14 @@ check "help to /dev/full" 2 "нет места на диске" '$c --help >/dev
 check "-o with standard output closed" 1 "" '$c --format csv -o closed.csv $s >&-'
 cmp -s closed.csv sample.csv || fail "-o with standard output closed: the file differs"
 
-# A file size limit (one that binds every user) fails the write of -o part-way; the file that
-# was there stays whole. An ignored SIGXFSZ passes to the command, so the write itself fails.
+# A file size limit (one that binds every user) fails the write of -o part-way, and the file
+# that was there stays whole; its signal must not end the command.
 cp sample.csv kept.csv
 check "-o over the file size limit" 2 "kept.csv: Не удалось записать файл: превышен предел размера файла" \
-  "trap '' XFSZ; ulimit -f 8; \$c --format csv -o kept.csv big.csv"
+  "ulimit -f 8; \$c --format csv -o kept.csv big.csv"
 cmp -s kept.csv sample.csv || fail "-o over the file size limit: the old file was changed"
 check "standard output over the file size limit" 2 "стандартный вывод: превышен предел размера файла" \
-  "trap '' XFSZ; ulimit -f 8; \$c big.csv >limited.txt"
+  "ulimit -f 8; \$c big.csv >limited.txt"
 
 # -o - is standard output, and no file of that name.
 check "-o -" 1 "" '$c -o - $s'
