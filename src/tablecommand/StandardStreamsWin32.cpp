@@ -7,7 +7,8 @@
 
 namespace vd {
 
-// A closed pipe fails the write there without a signal.
+// The C library's text mode would translate line ends. Windows raises no signal for a closed
+// pipe or a file size limit: the write itself fails there.
 void PrepareWrites() {
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);

@@ -36,11 +36,14 @@ same_output() {
   cmp -s out "$2" || fail "$1: standard output differs from $2"
 }
 
-# Permissions bind everyone but the superuser; as root, those cases run as nobody.
+# Permissions bind everyone but the superuser; as root, those cases run as nobody, where nobody
+# can reach the command and this folder.
 as_user=""
-if [ "$(id -u)" = 0 ]; then
-  if command -v setpriv >/dev/null && setpriv --reuid=65534 --regid=65534 --clear-groups true; then
-    as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 .
+  nobody="setpriv --reuid=65534 --regid=65534 --clear-groups"
+  if $nobody "$command" --version >/dev/null 2>&1 && $nobody test -r "$sample" -a -x .; then
+    as_user=$nobody
   fi
 fi
 can_test_permissions() { [ "$(id -u)" != 0 ] || [ -n "$as_user" ]; }
@@ -122,7 +125,6 @@ if can_test_permissions; then
   chmod 555 locked
   mkfifo closed.fifo
   chmod 000 closed.fifo
-  chmod 755 .
   check "no permission to read" 2 "secret.csv: Нет права читать этот файл" "$as_user \$c secret.csv"
   check "a pipe that may not be read" 2 "closed.fifo: Нет права читать этот файл" "$as_user \$c closed.fifo"
   check "no permission to write in the folder" 2 "locked/out.csv: Не удалось записать файл: нет права записи" \
