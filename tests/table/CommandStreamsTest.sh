@@ -3,6 +3,8 @@
 # streams, pipes, devices, folders, files it may not touch. Every failure must be a message on
 # standard error that says why, and exit status 2; nothing but 0, 1 or 2 may leave the command.
 # Usage: CommandStreamsTest.sh COMMAND SAMPLE WORK [sanitized]
+# Each case's code is expanded by the bash that runs it, not here.
+# shellcheck disable=SC2016
 set -u
 command=$(realpath "$1") sample=$(realpath "$2") work=$3 sanitized=${4:-}
 rm -rf "$work"
