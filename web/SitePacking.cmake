@@ -38,7 +38,7 @@ function(voltdrop_site_minified input output)
   set(site_copies ${site_copies} "${VOLTDROP_WEB_SITE_DIR}/${output}" PARENT_SCOPE)
 endfunction()
 
-foreach(file app.js dialogs.js sections.js style.css)
+foreach(file app.js dialogs.js printing.js sections.js style.css)
   voltdrop_site_minified("${CMAKE_CURRENT_SOURCE_DIR}/site/${file}" "${file}")
 endforeach()
 

@@ -3,13 +3,14 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, siteAndBrowser, stored, text,
-  value, visible,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, printedPages, retype, siteAndBrowser,
+  stored, text, value, visible, words,
 } from './site.mjs';
 
 const shared = siteAndBrowser();
 
-// A page whose print() only counts, since the browser's print dialog is no part of the page.
+// A page whose print() only counts, since the browser's print dialog is no part of the page: what
+// the dialog would print is the PDF of the page's printing (printedPages).
 async function openWithClipboard() {
   const page = await openPage(shared.browser, shared.site.url, {
     beforeLoad: () => {
@@ -68,12 +69,7 @@ test('the check opens after the request, follows the main view and keeps its lim
   assert.match(report, /\nДопустимая потеря: 3 %; потеря 2,42 % не превышает/);
   await page.click('#PrintButton');
   assert.equal(await page.evaluate(() => window.printed), 1);
-  await page.emulateMediaType('print');
-  assert.equal(await visible(page, 'Form1'), false);
-  assert.equal(await visible(page, 'DropCheckWindow'), false);
-  assert.equal(await visible(page, 'PrintReport'), true);
-  assert.equal(await text(page, 'PrintReport'), report);
-  await page.emulateMediaType('screen');
+  assert.deepEqual((await printedPages(page)).map((sheet) => words(sheet.text)), [words(report)]);
   assert.equal(await visible(page, 'PrintReport'), false);
 
   await menu(page, 'N1', 'N15');
@@ -87,6 +83,35 @@ test('the check opens after the request, follows the main view and keeps its lim
   await menu(page, 'C1', 'DropCheckItem');
   await page.waitForSelector('#DropCheckWindow:not([hidden])');
   assert.equal(await value(page, 'LimitBox'), '3');
+  await page.browserContext().close();
+});
+
+test('a print of the page prints what is on screen, also after the report\'s print', async () => {
+  const page = await openWithClipboard();
+  // The main view alone, with its inputs and results.
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('Volts').textContent !== '');
+  let [printed, ...more] = (await printedPages(page)).map((sheet) => words(sheet.text));
+  assert.deepEqual(more, []);
+  assert.match(printed, /^Расчет потери напряжения в электросетях переменного тока /);
+  for (const shown of ['Мощность нагрузки (кВт)', '220', '10,39', '4,72', 'Iр = 4,33', 'Медь', 'Трёхфазное']) {
+    assert.ok(printed.includes(shown), `${shown} in ${printed}`);
+  }
+  assert.ok(!printed.includes('Справка'), 'no menus');
+  // The report's print, then a new request: a print shows the main view and the check as they are.
+  await menu(page, 'C1', 'DropCheckItem');
+  await page.waitForSelector('#DropCheckWindow:not([hidden])');
+  await page.click('#PrintButton');
+  assert.match((await printedPages(page))[0].text, /^Расчет падения напряжения\n/);
+  await retype(page, 'mosh', '7');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('ResultsValue').textContent.startsWith('56,69 В'));
+  [printed, ...more] = (await printedPages(page)).map((sheet) => words(sheet.text));
+  assert.deepEqual(more, []);
+  assert.match(printed, /^Расчет потери напряжения в электросетях переменного тока /);
+  assert.ok(printed.includes('56,69') && printed.includes('Исходные данные: 7 кВт, 220 В'), printed);
+  assert.ok(!printed.includes('Расчет падения напряжения') && !printed.includes('1 кВт'), printed);
+  assert.ok(!printed.includes('Копировать'), 'no buttons');
   await page.browserContext().close();
 });
 

@@ -10,8 +10,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import {
-  allowClipboard, box, boxClosed, clipboard, menu, openPage, retype, serveSite, siteAndBrowser,
-  stored, text, visible,
+  allowClipboard, box, boxClosed, clipboard, menu, openPage, printedPages, retype, serveSite,
+  siteAndBrowser, stored, text, visible, words,
 } from './site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -25,19 +25,12 @@ const R = { current: 11, volts: 12, percent: 13, sum: 14, verdict: 15, smallest:
 const shared = siteAndBrowser();
 
 // A page whose downloads and print() are only recorded: neither the browser's download bar nor
-// its print dialog is part of the page.
+// its print dialog is part of the page (what the dialog would print is the PDF of printedPages).
 async function openTablePage(options = {}) {
   const page = await openPage(shared.browser, shared.site.url, {
     beforeLoad: (extra) => {
-      window.printed = [];
-      window.print = () => {
-        window.printed.push({
-          printing: document.body.classList.contains('printing-table'),
-          head: [...document.getElementById('TablePrintHead').children].map((line) => line.textContent).join('\n'),
-          model: document.getElementById('TablePrintModel').textContent,
-          rows: document.getElementById('TableRows').rows.length,
-        });
-      };
+      window.printed = 0;
+      window.print = () => { window.printed += 1; };
       window.downloads = [];
       const click = HTMLAnchorElement.prototype.click;
       HTMLAnchorElement.prototype.click = function record() {
@@ -191,6 +184,42 @@ test('a three-level table by keyboard alone, under the main window\'s key rules'
   await page.browserContext().close();
 });
 
+test('a list cell\'s arrows change only its editor: Escape gives the cell back, Enter or a pick commits', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
+  const before = await cells(page);
+  const sum = before[1][R.sum];
+  const C2 = { ...C, connection: 3, voltage: 5, material: 8 };
+  for (const col of [C2.kind, C2.connection, C2.voltage, C2.section, C2.material]) {
+    await clickCell(page, 1, col);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await focusedCell(page), [1, col], `column ${col}`);
+    assert.deepEqual(await cells(page), before, `column ${col}`);
+  }
+  assert.equal(await text(page, 'TableFileName'), '— installation.csv');
+  // Enter takes the word the arrows came to.
+  await clickCell(page, 1, C.kind);
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await cell(page, 1, R.sum), sum, 'nothing is computed while the list is edited');
+  await page.keyboard.press('Enter');
+  assert.equal(await cell(page, 1, C.kind), '=');
+  assert.notEqual(await cell(page, 1, R.sum), sum);
+  assert.deepEqual(await focusedCell(page), [1, C.kind]);
+  // A word picked from the opened list is taken at once and ends the editing.
+  await page.keyboard.press('Enter');
+  await page.select('#SectionTableView select', '~');
+  assert.equal(await page.$('#SectionTableView .cell-editor'), null);
+  assert.deepEqual(await cells(page), before);
+  assert.deepEqual(await focusedCell(page), [1, C.kind]);
+  await page.browserContext().close();
+});
+
 test('open, save and copy: the saved file opens to the same table; a broken one names its line', async () => {
   const page = await openTablePage();
   await openView(page);
@@ -334,30 +363,37 @@ test('the table\'s limit and rows are kept in the storage, also when it is damag
   await full.browserContext().close();
 });
 
-test('print gives the table with its verdicts alone, on A4 landscape', async () => {
+test('print gives the table with its verdicts alone, on A4 landscape; a print of the page adds it', async () => {
   const page = await openTablePage();
   await openView(page);
   await openFile(page, kSample);
   await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   await press(page, 'Control+KeyP');
-  const [printed] = await page.evaluate(() => window.printed);
-  assert.equal(printed.printing, true);
-  assert.match(printed.head, /^Участки сети\nФайл: installation\.csv\nДопустимая потеря, если участок не указывает своей: 5 %; знаков после запятой: 2$/);
-  assert.notEqual(printed.model, '');
-  await page.evaluate(() => document.body.classList.add('printing-table'));
-  await page.emulateMediaType('print');
-  assert.equal(await visible(page, 'Form1'), false);
-  assert.equal(await visible(page, 'TableLimitBox'), false);
-  assert.equal(await visible(page, 'OpenItem'), false);
-  assert.equal(await visible(page, 'SectionTableView'), true);
-  assert.equal(await visible(page, 'TablePrintHead'), true);
-  assert.equal(await page.$eval('#SectionTableWindow', (el) => getComputedStyle(el).page), 'sections');
+  assert.equal(await page.evaluate(() => window.printed), 1);
+  const [alone, ...more] = await printedPages(page);
+  assert.deepEqual(more, []);
+  assert.equal(alone.landscape, true);
+  assert.match(alone.text, /^Участки сети\nФайл: installation\.csv\nДопустимая потеря, если участок не указывает своей: 5 %; знаков после запятой: 2\n/);
+  for (const shown of ['Наименьшее сечение', 'Розетки мастерской', 'превышает', 'в пределах', 'Модель:']) {
+    assert.ok(words(alone.text).includes(shown), `${shown} in ${alone.text}`);
+  }
+  for (const left of ['Добавить строку', 'Допустимая потеря, %:', 'Расчет потери напряжения']) {
+    assert.ok(!words(alone.text).includes(left), `${left} in ${alone.text}`);
+  }
+  // The browser's own print afterwards: the main view, then the table on a sheet of its own.
+  const [main, sections, ...beyond] = await printedPages(page);
+  assert.deepEqual(beyond, []);
+  assert.match(main.text, /^Расчет потери напряжения/);
+  assert.equal(main.landscape, false);
+  assert.ok(!main.text.includes('Розетки мастерской'));
+  assert.deepEqual(sections, alone);
+  assert.ok((await page.$$eval('#TableRows tr', (rows) => rows.length)) === 15);
   await page.browserContext().close();
 });
 
 test('a long table: the grid holds the rows in sight, the keys reach every row, print takes all', async () => {
   const lines = ['Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф'];
-  for (let i = 1; i <= 300; i += 1) lines.push(`Участок ${i};;~;1ф;1;220;${i};2,5;медь;1`);
+  for (let i = 1; i <= 300; i += 1) lines.push(`Уч${i};;~;1ф;1;220;${i};2,5;медь;1`);
   const file = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-')), 'long.csv');
   writeFileSync(file, `\uFEFF${lines.join('\r\n')}\r\n`);
   const page = await openTablePage();
@@ -368,7 +404,7 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   assert.ok((await inGrid()).length < 100, `${(await inGrid()).length} rows in the grid`);
   await press(page, 'Control+End');
   assert.deepEqual(await focusedCell(page), [299, 16]);
-  assert.equal(await cell(page, 299, C.name), 'Участок 300');
+  assert.equal(await cell(page, 299, C.name), 'Уч300');
   await page.keyboard.type('5');
   assert.deepEqual(await focusedCell(page), [299, 16], 'a result takes no typing');
   await press(page, 'Home');
@@ -385,7 +421,13 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   await page.$eval('.table-scroll', (box) => { box.scrollTop = box.scrollHeight / 2; });
   await page.waitForFunction(() => document.querySelector('#TableRows tr[aria-rowindex="152"]'));
   await press(page, 'Control+KeyP');
-  assert.equal((await page.evaluate(() => window.printed))[0].rows, 300);
+  const printed = await printedPages(page);
+  assert.ok(printed.length > 1, `${printed.length} pages`);
+  // Every row (names of one word: a PDF's text runs the lines of a wrapped cell into its
+  // neighbours'), and the column names on every sheet.
+  const names = printed.map((sheet) => sheet.text).join('\n').match(/Уч\d+/g);
+  assert.equal(new Set(names).size, 300);
+  for (const [at, sheet] of printed.entries()) assert.match(words(sheet.text), /Наименьшее сечение/, `sheet ${at + 1}`);
   assert.ok((await inGrid()).length < 100);
   await page.browserContext().close();
 });

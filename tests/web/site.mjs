@@ -1,5 +1,6 @@
 // The page's test fixture: build/web served over http on 127.0.0.1 (a service worker needs http,
 // not file://), and Debian's Chromium driven headless through the DevTools protocol.
+import { spawnSync } from 'node:child_process';
 import { createReadStream, existsSync, mkdtempSync, statSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -188,3 +189,24 @@ export async function openFiles(page, files) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), menu(page, 'N1', 'N18')]);
   await chooser.accept(paths);
 }
+
+// What a print of the page gives now: the PDF that the browser's printing makes (it starts and
+// ends a print as the print dialog does, with the style sheet's page sizes), read back by
+// poppler: a sheet per page, its text and whether it lies landscape.
+export async function printedPages(page) {
+  const file = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-print-')), 'printed.pdf');
+  writeFileSync(file, await page.pdf({ format: 'A4', preferCSSPageSize: true }));
+  const read = (command, args) => {
+    const done = spawnSync(command, args, { encoding: 'utf8' });
+    if (done.status !== 0) throw new Error(`${command}: ${done.stderr}`);
+    return done.stdout;
+  };
+  const sizes = [...read('pdfinfo', ['-f', '1', '-l', '9999', file])
+    .matchAll(/^Page +\d+ size: +([\d.]+) x ([\d.]+)/gm)].map(([, width, height]) => Number(width) > Number(height));
+  return read('pdftotext', [file, '-']).split('\f').slice(0, sizes.length)
+    .map((text, at) => ({ text, landscape: sizes[at] }))
+    .filter((sheet) => sheet.text.trim() !== '');
+}
+
+// A text with its runs of white space (line breaks, a PDF's wrapped lines) as one space.
+export const words = (textOf) => textOf.replace(/\s+/g, ' ').trim();

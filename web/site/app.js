@@ -3,6 +3,7 @@
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
 import { errorBox, inputBox, messageBox, pageTexts } from './dialogs.js';
+import { printAlone, printPart } from './printing.js';
 import { initSectionTable } from './sections.js';
 
 const $ = (id) => document.getElementById(id);
@@ -743,11 +744,13 @@ async function copyText(text) {
 $('CopyButton').addEventListener('click', () => copyText(reportText()));
 
 // The browser prints the report alone (see the print rules of the style sheet); its print
-// dialog also saves it as a PDF file.
-$('PrintButton').addEventListener('click', () => {
-  $('PrintReport').textContent = reportText();
-  window.print();
+// dialog also saves it as a PDF file. It is never part of a print of the page.
+printPart('report', {
+  lay: () => { $('PrintReport').textContent = reportText(); },
+  clear: () => { $('PrintReport').textContent = ''; },
+  shown: () => false,
 });
+$('PrintButton').addEventListener('click', () => printAlone('report'));
 
 // ---- The table of sections (sections.js), over a module of its own that it loads when the view
 // first opens; what it needs of the main view and of the page comes from here.

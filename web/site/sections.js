@@ -4,6 +4,8 @@
 // the cells' keys go through the main module's key rules. This file lays the table out, carries
 // events and keeps the table in the browser's storage.
 
+import { printAlone, printPart } from './printing.js';
+
 const $ = (id) => document.getElementById(id);
 
 // The input columns (TTableColumn), then the results that the view shows.
@@ -356,24 +358,39 @@ function startEditing(row, col, typed = null) {
   cell.replaceChildren(editor);
   editor.addEventListener('keydown', onEditorKey);
   editor.addEventListener('blur', () => { if (editing?.editor === editor) commitEditing(); });
-  if (editor.tagName === 'SELECT') editor.addEventListener('change', () => commitEditing(true));
+  if (editor.tagName === 'SELECT') followPicks(editor);
   editor.focus();
   if (typed == null && editor.select) editor.select();
   return true;
 }
 
-// The editor's text into the cell; the table is computed again when it changed. `stay` keeps
-// the editor open (a word picked from its list).
-function commitEditing(stay = false) {
+// A word list's arrows step through its words as typing changes a text editor: Enter commits,
+// Escape gives the cell back. A word picked from its opened list (the pointer, a tap, or Enter
+// in the list) is the user's choice made: it is committed at once and the editing ends.
+function followPicks(select) {
+  let keyed = false;
+  select.addEventListener('keydown', () => {
+    keyed = true;
+    setTimeout(() => { keyed = false; });
+  });
+  select.addEventListener('keyup', () => { keyed = false; });
+  select.addEventListener('change', () => {
+    if (keyed || editing?.editor !== select) return;
+    const { row, col } = editing;
+    commitEditing();
+    moveTo(row, col);
+  });
+}
+
+// The editor's text into the cell; the table is computed again when it changed.
+function commitEditing() {
   if (!editing) return;
   const { row, col, cell, editor } = editing;
   const text = editor.tagName === 'SELECT'
     ? (editor.selectedIndex < 0 ? null : editor.value)
     : editor.value;
-  if (!stay) {
-    editing = null;
-    cell.textContent = rows[row]?.c[col] ?? '';
-  }
+  editing = null;
+  cell.textContent = rows[row]?.c[col] ?? '';
   if (text != null) setCell(row, col, text);
 }
 
@@ -676,9 +693,10 @@ $('OpenTable').addEventListener('change', async (event) => {
   if (rows.length > 0) moveTo(0, 0);
 });
 
-// The browser prints the table with its verdicts alone, on A4 landscape (the print rules of the
-// style sheet), between the report's heading and closing lines.
-function printTable() {
+// The browser prints the table with its verdicts, on A4 landscape (the print rules of the style
+// sheet), between the report's heading and closing lines: alone from the view's print command,
+// and after the main view in a print of the page while the view is open.
+function layTablePrint() {
   const report = JSON.parse(tableText('vd_table_report') || '{}');
   const head = $('TablePrintHead');
   const title = document.createElement('h1');
@@ -690,21 +708,22 @@ function printTable() {
   }));
   $('TablePrintModel').textContent = report.model ?? '';
   // Every row, for once: the grid holds those in sight alone.
+  commitEditing();
   showRows(0, rows.length);
-  document.body.classList.add('printing-table');
-  try {
-    window.print();
-  } finally {
-    document.body.classList.remove('printing-table');
-    forgetRows();
-    showRowsInSight();
-  }
 }
+
+function clearTablePrint() {
+  $('TablePrintHead').replaceChildren();
+  $('TablePrintModel').textContent = '';
+  showRowsInSight();
+}
+
+printPart('table', { lay: layTablePrint, clear: clearTablePrint, shown: () => !view.hidden && table != null });
 
 command('OpenItem', openClick);
 command('SaveAsItem', saveAs);
 command('CopyItem', () => host.copyText(tableText('vd_table_tsv')));
-command('PrintItem', printTable);
+command('PrintItem', () => printAlone('table'));
 command('CloseItem', closeView);
 command('AddItem', () => addRow(false));
 command('AddFedItem', () => addRow(true));

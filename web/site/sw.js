@@ -8,7 +8,8 @@ const kStore = `${kStorePrefix}@VOLTDROP_BUILD_ID@`;
 // The table of sections' module is left out: it moves when its view first opens, and is stored
 // then, so that a first visit moves what the main view needs alone.
 const kSite = [
-  './', 'index.html', 'app.js', 'dialogs.js', 'sections.js', 'style.css', 'voltdrop.js',
+  './', 'index.html', 'app.js', 'dialogs.js', 'printing.js', 'sections.js', 'style.css',
+  'voltdrop.js',
   'voltdrop.wasm',
   'manifest.webmanifest', 'icons/voltdrop-48.png', 'icons/voltdrop-128.png',
   'icons/voltdrop-256.png', 'icons/voltdrop.svg', 'samples/saveper.kdt', 'samples/savepost.kdt',
