@@ -115,6 +115,31 @@ test('a print of the page prints what is on screen, also after the report\'s pri
   await page.browserContext().close();
 });
 
+test('Tab goes round the check view\'s controls; F10 and Escape lead out of it', async () => {
+  const page = await openWithClipboard();
+  await menu(page, 'C1', 'DropCheckItem');
+  await page.waitForSelector('#DropCheckWindow:not([hidden])');
+  const seen = [];
+  for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Shift', 'Shift']) {
+    if (key === 'Shift') await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    if (key === 'Shift') await page.keyboard.up('Shift');
+    seen.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
+  }
+  assert.deepEqual(seen, ['CopyButton', 'PrintButton', 'CloseButton', 'close', 'LimitBox', 'close', 'CloseButton']);
+  await page.keyboard.press('F10');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'N1');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'CloseButton');
+  // From the main view the menu's command brings the open view's keyboard back.
+  await page.click('#mosh');
+  await menu(page, 'C1', 'DropCheckItem');
+  await page.waitForFunction(() => document.activeElement.id === 'LimitBox');
+  await page.keyboard.press('Escape');
+  assert.equal(await visible(page, 'DropCheckWindow'), false);
+  await page.browserContext().close();
+});
+
 test('a refused request opens no check', async () => {
   const page = await openWithClipboard();
   await retype(page, 'mosh', '');

@@ -220,6 +220,48 @@ test('a list cell\'s arrows change only its editor: Escape gives the cell back, 
   await page.browserContext().close();
 });
 
+// The focused control as a name: a cell by its row and column, a control by its id or class.
+const stopName = (page) => page.evaluate(() => {
+  const el = document.activeElement;
+  const at = el.closest('#TableRows :is(td, th)');
+  if (at) return `cell ${Number(at.parentElement.getAttribute('aria-rowindex')) - 2},${at.cellIndex}`;
+  return el.id || el.className || el.tagName;
+});
+
+async function tabRound(page, key, count) {
+  const seen = [];
+  for (let i = 0; i < count; i += 1) {
+    await press(page, key);
+    seen.push(await stopName(page));
+  }
+  return seen;
+}
+
+test('Tab goes round the view, a toolbar a stop, back to the current cell; F10 and Escape lead out', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
+  await clickCell(page, 3, C.length);
+  const round = ['close', 'OpenItem', 'AddItem', 'TableLimitBox', 'cell 3,6'];
+  assert.deepEqual(await tabRound(page, 'Tab', 10), [...round, ...round]);
+  assert.deepEqual(await tabRound(page, 'Shift+Tab', 5), [...round.slice(0, 4).reverse(), 'cell 3,6']);
+  // The arrows move along a toolbar, which keeps its place as its stop.
+  await press(page, 'Tab');
+  await press(page, 'Tab');
+  assert.deepEqual(await tabRound(page, 'ArrowRight', 2), ['SaveAsItem', 'CopyItem']);
+  assert.deepEqual(await tabRound(page, 'ArrowLeft', 3), ['SaveAsItem', 'OpenItem', 'CloseItem']);
+  assert.deepEqual(await tabRound(page, 'Tab', 4), ['AddItem', 'TableLimitBox', 'cell 3,6', 'close']);
+  assert.deepEqual(await tabRound(page, 'Tab', 1), ['CloseItem']);
+  assert.deepEqual(await tabRound(page, 'Tab', 3), ['AddItem', 'TableLimitBox', 'cell 3,6']);
+  // F10 opens the menu bar, and its Escape comes back to the cell.
+  await press(page, 'F10');
+  assert.equal(await stopName(page), 'N1');
+  await press(page, 'Escape');
+  assert.equal(await stopName(page), 'cell 3,6');
+  await page.browserContext().close();
+});
+
 test('open, save and copy: the saved file opens to the same table; a broken one names its line', async () => {
   const page = await openTablePage();
   await openView(page);
@@ -420,6 +462,12 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   // The rows scrolled into sight come into the grid.
   await page.$eval('.table-scroll', (box) => { box.scrollTop = box.scrollHeight / 2; });
   await page.waitForFunction(() => document.querySelector('#TableRows tr[aria-rowindex="152"]'));
+  // The current cell, scrolled out of the grid's rows, is still the grid's stop for Tab.
+  assert.ok(!(await inGrid()).includes(0));
+  await press(page, 'Shift+Tab');
+  assert.equal(await stopName(page), 'TableLimitBox');
+  await press(page, 'Tab');
+  assert.deepEqual(await focusedCell(page), [0, 0]);
   await press(page, 'Control+KeyP');
   const printed = await printedPages(page);
   assert.ok(printed.length > 1, `${printed.length} pages`);

@@ -414,6 +414,43 @@ form.addEventListener('keydown', (event) => {
   if (stops[next].select) stops[next].select();
 });
 
+// The check view and the table of sections are windows of their own: Tab and Shift+Tab go round
+// their controls in the order they show, as in the desktop's windows; F10 opens the menu bar and
+// Escape closes the view, so that the keyboard always finds its way out.
+function viewStops(view) {
+  return [...view.querySelectorAll('button, input, select, [tabindex]')]
+    .filter((el) => el.tabIndex >= 0 && !el.disabled && el.getClientRects().length > 0);
+}
+
+// The stop after (step 1) or before (-1) `from`; the first or the last for a `from` not in them.
+function nextStop(stops, from, step) {
+  const at = stops.indexOf(from);
+  if (at < 0) return stops[step > 0 ? 0 : stops.length - 1];
+  return stops[(at + step + stops.length) % stops.length];
+}
+
+function focusStop(stop) {
+  stop.focus();
+  if (stop instanceof HTMLInputElement) stop.select();
+}
+
+// The keys that lead round and out of a view: its `stops` in their order, the stop that `from`
+// stands for, and how a stop takes the focus. True when the key was one of them.
+function viewKey(event, { stops, from = event.target, land = focusStop }) {
+  if (event.defaultPrevented) return false;
+  if (event.key === 'F10') {
+    event.preventDefault();
+    openMenuBar();
+    return true;
+  }
+  if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return false;
+  const all = stops();
+  if (all.length === 0) return false;
+  event.preventDefault();
+  land(nextStop(all, from, event.shiftKey ? -1 : 1));
+  return true;
+}
+
 // ---- The result panel: a click calculates; the pointer over it highlights it.
 
 const panel = ['Label13', 'Label5', 'Label6', 'Volts', 'Label8'].map($);
@@ -682,11 +719,13 @@ function showCheck() {
 
 command('DropCheckItem', async () => {
   if (!(await calculationRequest())) return;
-  const opening = checkView.hidden;
   checkView.hidden = false;
   showCheck();
-  if (opening) $('LimitBox').focus();
+  // Asked for again while open, the view takes the keyboard as a window brought forward does.
+  $('LimitBox').focus();
 });
+
+checkView.addEventListener('keydown', (event) => viewKey(event, { stops: () => viewStops(checkView) }));
 
 $('CloseButton').addEventListener('click', () => {
   checkView.hidden = true;
@@ -789,6 +828,9 @@ const sectionTable = initSectionTable({
   putIntoMain,
   precision: () => callSync('vd_calc_precision', [], 'string') ?? '',
   focusMain: () => inputs[0].focus(),
+  viewKey,
+  viewStops,
+  focusStop,
   notice,
   copyText,
   download,

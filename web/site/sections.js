@@ -573,8 +573,34 @@ function commandFor(event) {
   return false;
 }
 
+// Tab goes round the view: its close button, each toolbar (one stop, the arrows along it), the
+// limit and the grid, whose stop is its current cell wherever the grid is scrolled.
+const viewStops = () => [...host.viewStops(view).filter((el) => !grid.contains(el)), grid];
+
+function landOn(stop) {
+  if (stop === grid && rows.length > 0) moveTo(current.row, current.col);
+  else host.focusStop(stop);
+}
+
+for (const bar of view.querySelectorAll('.table-commands')) {
+  const buttons = [...bar.querySelectorAll('button')];
+  const stopAt = (stop) => buttons.forEach((button) => { button.tabIndex = button === stop ? 0 : -1; });
+  stopAt(buttons[0]);
+  bar.addEventListener('focusin', (event) => { if (buttons.includes(event.target)) stopAt(event.target); });
+  bar.addEventListener('keydown', (event) => {
+    const at = buttons.indexOf(event.target);
+    if (at < 0 || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+    const to = { ArrowRight: at + 1, ArrowDown: at + 1, ArrowLeft: at - 1, ArrowUp: at - 1, Home: 0, End: -1 }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    buttons[(to + buttons.length) % buttons.length].focus();
+  });
+}
+
 view.addEventListener('keydown', (event) => {
   if (event.defaultPrevented) return;
+  const from = grid.contains(event.target) ? grid : event.target;
+  if (host.viewKey(event, { stops: viewStops, from, land: landOn })) return;
   if (commandFor(event)) return;
   if (event.key === 'Escape' && !editing) {
     event.preventDefault();
