@@ -18,7 +18,7 @@ const undersized = (page, selector) => page.$$eval(selector, (controls) => contr
   .map(([name, rect]) => `${name} ${rect.width}×${rect.height}`));
 
 describe('on a phone', () => {
-  test('the radio buttons, menus and dialogs are targets of at least 24 × 24 px', async () => {
+  test('the radio buttons, menus, dialogs and the check view are targets of at least 24 × 24 px', async () => {
     const context = await shared.browser.createBrowserContext();
     const page = await context.newPage();
     page.setDefaultTimeout(10000);
@@ -41,6 +41,12 @@ describe('on a phone', () => {
     await page.tap('#N6');
     await page.waitForSelector('#Form2:not([hidden])');
     assert.deepEqual(await undersized(page, '#Form2 button'), []);
+    await page.tap('#Form2 .close');
+
+    await page.tap('#C1');
+    await page.tap('#DropCheckItem');
+    await page.waitForSelector('#DropCheckWindow:not([hidden])');
+    assert.deepEqual(await undersized(page, '#DropCheckWindow :is(button, input)'), []);
     await context.close();
   });
 });

@@ -517,3 +517,74 @@ test('on a phone\'s screen the names stay in place and every control can be reac
   assert.equal(await page.$eval('#SectionTableView .cell-editor', (el) => el.getAttribute('aria-label')), 'Мощность нагрузки (кВт)');
   await page.browserContext().close();
 });
+
+// Whether the element is wholly on the screen.
+const onScreen = (page, selector) => page.$eval(selector, (el) => {
+  const box = el.getBoundingClientRect();
+  return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth + 0.5;
+});
+
+// The column names as laid out on the screen: the text before each line's start, and whether
+// the name fits its cell.
+const headingBreaks = (page) => page.$$eval('#SectionTableView thead th', (heads) => heads.map((head) => {
+  const range = document.createRange();
+  const node = head.firstChild;
+  const breaks = [];
+  let top = null;
+  for (let at = 0; at < node.length; at += 1) {
+    range.setStart(node, at);
+    range.setEnd(node, at + 1);
+    const [box] = range.getClientRects();
+    if (!box || box.width === 0) continue;
+    if (top !== null && box.top > top + 2) breaks.push(node.data.slice(0, at));
+    top = box.top;
+  }
+  return { name: node.data, breaks, fits: head.scrollWidth <= head.clientWidth };
+}));
+
+for (const width of [393, 360]) {
+  test(`on a ${width} px phone the grid, the current row, whole names and the result come into sight`, async () => {
+    const page = await openTablePage({ viewport: { width, height: 800, hasTouch: true, isMobile: true } });
+    await openView(page);
+    assert.ok(await onScreen(page, '.table-scroll'), 'the grid when the view opens');
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await openFile(page, kSample);
+    await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
+    assert.ok(await onScreen(page, '.table-scroll'), 'the grid when a file opens');
+    // Every name whole in its cell (two lines at most); a tap tells the whole row above the grid.
+    const cut = await page.$$eval('#TableRows th > span', (names) => names
+      .filter((name) => name.scrollHeight > name.clientHeight + 1 || name.scrollWidth > name.clientWidth + 1)
+      .map((name) => name.textContent));
+    assert.deepEqual(cut, []);
+    const workshop = await rowNamed(page, 'Розетки мастерской');
+    await page.tap(`#TableRows tr[aria-rowindex="${workshop + 2}"] > :nth-child(${C.power + 1})`);
+    assert.equal(await text(page, 'TableCurrentRow'), 'Розетки мастерской — превышает допустимую потерю 5 %');
+    // The column names break between words alone, and none is cut.
+    for (const { name, breaks, fits } of await headingBreaks(page)) {
+      assert.ok(fits, name);
+      for (const before of breaks) assert.match(before, /[ -]$/, `${name} after "${before}"`);
+    }
+    // The focus goes to the limit: the row stays marked, and "Удалить строку" deletes it.
+    await page.tap('#TableLimitBox');
+    const marked = await page.$$eval('#TableRows tr', (rows) => rows
+      .filter((row) => getComputedStyle(row.cells[0]).boxShadow !== getComputedStyle(rows[0].cells[0]).boxShadow)
+      .map((row) => row.cells[0].textContent));
+    assert.deepEqual(marked, ['Розетки мастерской']);
+    await page.tap('#DeleteItem');
+    assert.deepEqual((await cells(page)).filter((row) => row[C.name].startsWith('Розетки')).map((row) => row[C.name]),
+      ['Розетки кухни', 'Розетки комнат']);
+    // "В главное окно" shows the main view's result, which the table hid.
+    const heater = await rowNamed(page, 'Плита');
+    await page.tap(`#TableRows tr[aria-rowindex="${heater + 2}"] > :nth-child(${C.power + 1})`);
+    assert.equal(await onScreen(page, '#GroupBox1'), false);
+    await page.tap('#ToMainItem');
+    await page.waitForFunction((volts) => document.getElementById('Volts').textContent === volts, {}, (await cells(page))[heater][R.volts]);
+    assert.ok(await onScreen(page, '#GroupBox1'), 'the result after "В главное окно"');
+    // The menus stay within the screen, their longest items whole.
+    await page.tap('#C1');
+    assert.ok(await onScreen(page, '#C1 + .menu'));
+    assert.deepEqual(await page.$$eval('#C1 + .menu button', (items) => items
+      .filter((item) => item.scrollWidth > item.clientWidth).map((item) => item.textContent)), []);
+    await page.browserContext().close();
+  });
+}

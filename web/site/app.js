@@ -811,6 +811,8 @@ async function putIntoMain(row) {
   if (row.material >= 0) $('ComboBox1').selectedIndex = row.material;
   if (row.ac && row.connection < kCtNone) radios[row.connection].checked = true;
   await calculationRequest();
+  // On a phone the table hides the main view: its result comes into sight.
+  $('GroupBox1').closest('.results').scrollIntoView({ block: 'nearest' });
 }
 
 const sectionTable = initSectionTable({

@@ -174,6 +174,17 @@ function newRow() {
   return rowTemplate.cloneNode(true);
 }
 
+// A name is held in a span of its own, which a phone's narrow column shows on two lines.
+function setCellText(cell, text) {
+  if (cell.cellIndex !== kName) {
+    cell.textContent = text;
+    return;
+  }
+  const span = document.createElement('span');
+  span.textContent = text;
+  cell.replaceChildren(span);
+}
+
 function paintRow(tr, data, old) {
   if (!old || old.s !== data.s) tr.className = kStatusClass[data.s];
   if (!old || old.m !== data.m) tr.title = data.m;
@@ -181,7 +192,7 @@ function paintRow(tr, data, old) {
   for (let c = 0; c < kColumns; c += 1) {
     if (old && old.c[c] === data.c[c]) continue;
     if (editing && editing.cell === tr.cells[c]) continue;
-    tr.cells[c].textContent = data.c[c];
+    setCellText(tr.cells[c], data.c[c]);
   }
 }
 
@@ -190,7 +201,10 @@ function rowElement(r) {
   rowIndex.set(tr, r);
   tr.setAttribute('aria-rowindex', String(r + 2));
   paintRow(tr, rows[r], null);
-  if (r === current.row) tr.cells[current.col].tabIndex = 0;
+  if (r === current.row) {
+    tr.cells[current.col].tabIndex = 0;
+    tr.setAttribute('aria-current', 'true');
+  }
   rowElements.set(r, tr);
   return tr;
 }
@@ -263,6 +277,7 @@ function showTable(rebuild) {
     rows = shown.rows;
   }
   $('SummaryLabel').textContent = shown.summary;
+  showCurrentRow();
   grid.setAttribute('aria-rowcount', String(rows.length + 1));
   grid.tabIndex = rows.length === 0 ? 0 : -1;
   showFileName();
@@ -289,14 +304,25 @@ function reveal(row) {
   if (!rowElements.has(row)) showRows(row, row + 1);
 }
 
+// The current row is marked whether the grid has the focus or not (the row commands act on it),
+// and its whole name and mark are told above the grid: a phone's narrow column may cut the name,
+// and a phone shows no row's title.
+function showCurrentRow() {
+  const data = rows[current.row];
+  $('TableCurrentRow').textContent = data ? [data.c[kName], data.m].filter(Boolean).join(' — ') : '';
+}
+
 // The current cell: the one that the keyboard reaches, one tab stop for the whole grid.
 function moveTo(row, col, focus = true) {
   if (rows.length === 0) return;
   const r = Math.max(0, Math.min(row, rows.length - 1));
   const c = Math.max(0, Math.min(col, kColumns - 1));
   cellAt(current.row, current.col)?.setAttribute('tabindex', '-1');
+  rowElements.get(current.row)?.removeAttribute('aria-current');
   current = { row: r, col: c };
+  showCurrentRow();
   if (focus) reveal(r);
+  rowElements.get(r)?.setAttribute('aria-current', 'true');
   const cell = cellAt(r, c);
   if (!cell) return;
   cell.tabIndex = 0;
@@ -390,7 +416,7 @@ function commitEditing() {
     ? (editor.selectedIndex < 0 ? null : editor.value)
     : editor.value;
   editing = null;
-  cell.textContent = rows[row]?.c[col] ?? '';
+  setCellText(cell, rows[row]?.c[col] ?? '');
   if (text != null) setCell(row, col, text);
 }
 
@@ -398,7 +424,7 @@ function cancelEditing() {
   if (!editing) return;
   const { row, col, cell } = editing;
   editing = null;
-  cell.textContent = rows[row]?.c[col] ?? '';
+  setCellText(cell, rows[row]?.c[col] ?? '');
 }
 
 // Each change is a user-timing measure "voltdrop:table-edit" up to the next paint, for the
@@ -717,6 +743,7 @@ $('OpenTable').addEventListener('change', async (event) => {
   showTable(true);
   keepRows();
   if (rows.length > 0) moveTo(0, 0);
+  bringGridIntoView();
 });
 
 // The browser prints the table with its verdicts, on A4 landscape (the print rules of the style
@@ -830,6 +857,12 @@ async function openView() {
   if (opening) view.scrollIntoView({ block: 'start' });
   if (rows.length > 0) moveTo(current.row, current.col);
   else grid.focus();
+  bringGridIntoView();
+}
+
+// The grid's box whole on the screen (on a phone, the view's toolbars above it scroll away).
+function bringGridIntoView() {
+  scroller.scrollIntoView({ block: 'nearest' });
 }
 
 // `shell` is the page's side that this view uses: the main module's calls and key rules, the
