@@ -750,6 +750,7 @@ $('OpenTable').addEventListener('change', async (event) => {
 // sheet), between the report's heading and closing lines: alone from the view's print command,
 // and after the main view in a print of the page while the view is open.
 function layTablePrint() {
+  commitEditing();
   const report = JSON.parse(tableText('vd_table_report') || '{}');
   const head = $('TablePrintHead');
   const title = document.createElement('h1');
@@ -761,7 +762,6 @@ function layTablePrint() {
   }));
   $('TablePrintModel').textContent = report.model ?? '';
   // Every row, for once: the grid holds those in sight alone.
-  commitEditing();
   showRows(0, rows.length);
 }
 
