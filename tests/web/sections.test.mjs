@@ -542,9 +542,9 @@ const headingBreaks = (page) => page.$$eval('#SectionTableView thead th', (heads
   return { name: node.data, breaks, fits: head.scrollWidth <= head.clientWidth };
 }));
 
-for (const width of [393, 360]) {
+for (const [width, height] of [[393, 851], [360, 780]]) {
   test(`on a ${width} px phone the grid, the current row, whole names and the result come into sight`, async () => {
-    const page = await openTablePage({ viewport: { width, height: 800, hasTouch: true, isMobile: true } });
+    const page = await openTablePage({ viewport: { width, height, hasTouch: true, isMobile: true } });
     await openView(page);
     assert.ok(await onScreen(page, '.table-scroll'), 'the grid when the view opens');
     await page.evaluate(() => window.scrollTo(0, 0));
