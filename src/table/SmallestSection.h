@@ -2,8 +2,10 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calc/DropCalculation.h"
+#include "calc/DropLimit.h"
 
 namespace vd {
 
@@ -14,18 +16,35 @@ class TRowsBelow {
   virtual std::span<const int> Children(int row) const = 0;
   // The row's own stored drop fraction; null for a row without a sum, which has none to keep.
   virtual const double* Fraction(int row) const = 0;
-  // Whether a drop from the source is within the row's allowed drop.
-  virtual bool Admits(int row, double sum) const = 0;
+  // The row's allowed drop. Rows that share one return the same object.
+  virtual const TDropLimit& Limit(int row) const = 0;
 };
+
+// The drops from the source at the end of a row for which every row below it that has a sum
+// stays within its allowed drop, its sum added again from that drop, exactly as the table adds
+// it: a closed range of doubles, or none. Each addition is monotonic in the drop above it and
+// each limit admits every drop below one it admits, so the drops that keep one row below within
+// form a range, and so do those that keep them all.
+struct TSumRange {
+  bool Empty = false;
+  double Low = 0;
+  double High = 0;
+
+  bool Holds(double sum) const noexcept { return !Empty && Low <= sum && sum <= High; }
+};
+
+// The range of every row, by row, found from the rows below in one pass up the order given
+// (each row after the row that feeds it): a few additions per row, whatever the depth.
+std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> order);
 
 // The first item of the cross-section list for which this row and every row that it feeds,
 // directly or not, stay within their allowed drops, all other rows unchanged; kNoSection when
 // even the last does not. Each trial is the main window's calculation with the cross-section
-// text replaced (DropSelection.h); the sums below are added again from it, exactly. The list is
-// tried from the smallest up and the search stops at the first that keeps every row within:
-// the drop falls as the section grows only for positive lengths and voltages, which the main
-// window does not demand.
+// text replaced (DropSelection.h), its drop added to the drop above the row and compared with
+// the row's limit and with the row's range below. The list is tried from the smallest up and the
+// search stops at the first that keeps every row within: the drop falls as the section grows
+// only for positive lengths and voltages, which the main window does not demand.
 std::string SmallestSectionText(const TRowsBelow& rows, int row, const TDropInputs& inputs,
-                                double above);
+                                double above, const TSumRange& below);
 
 }  // namespace vd

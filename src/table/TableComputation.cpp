@@ -7,6 +7,7 @@
 #include "platform/number/PlatformError.h"
 #include "table/DropSum.h"
 #include "table/RowWords.h"
+#include "table/SectionCount.h"
 #include "table/SmallestSection.h"
 #include "table/TableLimit.h"
 #include "table/TableMessages.h"
@@ -56,7 +57,8 @@ class TableComputation final : public TRowsBelow {
     for (std::size_t i = 0; i < rows_.size(); ++i) TakeTree(i);
     for (std::size_t i = 0; i < rows_.size(); ++i) RunOwnRequest(i);
     for (const int i : tree_.Order()) AddSum(static_cast<std::size_t>(i));
-    for (std::size_t i = 0; i < rows_.size(); ++i) FindSmallest(i);
+    const std::vector<TSumRange> below = RangesBelow(*this, tree_.Order());
+    for (std::size_t i = 0; i < rows_.size(); ++i) FindSmallest(i, below[i]);
     return Summary();
   }
 
@@ -87,16 +89,51 @@ class TableComputation final : public TRowsBelow {
       case TTreeFault::tfEmptyName:
         Fail(i, C::tcName, std::string(kEmptyName));
         break;
+      case TTreeFault::tfNameLineBreak:
+        Fail(i, C::tcName, std::string(kNameLineBreak));
+        break;
       case TTreeFault::tfRepeatedName:
         Fail(i, C::tcName, std::string(kRepeatedName));
         break;
+      case TTreeFault::tfLookAlikeName:
+        Fail(i, C::tcName, LookAlikeText(i, static_cast<std::size_t>(node.Other)));
+        break;
+      case TTreeFault::tfFeederLineBreak:
+        Fail(i, C::tcFedFrom, std::string(kFeederLineBreak));
+        break;
       case TTreeFault::tfUnknownFeeder:
-        Fail(i, C::tcFedFrom, Quoted(kUnknownFeeder, Text(i, C::tcFedFrom)));
+        Fail(i, C::tcFedFrom, UnknownFeederText(i, node.Other));
         break;
       case TTreeFault::tfLoop:
-        Fail(i, C::tcFedFrom, std::string(kFeedLoop) + ' ' + tree_.LoopText(static_cast<int>(i)));
+        Fail(i, C::tcFedFrom, LoopText(static_cast<int>(i)));
         break;
     }
+  }
+
+  // "Имя «ЩР-А» похоже на «ЩР-A» (строка 7): …", naming the other row by its line.
+  std::string LookAlikeText(std::size_t i, std::size_t other) const {
+    return Quoted(kLookAlikeName, Text(i, C::tcName)) + ' ' +
+           Quoted(kLooksLike, Text(other, C::tcName)) + " (строка " +
+           std::to_string(table_.Rows[other].Line) + "): " + std::string(kLookAlikeReason);
+  }
+
+  // "Нет участка «щр-А»; есть «ЩР-А»" when a name looks the same.
+  std::string UnknownFeederText(std::size_t i, int alike) const {
+    std::string text = Quoted(kUnknownFeeder, Text(i, C::tcFedFrom));
+    if (alike >= 0) {
+      text += "; " + Quoted(kAlikeFeeder, Text(static_cast<std::size_t>(alike), C::tcName));
+    }
+    return text;
+  }
+
+  // "Питание по кругу: B → A → B"; a long loop with its length, every row's text short.
+  std::string LoopText(int row) const {
+    const int length = tree_.LoopLength(row);
+    std::string text(kFeedLoop);
+    if (length > TTableTree::kPathHead + TTableTree::kPathTail) {
+      text += ' ' + OutOfSectionsText(length);
+    }
+    return text + ": " + tree_.LoopText(row);
   }
 
   // The words first, then the kind against the feeding row's, then the main window's request.
@@ -167,12 +204,12 @@ class TableComputation final : public TRowsBelow {
     row.SumText = PercentText(row.SumFraction, settings_.PrecisionText);
   }
 
-  void FindSmallest(std::size_t i) {
+  void FindSmallest(std::size_t i, const TSumRange& below) {
     if (!rows_[i].HasSum) return;
     const int parent = rows_[i].Parent;
     const double above = parent >= 0 ? rows_[static_cast<std::size_t>(parent)].SumFraction : 0;
     rows_[i].SmallestText =
-        SmallestSectionText(*this, static_cast<int>(i), rows_[i].Own.Inputs, above);
+        SmallestSectionText(*this, static_cast<int>(i), rows_[i].Own.Inputs, above, below);
   }
 
   std::span<const int> Children(int row) const override { return tree_.Children(row); }
@@ -180,9 +217,7 @@ class TableComputation final : public TRowsBelow {
     const TRowResult& result = rows_[static_cast<std::size_t>(row)];
     return result.HasSum ? &result.Own.Results.DropFraction : nullptr;
   }
-  bool Admits(int row, double sum) const override {
-    return LimitOf(static_cast<std::size_t>(row)).Admits(sum);
-  }
+  const TDropLimit& Limit(int row) const override { return LimitOf(static_cast<std::size_t>(row)); }
 
   TTableResult Summary() {
     TTableResult result;

@@ -1,13 +1,16 @@
 #include "table/TableFormats.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "table/CsvWriter.h"
 #include "table/JsonText.h"
 #include "table/TableTexts.h"
+#include "table/VisibleText.h"
 
 namespace vd {
 
@@ -28,7 +31,6 @@ void Pad(std::string& line, std::string_view text, std::size_t width, bool right
   line += text;
   if (!right) line += blanks;
 }
-
 
 // Seventeen significant digits give back the stored double; the point is the C library's in
 // the process's locale, so it is put right whatever that is.
@@ -82,60 +84,85 @@ std::string TableCsv(const TSectionTable& table, const TTableResult& result,
   return csv.Take();
 }
 
+namespace {
+
+// The columns of the text format: the name, the results and the cross-section beside the
+// smallest one.
+struct TTextColumn {
+  std::optional<TResultColumn> Result;  // none: an input column
+  TTableColumn Input;
+  bool Right;
+
+  std::string_view Title() const {
+    return Result ? ColumnNames(*Result).Russian : ColumnNames(Input).Russian;
+  }
+};
+
+constexpr TTextColumn kTextColumns[] = {
+    {std::nullopt, TTableColumn::tcName, false},
+    {TResultColumn::rcCurrent, TTableColumn::tcName, true},
+    {TResultColumn::rcDropVolts, TTableColumn::tcName, true},
+    {TResultColumn::rcDropPercent, TTableColumn::tcName, true},
+    {TResultColumn::rcSumPercent, TTableColumn::tcName, true},
+    {std::nullopt, TTableColumn::tcSection, true},
+    {TResultColumn::rcSmallestSection, TTableColumn::tcName, true},
+    {TResultColumn::rcVerdict, TTableColumn::tcName, false},
+};
+constexpr std::size_t kTextColumnCount = std::size(kTextColumns);
+
+// Two blanks a level down to kIndentLevels; deeper rows stay there and say their depth, so
+// that a chain of any depth keeps lines of a readable length.
+constexpr int kIndentLevels = 10;
+
+std::string Indent(int depth) {
+  if (depth <= kIndentLevels) return std::string(2 * static_cast<std::size_t>(depth), ' ');
+  return std::string(2 * kIndentLevels, ' ') + '[' + std::to_string(depth) + "] ";
+}
+
+std::string TextCell(const TSectionTable& table, const TTableResult& result, const TTableTree& tree,
+                     int row, const TTextColumn& column) {
+  if (column.Result) return VisibleText(ResultText(result, tree, row, *column.Result));
+  const std::string& text = table.Rows[static_cast<std::size_t>(row)].Text(column.Input);
+  if (column.Input != TTableColumn::tcName) return VisibleText(text);
+  return Indent(tree.Node(row).Depth) + VisibleText(text);
+}
+
+void AppendTextLine(std::string& text, const std::array<std::string, kTextColumnCount>& cells,
+                    const std::array<std::size_t, kTextColumnCount>& widths) {
+  for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+    if (c > 0) text += "  ";
+    // The last column is not padded: no blanks at the ends of the lines.
+    Pad(text, cells[c], c + 1 == kTextColumnCount ? 0 : widths[c], kTextColumns[c].Right);
+  }
+  text += '\n';
+}
+
+}  // namespace
+
+// Two passes over the rows, one for the widths, one for the lines, so that only the text
+// written is held.
 std::string TableText(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree) {
-  struct TextColumn {
-    std::string_view Title;
-    std::optional<TResultColumn> Result;  // none: an input column
-    TTableColumn Input;
-    bool Right;
-  };
-  using R = TResultColumn;
-  using T = TTableColumn;
-  const std::vector<TextColumn> columns{
-      {ColumnNames(T::tcName).Russian, std::nullopt, T::tcName, false},
-      {ColumnNames(R::rcCurrent).Russian, R::rcCurrent, T::tcName, true},
-      {ColumnNames(R::rcDropVolts).Russian, R::rcDropVolts, T::tcName, true},
-      {ColumnNames(R::rcDropPercent).Russian, R::rcDropPercent, T::tcName, true},
-      {ColumnNames(R::rcSumPercent).Russian, R::rcSumPercent, T::tcName, true},
-      {ColumnNames(T::tcSection).Russian, std::nullopt, T::tcSection, true},
-      {ColumnNames(R::rcSmallestSection).Russian, R::rcSmallestSection, T::tcName, true},
-      {ColumnNames(R::rcVerdict).Russian, R::rcVerdict, T::tcName, false},
-  };
-  std::vector<std::vector<std::string>> cells(result.Rows.size() + 1);
-  for (const TextColumn& column : columns) cells[0].emplace_back(column.Title);
-  for (int row = 0; row < RowCount(result); ++row) {
-    auto& line = cells[static_cast<std::size_t>(row) + 1];
-    for (const TextColumn& column : columns) {
-      if (column.Result) {
-        line.push_back(ResultText(result, tree, row, *column.Result));
-        continue;
-      }
-      std::string text = table.Rows[static_cast<std::size_t>(row)].Text(column.Input);
-      if (column.Input == T::tcName) {
-        text.insert(0, std::string(2 * static_cast<std::size_t>(tree.Node(row).Depth), ' '));
-      }
-      line.push_back(std::move(text));
-    }
+  std::array<std::string, kTextColumnCount> cells;
+  std::array<std::size_t, kTextColumnCount> widths{};
+  for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+    cells[c] = std::string(kTextColumns[c].Title());
+    widths[c] = Width(cells[c]);
   }
-  std::vector<std::size_t> widths(columns.size(), 0);
-  for (const auto& line : cells) {
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      widths[c] = std::max(widths[c], Width(line[c]));
+  for (const int row : tree.Order()) {
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+      widths[c] = std::max(widths[c], Width(TextCell(table, result, tree, row, kTextColumns[c])));
     }
   }
   std::string text;
-  for (const auto& line : cells) {
-    std::string out;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (c > 0) out += "  ";
-      // The last column is not padded: no blanks at the ends of the lines.
-      Pad(out, line[c], c + 1 == columns.size() ? 0 : widths[c], columns[c].Right);
+  AppendTextLine(text, cells, widths);
+  for (const int row : tree.Order()) {
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+      cells[c] = TextCell(table, result, tree, row, kTextColumns[c]);
     }
-    text += out;
-    text += '\n';
+    AppendTextLine(text, cells, widths);
   }
-  text += SummaryText(result);
+  text += VisibleText(SummaryText(result));
   text += '\n';
   return text;
 }

@@ -8,7 +8,7 @@
 
 namespace vd {
 
-// The three outputs of a computed table; each holds every row, in the file's order.
+// The three outputs of a computed table; each holds every row, CSV and JSON in the file's order.
 
 // CSV (CsvWriter.h): the input columns as read, then the result columns. Read back, it gives
 // the same table.
@@ -19,8 +19,10 @@ std::string TableCsv(const TSectionTable& table, const TTableResult& result,
 // means the same.
 std::string_view WrittenText(TTableColumn column, std::string_view text) noexcept;
 
-// An aligned table for a terminal, the names indented by their depth below the source, then the
-// closing line (SummaryText).
+// An aligned table for a terminal in the order of the tree (TTableTree::Order: each row under the
+// row that feeds it), the names indented by their depth below the source up to ten levels, a
+// deeper one with its depth as "[12] "; then the closing line (SummaryText). Control characters
+// are shown escaped (VisibleText.h).
 std::string TableText(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree);
 

@@ -12,6 +12,8 @@ inline constexpr std::string_view kExceedsLimit = "превышает";
 inline constexpr std::string_view kNoSection = "нет";
 // Between the names of a path, from the source on.
 inline constexpr std::string_view kPathJoint = " → ";
+// Where a long path or loop leaves sections out.
+inline constexpr std::string_view kEllipsis = "…";
 
 // A file that cannot be read as a table.
 inline constexpr std::string_view kTooLarge =
@@ -32,9 +34,19 @@ inline constexpr std::string_view kExtraFields =
 
 // A row's own faults, in the order in which they are looked for.
 inline constexpr std::string_view kEmptyName = "Не указано имя участка";
+inline constexpr std::string_view kNameLineBreak = "В имени участка есть перевод строки";
 inline constexpr std::string_view kRepeatedName = "Участок с этим именем указан не один раз";
-inline constexpr std::string_view kUnknownFeeder = "Нет участка";   // + « name »
-inline constexpr std::string_view kFeedLoop = "Питание по кругу:";  // + the loop's path
+// "Имя «ЩР-А» похоже на «ЩР-A» (строка 7): различаются только …".
+inline constexpr std::string_view kLookAlikeName = "Имя";
+inline constexpr std::string_view kLooksLike = "похоже на";
+inline constexpr std::string_view kLookAlikeReason =
+    "различаются только регистр букв, пробелы или латинские буквы вместо русских";
+inline constexpr std::string_view kFeederLineBreak =
+    "В имени питающего участка есть перевод строки";
+inline constexpr std::string_view kUnknownFeeder = "Нет участка";  // + « name »
+inline constexpr std::string_view kAlikeFeeder = "есть";           // + « the name it looks like »
+// + the loop's path; a long loop "Питание по кругу из 10000 участков: A → B → C → … → A".
+inline constexpr std::string_view kFeedLoop = "Питание по кругу";
 inline constexpr std::string_view kUnknownKind =
     "Укажите род тока: ~ (переменный) или = (постоянный)";
 inline constexpr std::string_view kUnknownConnection =

@@ -1,22 +1,14 @@
 #include "table/TableTexts.h"
 
+#include "table/SectionCount.h"
 #include "table/TableMessages.h"
+#include "table/VisibleText.h"
 
 namespace vd {
 
 namespace {
 
 bool Singular(long count) noexcept { return count % 10 == 1 && count % 100 != 11; }
-
-// участок, участка, участков
-std::string_view SectionsWord(long count) noexcept {
-  const long tens = count % 100;
-  const long ones = count % 10;
-  if (tens >= 11 && tens <= 14) return "участков";
-  if (ones == 1) return "участок";
-  if (ones >= 2 && ones <= 4) return "участка";
-  return "участков";
-}
 
 std::string VerdictText(const TRowResult& row) {
   switch (row.Status) {
@@ -56,7 +48,7 @@ std::string ResultText(const TTableResult& result, const TTableTree& tree, int r
 
 std::string SummaryText(const TTableResult& result) {
   const long total = result.Within + result.Exceeds + result.Failed;
-  std::string text = std::to_string(total) + ' ' + std::string(SectionsWord(total)) + ": ";
+  std::string text = SectionsText(total) + ": ";
   text += std::to_string(result.Within) + " в пределах, ";
   text += std::to_string(result.Exceeds) + (Singular(result.Exceeds) ? " превышает" : " превышают");
   if (result.Failed > 0) {
@@ -79,6 +71,14 @@ std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableRes
     problems.push_back({table.Rows[i].Line, row.ErrorColumn, row.Error});
   }
   return problems;
+}
+
+std::string ProblemLine(std::string_view fileName, const TRowProblem& problem) {
+  std::string line = VisibleText(fileName);
+  if (problem.Line > 0) (line += ':') += std::to_string(problem.Line);
+  ((line += ": ") += ColumnNames(problem.Column).Russian) += ": ";
+  (line += VisibleText(problem.Message)) += '\n';
+  return line;
 }
 
 int TableExitStatus(const TTableResult& result) noexcept {

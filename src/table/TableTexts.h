@@ -30,6 +30,10 @@ struct TRowProblem {
   std::string Message;
 };
 std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableResult& result);
+// "FILE:LINE: column: message" and its line end, as compilers write it for editors; control
+// characters of the file's name and the message shown escaped (VisibleText.h), so that one
+// problem is always one line.
+std::string ProblemLine(std::string_view fileName, const TRowProblem& problem);
 
 // The exit status of a command over the table: 0 every row within, 1 some row exceeds, 2 some row
 // fails.

@@ -48,6 +48,13 @@ char32_t LatinLookalike(char32_t c) noexcept {
 
 bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
 
+// The blanks a spreadsheet or a keyboard puts between words: the space, the tab, the no-break
+// and the typographic spaces.
+bool IsSpace(char32_t c) noexcept {
+  return c == U' ' || c == U'\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F ||
+         c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) noexcept {
@@ -62,6 +69,16 @@ std::string WordKey(std::string_view text) {
   key.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     AppendUtf8(key, LatinLookalike(LowerCase(NextCodePoint(text, pos))));
+  }
+  return key;
+}
+
+std::string NameKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = NextCodePoint(text, pos);
+    if (!IsSpace(c)) AppendUtf8(key, LatinLookalike(LowerCase(c)));
   }
   return key;
 }

@@ -11,6 +11,11 @@ namespace vd {
 // another ("Cos ф" with either C, "(В)" with either B).
 std::string WordKey(std::string_view text);
 
+// The key under which names of sections are told apart: WordKey's letters, with every blank
+// (inside too) dropped. Two names with one key look the same to a reader, so one of them is
+// almost certainly a slip.
+std::string NameKey(std::string_view text);
+
 // The text without the blanks and tabs around it.
 std::string_view Trimmed(std::string_view text) noexcept;
 

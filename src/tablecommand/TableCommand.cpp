@@ -14,6 +14,7 @@
 #include "table/TableMessages.h"
 #include "table/TableReader.h"
 #include "table/TableTexts.h"
+#include "table/VisibleText.h"
 #include "tablecommand/CommandLine.h"
 
 namespace vd {
@@ -45,7 +46,8 @@ bool IsDigitText(const std::string& text) {
 }
 
 std::string Location(const std::string& name, long line) {
-  return line > 0 ? name + ':' + std::to_string(line) + ": " : name + ": ";
+  const std::string shown = VisibleText(name);
+  return line > 0 ? shown + ':' + std::to_string(line) + ": " : shown + ": ";
 }
 
 // The input's bytes, refused past the bound before they are all held. A pipe or a device named
@@ -115,8 +117,7 @@ int Run(const TCommandLine& line, const TTableSettings& settings, const TCommand
   const TTableResult result = ComputeTable(table, tree, settings);
   if (!WriteOutput(line, streams, Format(line, table, result, tree))) return 2;
   for (const TRowProblem& problem : RowProblems(table, result)) {
-    streams.Err(Location(name, problem.Line) + std::string(ColumnNames(problem.Column).Russian) +
-                ": " + problem.Message + "\n");
+    streams.Err(ProblemLine(name, problem));
   }
   return TableExitStatus(result);
 }
