@@ -9,6 +9,7 @@
 
 #include "table/SectionTable.h"
 #include "table/TableComputation.h"
+#include "table/TableEditing.h"
 #include "table/TableFormats.h"
 #include "table/TableLimit.h"
 #include "table/TableReader.h"
@@ -93,5 +94,48 @@ void BM_TableRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TableRows)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One chain as deep as the rows, or the same chain closed into a loop: every row's path, loop
+// message and subtree as long as the table, which must still cost linear time and memory.
+vd::TSectionTable Chain(int rows, bool loop) {
+  vd::TSectionTable table = Installation(rows);
+  for (int i = 0; i < rows; ++i) {
+    table.Rows[static_cast<std::size_t>(i)].Text(vd::TTableColumn::tcFedFrom) =
+        i > 0 ? "Участок " + std::to_string(i - 1)
+              : (loop ? "Участок " + std::to_string(rows - 1) : "");
+  }
+  return table;
+}
+
+void BM_TableChain(benchmark::State& state) {
+  const vd::TSectionTable table = Chain(static_cast<int>(state.range(0)), state.range(1) != 0);
+  for (auto _ : state) {
+    const vd::TTableTree tree(table);
+    const vd::TTableResult result = vd::ComputeTable(table, tree, Settings());
+    std::string written = vd::TableText(table, result, tree) + vd::TableCsv(table, result, tree);
+    benchmark::DoNotOptimize(written);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TableChain)
+    ->ArgNames({"rows", "loop"})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The name of a new row, "Участок n", at the sizes where a search name by name took seconds:
+// it must stay linear in the rows.
+void BM_FreeSectionName(benchmark::State& state) {
+  vd::TSectionTable table;
+  for (int i = 0; i < state.range(0); ++i) {
+    table.Rows.emplace_back().Text(vd::TTableColumn::tcName) = "Участок " + std::to_string(i + 1);
+  }
+  for (auto _ : state) {
+    std::string name = vd::FreeSectionName(table);
+    benchmark::DoNotOptimize(name);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FreeSectionName)->Arg(10000)->Arg(100000)->Arg(780000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

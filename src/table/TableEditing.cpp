@@ -99,13 +99,36 @@ std::vector<std::string> FeederItems(const TSectionTable& table, int row) {
   return names;
 }
 
-std::string FreeSectionName(const TSectionTable& table) {
-  for (int n = 1;; ++n) {
-    const std::string name = "Участок " + std::to_string(n);
-    bool taken = false;
-    for (const TSectionRow& row : table.Rows) taken = taken || row.Text(C::tcName) == name;
-    if (!taken) return name;
+namespace {
+
+constexpr std::string_view kNewSectionName = "Участок ";
+
+// n of a name "Участок n" written as FreeSectionName writes it, or 0.
+std::size_t NewSectionNumber(std::string_view name) noexcept {
+  if (name.substr(0, kNewSectionName.size()) != kNewSectionName) return 0;
+  const std::string_view digits = name.substr(kNewSectionName.size());
+  if (digits.empty() || digits.size() > 9 || digits[0] == '0') return 0;
+  std::size_t number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + static_cast<std::size_t>(c - '0');
   }
+  return number;
+}
+
+}  // namespace
+
+// Of n rows, at most n bear the numbers 1 to n, so one of 1 to n + 1 is free: one pass marks
+// them.
+std::string FreeSectionName(const TSectionTable& table) {
+  std::vector<char> taken(table.Rows.size() + 2, 0);
+  for (const TSectionRow& row : table.Rows) {
+    const std::size_t number = NewSectionNumber(row.Text(C::tcName));
+    if (number < taken.size()) taken[number] = 1;
+  }
+  std::size_t free = 1;
+  while (taken[free]) ++free;
+  return std::string(kNewSectionName) + std::to_string(free);
 }
 
 TSectionRow RowFedFrom(TSectionRow row, const TSectionRow& feeder) {

@@ -10,10 +10,12 @@
 #include "calc/CalcState.h"
 #include "calc/CalculationRequest.h"
 #include "calc/CrossSections.h"
+#include "calc/DropSelection.h"
 #include "calc/Messages.h"
 #include "platform/number/Extended.h"
 #include "platform/number/FloatMath.h"
 #include "platform/number/NumberText.h"
+#include "platform/number/PlatformError.h"
 #include "table/RowWords.h"
 #include "table/TableMessages.h"
 
@@ -207,6 +209,81 @@ TEST(TableComputation, FindsTheSmallestSectionThatKeepsEveryRowBelowWithin) {
   }
   EXPECT_GT(larger, 0) << "no row needs a larger section at this limit";
 }
+
+// Trees of every shape, chains as deep as the rows, negative lengths (whose drops are negative)
+// and tight limits of their own: each row's smallest section against the definition, every row
+// below added again from the trial, one by one.
+class RandomTrees : public testing::TestWithParam<unsigned> {};
+
+std::string RandomTable(unsigned seed) {
+  unsigned state = seed * 2654435761u + 1;
+  const auto next = [&state](unsigned below) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % below;
+  };
+  const unsigned rows = 2 + next(40);
+  const unsigned chainEvery = 1 + next(3);  // 1: one chain; larger: bushier
+  constexpr const char* kSections[] = {"1,5", "2,5", "4", "10", "0,5", "-6"};
+  constexpr const char* kLimits[] = {"", "", "1", "2,5", "7,5", "0,3"};
+  std::string csv;
+  for (unsigned i = 0; i < rows; ++i) {
+    const std::string feeder =
+        i == 0 || next(8) == 0 ? "" : "R" + std::to_string(chainEvery == 1 ? i - 1 : next(i));
+    const std::string length = (next(7) == 0 ? "-" : "") + std::to_string(1 + next(60));
+    csv += "R" + std::to_string(i) + ';' + feeder + ";~;1ф;" + std::to_string(1 + next(9)) +
+           ";220;" + length + ';' + kSections[next(6)] + ";медь;0,9;" + kLimits[next(6)] + "\r\n";
+  }
+  return csv;
+}
+
+TEST_P(RandomTrees, GiveTheSmallestSectionOfTheDefinition) {
+  const ComputedTable computed(Csv(RandomTable(GetParam())), "3");
+  const auto limit = [&](std::size_t row) {
+    const std::string& own = computed.Table.Rows[row].Text(C::tcLimit);
+    return *ReadTableLimit(own.empty() ? "3" : own);
+  };
+  const auto keptBelow = [&](std::size_t top, double topSum) {
+    std::vector<std::pair<std::size_t, double>> pending{{top, topSum}};
+    while (!pending.empty()) {
+      const auto [row, sum] = pending.back();
+      pending.pop_back();
+      for (const int child : computed.Tree.Children(static_cast<int>(row))) {
+        const TRowResult& below = computed.Row(static_cast<std::size_t>(child));
+        if (!below.HasSum) continue;
+        double childSum = 0;
+        try {
+          childSum = StoreDouble(Extended{sum} + Extended{below.Own.Results.DropFraction});
+        } catch (const EPlatformError&) {
+          return false;
+        }
+        if (!limit(static_cast<std::size_t>(child)).Admits(childSum)) return false;
+        pending.emplace_back(static_cast<std::size_t>(child), childSum);
+      }
+    }
+    return true;
+  };
+  SetDecimalSeparator(U',');
+  for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
+    const TRowResult& row = computed.Row(i);
+    if (!row.HasSum) continue;
+    const double above =
+        row.Parent >= 0 ? computed.Row(static_cast<std::size_t>(row.Parent)).SumFraction : 0;
+    std::string expected(kNoSection);
+    for (const std::string_view section : kCrossSections) {
+      const TTrial trial = TrySection(row.Own.Inputs, section, *TDropLimit::FromText("99"));
+      if (trial.Verdict == TVerdict::vdFailed) continue;
+      const double sum = StoreDouble(Extended{above} + Extended{trial.Results.DropFraction});
+      if (limit(i).Admits(sum) && keptBelow(i, sum)) {
+        expected = section;
+        break;
+      }
+    }
+    SCOPED_TRACE(computed.Table.Rows[i].Text(C::tcName));
+    EXPECT_EQ(row.SmallestText, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RandomTrees, testing::Range(0u, 60u));
 
 }  // namespace
 }  // namespace vd

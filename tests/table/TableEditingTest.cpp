@@ -123,12 +123,24 @@ TEST(TableEditing, ListsTheVoltagesOfTheRowsKindAndTheOtherRowsAsFeeders) {
 }
 
 TEST(TableEditing, NamesANewRowByTheFirstFreeNumber) {
-  TSectionTable table;
-  EXPECT_EQ(FreeSectionName(table), "Участок 1");
-  for (const char* name : {"Участок 1", "Участок 3"}) {
-    table.Rows.emplace_back().Text(C::tcName) = name;
+  struct Case {
+    std::vector<std::string_view> names;
+    std::string_view free;
+  };
+  // Only the very name it would write takes a number: not "Участок 01", nor "Участок 1 ".
+  const Case cases[] = {
+      {{}, "Участок 1"},
+      {{"Участок 1", "Участок 3"}, "Участок 2"},
+      {{"Участок 2", "Участок 1"}, "Участок 3"},
+      {{"Участок 01", "Участок 1 ", "Участок 1x", "Участок", "Участок 99999999999"}, "Участок 1"},
+  };
+  for (const Case& c : cases) {
+    TSectionTable table;
+    for (const std::string_view name : c.names) {
+      table.Rows.emplace_back().Text(C::tcName) = std::string(name);
+    }
+    EXPECT_EQ(FreeSectionName(table), c.free);
   }
-  EXPECT_EQ(FreeSectionName(table), "Участок 2");
 }
 
 TEST(TableEditing, AsksBeforeDeletingOnlyARowThatFeedsOthers) {
