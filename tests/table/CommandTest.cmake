@@ -65,6 +65,60 @@ expect("faulty: every row written" "out MATCHES \"3 участка: 1 в пре�
 string(FIND "${err}" "faulty.csv:3: Мощность нагрузки (кВт): Возможно, не хватает запятой в поле ввода мощности нагрузки. Исправить?\nfaulty.csv:4: Питается от: Питается через участок с ошибкой «B»\n" listed)
 expect("faulty: the faults on standard error:\n${err}" "listed EQUAL 0")
 
+# Names as a careless or hostile user types them. The text lists each row under its feeder; no
+# control character reaches the terminal, and a line break in a name cannot plant a fault line;
+# names that only look different are both the rows' fault, and a feeder so written is answered.
+string(ASCII 27 esc)
+string(ASCII 7 bel)
+set(columns "name;fed_from;kind;connection;power_kw;voltage_v;length_m;section_mm2;material;cos_phi\n")
+set(row ";=;;1;24;1;4;Cu;\n")
+file(WRITE ${WORK}/names.csv "${columns}A;${row}B;${row}A1;A${row}\"${esc}[31mred${esc}]0;title${bel}\";${row}\"Щит\nfaked.csv:1: Участок: planted\";${row}ЩР-А;${row}ЩР-A;${row}C;щр-а${row}")
+run(names 2 names.csv)
+string(REGEX MATCH "\nA  [^\n]*\n  A1  [^\n]*\nB  " ordered "${out}")
+expect("names: A1 under A, before B" "NOT ordered STREQUAL \"\"")
+string(FIND "${out}${err}" "${esc}" raw_escape)
+expect("names: no raw ESC in the output" "raw_escape EQUAL -1")
+string(FIND "${out}" "\\e[31mred\\e]0;title\\x07" shown)
+expect("names: the control characters shown escaped" "shown GREATER 0")
+string(FIND "${out}" "Щит\\nfaked.csv:1: Участок: planted" shown)
+expect("names: the line break shown escaped" "shown GREATER 0")
+string(REGEX MATCH "(^|\n)faked" planted "${err}")
+expect("names: no planted fault line" "planted STREQUAL \"\"")
+foreach(fault
+    "names.csv:6: Участок: В имени участка есть перевод строки\n"
+    "names.csv:8: Участок: Имя «ЩР-А» похоже на «ЩР-A» (строка 9): различаются только регистр букв, пробелы или латинские буквы вместо русских\n"
+    "names.csv:9: Участок: Имя «ЩР-A» похоже на «ЩР-А» (строка 8): "
+    "names.csv:10: Питается от: Нет участка «щр-а»; есть «ЩР-А»\n")
+  string(FIND "${err}" "${fault}" listed)
+  expect("names: ${fault} listed in" "listed GREATER -1")
+endforeach()
+
+# A chain twelve deep and a loop of eight: the indent stops at ten levels and gives the depth
+# beyond, the path and the loop are named by their ends and length.
+set(light ";=;;0,1;24;1;4;Cu;\n")
+set(chain "${columns}C0;${light}")
+set(loop "${columns}L0;L7${light}")
+foreach(i RANGE 1 11)
+  math(EXPR above "${i} - 1")
+  string(APPEND chain "C${i};C${above}${light}")
+  if(i LESS 8)
+    string(APPEND loop "L${i};L${above}${light}")
+  endif()
+endforeach()
+file(WRITE ${WORK}/chain.csv "${chain}")
+run(chain 0 chain.csv)
+string(FIND "${out}" "\n                  C9  " indented)
+expect("chain: nine levels indented" "indented GREATER 0")
+string(FIND "${out}" "\n                    [11] C11  " deepest)
+expect("chain: the depth beyond ten levels" "deepest GREATER 0")
+run(chain_csv 0 --format csv chain.csv)
+string(FIND "${out}" ";C0 → C1 → C2 → … 6 участков … → C9 → C10 → C11\n" path)
+expect("chain: the path by its ends" "path GREATER 0")
+file(WRITE ${WORK}/loop.csv "${loop}")
+run(loop 2 loop.csv)
+string(FIND "${err}" "loop.csv:3: Питается от: Питание по кругу из 8 участков: L1 → L2 → L3 → … → L1\n" named)
+expect("loop: named by its first rows and length" "named GREATER -1")
+
 # A file that is no table, and wrong usage: status 2 and nothing written.
 file(WRITE ${WORK}/columns.csv "name;kind\nA;~\n")
 run(missing_column 2 columns.csv -o ${WORK}/none.csv)

@@ -153,7 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "Нет участка «T»"},
         FaultCase{"Loop", "A;B;~;1ф;1;220;100;1,5;медь;1;\r\nB;A;~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
                   C::tcFedFrom, "Питание по кругу: B → A → B"},
+        FaultCase{"LongLoop",
+                  "R0;R6;=;;1;24;1;4;медь;;\r\nR1;R0;=;;1;24;1;4;медь;;\r\n"
+                  "R2;R1;=;;1;24;1;4;медь;;\r\nR3;R2;=;;1;24;1;4;медь;;\r\n"
+                  "R4;R3;=;;1;24;1;4;медь;;\r\nR5;R4;=;;1;24;1;4;медь;;\r\n"
+                  "R6;R5;=;;1;24;1;4;медь;;\r\n",
+                  5, C::tcFedFrom, "Питание по кругу из 7 участков: R5 → R6 → R0 → … → R5"},
         FaultCase{"RepeatedName", kSource + kSource, 1, C::tcName, std::string(kRepeatedName)},
+        // Letter case, Latin look-alikes (Cyrillic Р, А; Latin P, a) and blanks: both rows fail.
+        FaultCase{"LookAlikeName",
+                  "ЩР-А 1;;~;1ф;1;220;100;1,5;медь;1;\r\nщP-a1;;~;1ф;1;220;100;1,5;медь;1;\r\n", 0,
+                  C::tcName,
+                  "Имя «ЩР-А 1» похоже на «щP-a1» (строка 3): различаются только регистр букв, "
+                  "пробелы или латинские буквы вместо русских"},
+        FaultCase{"LookAlikeOfTheFirst",
+                  "ЩР-А 1;;~;1ф;1;220;100;1,5;медь;1;\r\nщP-a1;;~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
+                  C::tcName,
+                  "Имя «щP-a1» похоже на «ЩР-А 1» (строка 2): различаются только регистр букв, "
+                  "пробелы или латинские буквы вместо русских"},
+        FaultCase{"FeederLooksLikeAName", kSource + "A;s;~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
+                  C::tcFedFrom, "Нет участка «s»; есть «S»"},
+        FaultCase{"LineBreakInName", "\"Щит\r\nдва\";;~;1ф;1;220;100;1,5;медь;1;\r\n", 0, C::tcName,
+                  std::string(kNameLineBreak)},
+        FaultCase{"LineBreakInFeeder", kSource + "A;\"S\nT\";~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
+                  C::tcFedFrom, std::string(kFeederLineBreak)},
         FaultCase{"DcUnderAc", kSource + "A;S;=;;1;24;10;2,5;медь;;\r\n", 1, C::tcKind,
                   std::string(kDcFromAc)},
         FaultCase{"UnknownKind", "A;;ac/dc;1ф;1;220;100;1,5;медь;1;\r\n", 0, C::tcKind,
@@ -164,6 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "S;;~;3ф;10;0;50;16;медь;0,9;\r\nA;S;~;1ф;1;220;100;1,5;медь;1;\r\n"
                   "B;A;~;1ф;1;220;100;1,5;медь;1;\r\n",
                   2, C::tcFedFrom, "Питается через участок с ошибкой «S»"}));
+
+// Each row right under its feeder, whatever the file's order; a row in a loop starts a tree of
+// its own. A long path keeps its ends and says how many sections lie between.
+TEST(TableTree, OrdersRowsDepthFirstAndShortensLongPaths) {
+  const std::string row = ";=;;1;24;1;4;медь;;\r\n";
+  std::string csv = "R0;" + row + "B;" + row;
+  for (int i = 1; i <= 9; ++i) csv += "R" + std::to_string(i) + ";R" + std::to_string(i - 1) + row;
+  csv += "A1;R0" + row + "X;Y" + row + "Y;X" + row + "Z;X" + row;
+  const ComputedTable computed(Csv(csv));
+  const TTableTree& tree = computed.Tree;
+  EXPECT_EQ(tree.Order(), (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 12, 14, 13}));
+  EXPECT_EQ(tree.Node(10).Depth, 9);
+  EXPECT_EQ(tree.Node(14).Depth, 1);
+  EXPECT_EQ(tree.PathText(7), "R0 → R1 → R2 → R3 → R4 → R5 → R6");
+  EXPECT_EQ(tree.PathText(8), "R0 → R1 → R2 → … 2 участка … → R5 → R6 → R7");
+  EXPECT_EQ(tree.PathText(10), "R0 → R1 → R2 → … 4 участка … → R7 → R8 → R9");
+  EXPECT_EQ(tree.PathText(14), "");
+}
 
 // The smallest section keeps the row and all below it within, and the item before it does not:
 // checked by computing the table again with each answer put in.
