@@ -45,6 +45,10 @@ TRowOutcome RunRowRequest(const TRowRequest& request) {
     // arithmetic error, or a result that cannot be rounded, concerns the row.
     outcome.Error = error.Message();
     if (state.CalcFailed) outcome.ErrorField = window.LastRead();
+    if (!outcome.ErrorField) {
+      outcome.ArithmeticError = error.Kind();
+      outcome.InRounding = !state.CalcFailed;
+    }
   }
   return outcome;
 }

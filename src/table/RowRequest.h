@@ -6,6 +6,7 @@
 
 #include "calc/CalcWindow.h"
 #include "calc/DropCalculation.h"
+#include "platform/number/PlatformError.h"
 
 namespace vd {
 
@@ -31,6 +32,10 @@ struct TRowOutcome {
   // concerns (none for an arithmetic error of the calculation).
   std::string Error;
   std::optional<TInputField> ErrorField;
+  // An arithmetic error of the calculation or of rounding a result (no ErrorField): its kind,
+  // and whether the rounding of the volts or the current raised it.
+  std::optional<TErrorKind> ArithmeticError;
+  bool InRounding = false;
 };
 
 TRowOutcome RunRowRequest(const TRowRequest& request);

@@ -163,8 +163,36 @@ class TableComputation final : public TRowsBelow {
                       Text(i, C::tcSection), Text(i, C::tcCosPhi)};
     request.PrecisionText = settings_.PrecisionText;
     rows_[i].Own = RunRowRequest(request);
-    if (!rows_[i].Own.Computed) {
-      Fail(i, ColumnOf(rows_[i].Own.ErrorField), rows_[i].Own.Error);
+    const TRowOutcome& own = rows_[i].Own;
+    if (own.Computed) return;
+    if (own.ArithmeticError) return Fail(i, BlamedColumn(request), ArithmeticText(own));
+    Fail(i, ColumnOf(own.ErrorField), own.Error);
+  }
+
+  // The input whose value causes an arithmetic error: the first that, given a plain 1 instead,
+  // lets the request complete; the name when none does alone.
+  static TTableColumn BlamedColumn(const TRowRequest& request) {
+    using F = TInputField;
+    for (const F field : {F::ifPower, F::ifVoltage, F::ifLength, F::ifSection, F::ifCosPhi}) {
+      if (field == F::ifCosPhi && !request.AcMode) break;
+      TRowRequest trial = request;
+      trial.Inputs[static_cast<std::size_t>(field)] = "1";
+      if (RunRowRequest(trial).Computed) return ColumnOf(field);
+    }
+    return C::tcName;
+  }
+
+  static std::string ArithmeticText(const TRowOutcome& own) {
+    if (own.InRounding) return std::string(kRoundingFault);
+    switch (*own.ArithmeticError) {
+      case TErrorKind::ekZeroDivide:
+        return std::string(kZeroDivideFault);
+      case TErrorKind::ekInvalidOp:
+        return std::string(kInvalidOpFault);
+      case TErrorKind::ekOverflow:
+        return std::string(kOverflowFault);
+      default:
+        return own.Error;
     }
   }
 
@@ -194,8 +222,8 @@ class TableComputation final : public TRowsBelow {
     }
     try {
       row.SumFraction = AddDrop(above, row.Own.Results.DropFraction);
-    } catch (const EPlatformError& error) {
-      return Fail(i, C::tcName, error.Message());
+    } catch (const EPlatformError&) {
+      return Fail(i, C::tcFedFrom, std::string(kSumOverflow));
     }
     row.HasSum = true;
     const TDropLimit& limit = LimitOf(i);

@@ -58,6 +58,17 @@ inline constexpr std::string_view kDcFromAc =
     "Участок постоянного тока не может питаться от участка переменного тока";
 inline constexpr std::string_view kAcFromDc =
     "Участок переменного тока не может питаться от участка постоянного тока";
+// An arithmetic error of a row's calculation, under the input whose value causes it.
+inline constexpr std::string_view kZeroDivideFault = "Деление на ноль в расчёте участка";
+inline constexpr std::string_view kInvalidOpFault =
+    "Недопустимая операция в расчёте участка: ноль, делённый на ноль";
+inline constexpr std::string_view kOverflowFault =
+    "Переполнение в расчёте участка: число вне допустимого диапазона";
+inline constexpr std::string_view kRoundingFault =
+    "Ток или потеря слишком велики, чтобы округлить их до заданного числа знаков";
+// The drop from the source beyond the range of numbers, under the feeder.
+inline constexpr std::string_view kSumOverflow =
+    "Переполнение при сложении потерь от источника: число вне допустимого диапазона";
 // A row below a failing one: + « name of the failing row ».
 inline constexpr std::string_view kFailingFeeder = "Питается через участок с ошибкой";
 

@@ -147,8 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Возможно, не хватает запятой в поле ввода длины участка сети. Исправить?"},
         FaultCase{"SectionNoNumber", "A;;~;1ф;1;220;100;1,5x;медь;1;\r\n", 0, C::tcSection,
                   "'1,5x' is not a valid floating point value"},
-        FaultCase{"ZeroVoltage", "A;;=;;1;0,0;100;1,5;медь;;\r\n", 0, C::tcName,
-                  "Floating point division by zero"},
+        // Arithmetic errors, under the input whose value causes them.
+        FaultCase{"ZeroVoltage", "A;;=;;1;0,0;100;1,5;медь;;\r\n", 0, C::tcVoltage,
+                  std::string(kZeroDivideFault)},
+        FaultCase{"ZeroSection", "A;;~;3ф;1;380;100;0,0;медь;1;\r\n", 0, C::tcSection,
+                  std::string(kZeroDivideFault)},
+        FaultCase{"CurrentTooLargeToRound",
+                  "A;;=;;300000000000000000000000000000000000000;10000000000;1;1" +
+                      std::string(300, '0') + ";медь;;\r\n",
+                  0, C::tcPower, std::string(kRoundingFault)},
         FaultCase{"UnknownFeeder", kSource + "A;T;~;1ф;1;220;100;1,5;медь;1;\r\n", 1, C::tcFedFrom,
                   "Нет участка «T»"},
         FaultCase{"Loop", "A;B;~;1ф;1;220;100;1,5;медь;1;\r\nB;A;~;1ф;1;220;100;1,5;медь;1;\r\n", 1,
