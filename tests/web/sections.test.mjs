@@ -588,3 +588,38 @@ for (const [width, height] of [[393, 851], [360, 780]]) {
     await page.browserContext().close();
   });
 }
+
+test('a loop of 3 000 rows and a chain 10 000 deep open, are stored and saved', async () => {
+  const header = 'Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф';
+  const folder = mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-'));
+  const shape = (name, rows, loop) => {
+    const lines = [header];
+    for (let i = 0; i < rows; i += 1) {
+      const feeder = i > 0 ? `Щит ${i - 1}` : (loop ? `Щит ${rows - 1}` : '');
+      lines.push(`Щит ${i};${feeder};=;;0,0001;24;1;4;медь;`);
+    }
+    const file = path.join(folder, name);
+    writeFileSync(file, `${lines.join('\r\n')}\r\n`);
+    return file;
+  };
+  const page = await openTablePage();
+  await openView(page);
+
+  await openFile(page, shape('loop.csv', 3000, true));
+  await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '3001');
+  assert.equal(await summary(page), '3000 участков: 0 в пределах, 0 превышают, 3000 с ошибками');
+  assert.equal(await cell(page, 0, R.verdict), 'Питание по кругу из 3000 участков: Щит 0 → Щит 1 → Щит 2 → … → Щит 0');
+
+  await openFile(page, shape('chain.csv', 10000, false));
+  await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '10001');
+  assert.equal(await summary(page), '10000 участков: 10000 в пределах, 0 превышают');
+  // The storage holds the file's bytes, a character each; the deepest row's path is short.
+  const kDeepest = ';Щит 0 → Щит 1 → Щит 2 → … 9994 участка … → Щит 9997 → Щит 9998 → Щит 9999\r\n';
+  await page.waitForFunction((row) => localStorage.getItem('voltdrop/sections.csv')?.endsWith(row), {}, Buffer.from(kDeepest).toString('latin1'));
+  await press(page, 'Control+KeyS');
+  const [saved] = await page.evaluate(() => Promise.all(window.downloads));
+  const csv = Buffer.from(saved.bytes).toString('utf8');
+  assert.ok(csv.endsWith(kDeepest));
+  assert.ok(csv.length < 2_500_000, `${csv.length} characters saved`);
+  await page.browserContext().close();
+});
