@@ -110,7 +110,7 @@ int Run(const TCommandLine& line, const TTableSettings& settings, const TCommand
   try {
     table = ReadSectionTable(*bytes);
   } catch (const ETableFileError& error) {
-    streams.Err(Location(name, error.Line()) + error.what() + "\n");
+    streams.Err(Location(name, error.Line()) + VisibleText(error.what()) + "\n");
     return 2;
   }
   const TTableTree tree(table);
