@@ -42,9 +42,8 @@ class TTableTree {
   explicit TTableTree(const TSectionTable& table);
 
   const TTreeNode& Node(int row) const { return nodes_[static_cast<std::size_t>(row)]; }
-  // Every row, each right after the row that feeds it and that row's earlier children with
-  // theirs: the top rows in file order, each followed by the rows below it, depth first, the rows
-  // fed from one row in file order.
+  // Every row, each after the row that feeds it: the top rows in file order, each followed by
+  // the rows below it, depth first, the rows fed from one row in file order.
   const std::vector<int>& Order() const noexcept { return order_; }
   std::span<const int> Children(int row) const;
   // The rows in the loop of a row in one.
