@@ -9,8 +9,8 @@ namespace {
 
 // Sources. The figures are facts of ПУЭ, 7th edition, chapter 1.3 (п. 1.3.10: rubber or PVC
 // insulation, the conductor at +65 °C, air +25 °C, ground +15 °C). No public copy of all four
-// tables could be read whole, so each cell was read from at least two of these copies (but the
-// ones named below) and they were compared cell by cell:
+// tables could be read whole, so each cell was read from at least two of these copies, but the
+// few named below, and they were compared cell by cell:
 //   W1  radioschema.ru, "Таблица 1.3.7 …" with the note on four-core cables: all of table 1.3.7;
 //   W2  ruselt.ru, "Допустимые токовые нагрузки на провода и кабели": tables 1.3.4 and 1.3.5 as
 //       copper/aluminium pairs, every column to 95 mm² and all but the three-core one to its end;
