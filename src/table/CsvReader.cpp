@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "table/FormulaGuard.h"
 #include "table/TableFileError.h"
 #include "table/TableMessages.h"
 
@@ -12,39 +13,19 @@ namespace {
 
 bool IsBreak(char c) noexcept { return c == '\r' || c == '\n'; }
 
-// The header's most frequent separator outside quotes; blank lines before it do not count.
-char DetectSeparator(std::string_view text) noexcept {
-  constexpr std::array<char, 3> kCandidates{';', '\t', ','};
-  std::array<std::size_t, 3> counts{};
-  bool quoted = false;
-  const std::size_t start = text.find_first_not_of("\r\n");
-  for (const char c : text.substr(start == std::string_view::npos ? text.size() : start)) {
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (IsBreak(c)) break;
-    for (std::size_t i = 0; i < kCandidates.size(); ++i) counts[i] += c == kCandidates[i];
-  }
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < kCandidates.size(); ++i) {
-    if (counts[i] > counts[best]) best = i;
-  }
-  return kCandidates[best];
-}
-
 class CsvScanner {
  public:
   CsvScanner(std::string_view text, char separator) noexcept : text_(text), separator_(separator) {}
 
-  std::vector<TCsvRecord> Records() {
-    std::vector<TCsvRecord> records;
+  void Records(const std::function<void(TCsvRecord&)>& take) {
+    TCsvRecord record;
     while (pos_ < text_.size()) {
-      TCsvRecord record;
       record.Line = line_;
+      record.Fields.clear();
       ReadRecord(record.Fields);
       const bool blank = record.Fields.size() == 1 && record.Fields[0].empty();
-      if (!blank) records.push_back(std::move(record));
+      if (!blank) take(record);
     }
-    return records;
   }
 
  private:
@@ -60,7 +41,7 @@ class CsvScanner {
   std::string PlainField() {
     const std::size_t start = pos_;
     while (!AtEnd() && text_[pos_] != separator_ && !IsBreak(text_[pos_])) ++pos_;
-    return Checked(std::string(text_.substr(start, pos_ - start)));
+    return std::string(UnguardedCell(text_.substr(start, pos_ - start)));
   }
 
   std::string QuotedField() {
@@ -84,22 +65,12 @@ class CsvScanner {
       }
       field += c;
       ++pos_;
-      // Checked as it grows, so that a quote never closed cannot gather the whole file first.
-      if (field.size() > kMaxFieldCharacters * 4) Checked(field);
     }
     if (!AtEnd() && text_[pos_] != separator_ && !IsBreak(text_[pos_])) {
       throw ETableFileError(line_, std::string(kAfterClosingQuote));
     }
-    return Checked(std::move(field));
-  }
-
-  // UTF-8: every character has exactly one byte that is no continuation byte.
-  std::string Checked(std::string field) const {
-    std::size_t characters = 0;
-    for (const char c : field) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (characters > kMaxFieldCharacters) {
-      throw ETableFileError(line_, std::string(kFieldTooLong));
-    }
+    const std::string_view unguarded = UnguardedCell(field);
+    if (unguarded.size() != field.size()) field.erase(0, 1);
     return field;
   }
 
@@ -121,10 +92,35 @@ class CsvScanner {
 
 }  // namespace
 
+// The header's most frequent separator outside quotes; blank lines before it do not count.
+char DetectCsvSeparator(std::string_view text) noexcept {
+  constexpr std::array<char, 3> kCandidates{';', '\t', ','};
+  std::array<std::size_t, 3> counts{};
+  bool quoted = false;
+  const std::size_t start = text.find_first_not_of("\r\n");
+  for (const char c : text.substr(start == std::string_view::npos ? text.size() : start)) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (IsBreak(c)) break;
+    for (std::size_t i = 0; i < kCandidates.size(); ++i) counts[i] += c == kCandidates[i];
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < kCandidates.size(); ++i) {
+    if (counts[i] > counts[best]) best = i;
+  }
+  return kCandidates[best];
+}
+
+void ForEachCsvRecord(std::string_view text, char separator,
+                      const std::function<void(TCsvRecord&)>& take) {
+  CsvScanner(text, separator).Records(take);
+}
+
 TCsvDocument ReadCsv(std::string_view text) {
   TCsvDocument document;
-  document.Separator = DetectSeparator(text);
-  document.Records = CsvScanner(text, document.Separator).Records();
+  document.Separator = DetectCsvSeparator(text);
+  ForEachCsvRecord(text, document.Separator,
+                   [&document](TCsvRecord& record) { document.Records.push_back(record); });
   return document;
 }
 

@@ -1,5 +1,7 @@
 #include "table/CsvWriter.h"
 
+#include "table/FormulaGuard.h"
+
 namespace vd {
 
 TCsvWriter::TCsvWriter() : text_("\xEF\xBB\xBF") {}
@@ -7,12 +9,13 @@ TCsvWriter::TCsvWriter() : text_("\xEF\xBB\xBF") {}
 void TCsvWriter::Field(std::string_view text) {
   if (!lineStart_) text_ += ';';
   lineStart_ = false;
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
-    text_ += text;
+  const std::string cell = GuardedCell(text);
+  if (cell.find_first_of(";\"\r\n") == std::string::npos) {
+    text_ += cell;
     return;
   }
   text_ += '"';
-  for (const char c : text) {
+  for (const char c : cell) {
     if (c == '"') text_ += '"';
     text_ += c;
   }

@@ -7,7 +7,8 @@ namespace vd {
 
 // CSV as a spreadsheet with Russian settings opens it as columns: UTF-8 with the byte order
 // mark, ";" between fields, CR LF after each line; a field that holds ";", a quote or a line
-// break goes in quotes with its quotes doubled.
+// break goes in quotes with its quotes doubled; a text that a spreadsheet would take for a
+// formula is guarded first (FormulaGuard.h).
 class TCsvWriter {
  public:
   TCsvWriter();

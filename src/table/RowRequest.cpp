@@ -5,6 +5,8 @@
 #include "calc/Messages.h"
 #include "platform/number/PlatformError.h"
 #include "table/RowWindow.h"
+#include "table/TableMessages.h"
+#include "table/TableNumber.h"
 
 namespace vd {
 
@@ -19,16 +21,34 @@ void TakeResults(const TRowWindow& window, const TCalcState& state, TRowOutcome&
   outcome.Texts[2] = window.Message() ? *window.Message() : window.Result(TResultField::rfPercent);
 }
 
+// The first input that the request would read and that is no number by the table's rule. The
+// main window would read such a text as 0 and then complain of that, or take "-220" and "1e5"
+// that its keys could never have typed; cos φ is read for alternating current only.
+std::optional<TInputField> FirstNonNumber(const TRowRequest& request) {
+  for (std::size_t i = 0; i < request.Inputs.size(); ++i) {
+    const auto field = static_cast<TInputField>(i);
+    if (field == TInputField::ifCosPhi && !request.AcMode) continue;
+    const std::string& text = request.Inputs[i];
+    if (!text.empty() && !IsTableNumber(text)) return field;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TRowOutcome RunRowRequest(const TRowRequest& request) {
+  TRowOutcome outcome;
+  if (const std::optional<TInputField> field = FirstNonNumber(request)) {
+    outcome.Error = std::string(kNotANumber);
+    outcome.ErrorField = field;
+    return outcome;
+  }
   TCalcState state;
   state.AcMode = request.AcMode;
   state.PrecisionText = request.PrecisionText;
   // Cleared by a completed calculation only, which tells a refusal from a result.
   state.CalcFailed = true;
   TRowWindow window(request.Inputs, request.MaterialIndex, request.Connection);
-  TRowOutcome outcome;
   try {
     CalculationRequest(window, state);
     if (state.CalcFailed) {

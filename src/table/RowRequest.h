@@ -12,7 +12,8 @@ namespace vd {
 
 // One row through the main window's calculation request (CalculationRequest.h), on the row's
 // texts: the same validation order, messages, arithmetic and result texts. Where the main window
-// would ask about a missing comma, the row fails with the question's words.
+// would ask about a missing comma, the row fails with the question's words. An input that is no
+// number by the table's rule (TableNumber.h) fails the row before the request runs.
 struct TRowRequest {
   std::array<std::string, 5> Inputs;  // by TInputField: power, voltage, length, section, cos φ
   bool AcMode = true;

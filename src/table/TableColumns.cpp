@@ -1,5 +1,7 @@
 #include "table/TableColumns.h"
 
+#include <string>
+
 #include "table/WordKey.h"
 
 namespace vd {
@@ -59,15 +61,39 @@ bool IsNumberColumn(TTableColumn column) noexcept {
   }
 }
 
-std::optional<TTableColumn> FindColumn(std::string_view header) {
+namespace {
+
+// The keys of both names of each column, made once: a header may hold millions of fields.
+template <std::size_t kCount>
+std::array<std::array<std::string, 2>, kCount> KeysOf(
+    const std::array<TColumnNames, kCount>& names) {
+  std::array<std::array<std::string, 2>, kCount> keys;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    keys[i] = {WordKey(names[i].Russian), WordKey(names[i].English)};
+  }
+  return keys;
+}
+
+template <typename TColumn, std::size_t kCount>
+std::optional<TColumn> FindIn(const std::array<std::array<std::string, 2>, kCount>& keys,
+                              std::string_view header) {
   const std::string key = WordKey(header);
-  for (int i = 0; i < kTableColumnCount; ++i) {
-    const TColumnNames& names = kInputNames[static_cast<std::size_t>(i)];
-    if (key == WordKey(names.Russian) || key == WordKey(names.English)) {
-      return static_cast<TTableColumn>(i);
-    }
+  for (std::size_t i = 0; i < kCount; ++i) {
+    if (key == keys[i][0] || key == keys[i][1]) return static_cast<TColumn>(i);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TTableColumn> FindColumn(std::string_view header) {
+  static const auto kKeys = KeysOf(kInputNames);
+  return FindIn<TTableColumn>(kKeys, header);
+}
+
+std::optional<TResultColumn> FindResultColumn(std::string_view header) {
+  static const auto kKeys = KeysOf(kResultNames);
+  return FindIn<TResultColumn>(kKeys, header);
 }
 
 }  // namespace vd

@@ -49,6 +49,8 @@ bool IsNumberColumn(TTableColumn column) noexcept;
 
 // The input column that a header field names, in either language and any letter case.
 std::optional<TTableColumn> FindColumn(std::string_view header);
+// The result column that a header field names, the same way.
+std::optional<TResultColumn> FindResultColumn(std::string_view header);
 
 inline int Index(TTableColumn column) noexcept { return static_cast<int>(column); }
 

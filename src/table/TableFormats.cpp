@@ -60,22 +60,28 @@ std::string_view WrittenText(TTableColumn column, std::string_view text) noexcep
   return text;
 }
 
+std::string_view OtherText(const TSectionRow& row, std::size_t column) noexcept {
+  return column < row.Other.size() ? std::string_view(row.Other[column]) : std::string_view();
+}
+
 std::string TableCsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree) {
   TCsvWriter csv;
   for (int c = 0; c < kTableColumnCount; ++c) {
     csv.Field(ColumnNames(static_cast<TTableColumn>(c)).Russian);
   }
+  for (const std::string& name : table.OtherColumns) csv.Field(name);
   for (int c = 0; c < kResultColumnCount; ++c) {
     csv.Field(ColumnNames(static_cast<TResultColumn>(c)).Russian);
   }
   csv.EndLine();
   for (int row = 0; row < RowCount(result); ++row) {
+    const TSectionRow& input = table.Rows[static_cast<std::size_t>(row)];
     for (int c = 0; c < kTableColumnCount; ++c) {
-      csv.Field(WrittenText(
-          static_cast<TTableColumn>(c),
-          table.Rows[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(c)]));
+      csv.Field(
+          WrittenText(static_cast<TTableColumn>(c), input.Texts[static_cast<std::size_t>(c)]));
     }
+    for (std::size_t c = 0; c < table.OtherColumns.size(); ++c) csv.Field(OtherText(input, c));
     for (int c = 0; c < kResultColumnCount; ++c) {
       csv.Field(ResultText(result, tree, row, static_cast<TResultColumn>(c)));
     }

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "platform/number/DecimalSeparatorScope.h"
+#include "table/WordKey.h"
 
 namespace vd {
 
 std::optional<TDropLimit> ReadTableLimit(std::string_view text) {
-  std::string comma(text);
+  std::string comma(Trimmed(text));
   for (char& c : comma) {
     if (c == '.') c = ',';
   }

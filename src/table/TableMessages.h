@@ -22,7 +22,10 @@ inline constexpr std::string_view kUtf16File =
     "Файл записан в UTF-16: сохраните его как CSV в UTF-8 или в Windows-1251";
 inline constexpr std::string_view kBrokenUtf8 =
     "Файл начинается с метки UTF-8, но здесь не текст UTF-8";
-inline constexpr std::string_view kFieldTooLong = "Поле длиннее 4096 знаков";
+inline constexpr std::string_view kMixedUtf8 =
+    "Файл записан в UTF-8, но здесь не текст UTF-8: сохраните весь файл в одной кодировке";
+inline constexpr std::string_view kFieldTooLong =
+    "Поле длиннее 4096 знаков в столбце";  // + « name »
 inline constexpr std::string_view kUnclosedQuote = "Кавычка не закрыта до конца файла";
 inline constexpr std::string_view kAfterClosingQuote =
     "После закрывающей кавычки должен идти разделитель или конец строки";
@@ -54,6 +57,10 @@ inline constexpr std::string_view kUnknownConnection =
 inline constexpr std::string_view kUnknownMaterial = "Укажите материал провода: медь или алюминий";
 inline constexpr std::string_view kBadLimit =
     "Допустимая потеря должна быть числом больше 0 и меньше 100";
+// A number cell (TableNumber.h).
+inline constexpr std::string_view kNotANumber =
+    "Число пишут цифрами и не больше чем одной десятичной запятой, без знака, пробелов внутри и "
+    "порядка";
 inline constexpr std::string_view kDcFromAc =
     "Участок постоянного тока не может питаться от участка переменного тока";
 inline constexpr std::string_view kAcFromDc =

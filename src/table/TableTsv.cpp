@@ -1,5 +1,6 @@
 #include "table/TableTsv.h"
 
+#include "table/FormulaGuard.h"
 #include "table/TableFormats.h"
 #include "table/TableTexts.h"
 
@@ -12,7 +13,11 @@ constexpr int kCopiedResults = kResultColumnCount - 1;
 
 void AddField(std::string& text, std::string_view field, bool first) {
   if (!first) text += '\t';
-  for (const char c : field) text += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+  std::string flat(field);
+  for (char& c : flat) {
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  }
+  text += GuardedCell(flat);
 }
 
 }  // namespace
@@ -23,6 +28,7 @@ std::string TableTsv(const TSectionTable& table, const TTableResult& result,
   for (int c = 0; c < kTableColumnCount; ++c) {
     AddField(text, ColumnNames(static_cast<TTableColumn>(c)).Russian, c == 0);
   }
+  for (const std::string& name : table.OtherColumns) AddField(text, name, false);
   for (int c = 0; c < kCopiedResults; ++c) {
     AddField(text, ColumnNames(static_cast<TResultColumn>(c)).Russian, false);
   }
@@ -31,6 +37,9 @@ std::string TableTsv(const TSectionTable& table, const TTableResult& result,
     for (int c = 0; c < kTableColumnCount; ++c) {
       const auto column = static_cast<TTableColumn>(c);
       AddField(text, WrittenText(column, table.Rows[r].Text(column)), c == 0);
+    }
+    for (std::size_t c = 0; c < table.OtherColumns.size(); ++c) {
+      AddField(text, OtherText(table.Rows[r], c), false);
     }
     for (int c = 0; c < kCopiedResults; ++c) {
       AddField(text, ResultText(result, tree, static_cast<int>(r), static_cast<TResultColumn>(c)),

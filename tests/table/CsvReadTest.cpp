@@ -91,27 +91,34 @@ std::string Row(std::string_view name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnreadableTable,
-    testing::Values(FaultCase{"UnclosedQuote", Csv(Row("A") + "\"B;;~\r\n" + Row("C")), 3,
-                              std::string(kUnclosedQuote)},
-                    FaultCase{"TextAfterClosingQuote", Csv(Row("A") + "\"B\"x;;~\r\n"), 3,
-                              std::string(kAfterClosingQuote)},
-                    FaultCase{"LongField", Csv(Row("A") + Row(std::string(4097, 'x'))), 3,
-                              std::string(kFieldTooLong)},
-                    FaultCase{"LongQuotedField", Csv("\"" + std::string(20000, 'x') + "\"\r\n"), 2,
-                              std::string(kFieldTooLong)},
-                    FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
-                              "Нет столбца «Мощность нагрузки (кВт)»"},
-                    FaultCase{"RepeatedColumn", "name;Участок\r\n", 1,
-                              "Дважды указан столбец «Участок»"},
-                    FaultCase{"ExtraField", Csv(Row("A") + "B;;~;1ф;1;220;100;1,5;медь;1;;x\r\n"),
-                              3, std::string(kExtraFields)},
-                    FaultCase{"Utf16",
-                              "\xFF\xFE"
-                              "A\0;\0",
-                              0, std::string(kUtf16File)},
-                    FaultCase{"MarkedButNotUtf8", "\xEF\xBB\xBF" + Csv(Row("A") + Row("\xC0")), 3,
-                              std::string(kBrokenUtf8)},
-                    FaultCase{"Empty", "\r\n\r\n", 0, std::string(kNoHeader)}));
+    testing::Values(
+        FaultCase{"UnclosedQuote", Csv(Row("A") + "\"B;;~\r\n" + Row("C")), 3,
+                  std::string(kUnclosedQuote)},
+        FaultCase{"TextAfterClosingQuote", Csv(Row("A") + "\"B\"x;;~\r\n"), 3,
+                  std::string(kAfterClosingQuote)},
+        FaultCase{"LongField", Csv(Row("A") + Row(std::string(4097, 'x'))), 3,
+                  std::string(kFieldTooLong) + " «Участок»"},
+        FaultCase{"LongQuotedField", Csv(Row("A") + "B;\"" + std::string(20000, 'x') + "\"\r\n"), 3,
+                  std::string(kFieldTooLong) + " «Питается от»"},
+        FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
+                  "Нет столбца «Мощность нагрузки (кВт)»"},
+        FaultCase{"RepeatedColumn", "name;Участок\r\n", 1, "Дважды указан столбец «Участок»"},
+        FaultCase{"ExtraField", Csv(Row("A") + "B;;~;1ф;1;220;100;1,5;медь;1;;x\r\n"), 3,
+                  std::string(kExtraFields)},
+        FaultCase{"Utf16",
+                  "\xFF\xFE"
+                  "A\0;\0",
+                  0, std::string(kUtf16File)},
+        FaultCase{"MarkedButNotUtf8", "\xEF\xBB\xBF" + Csv(Row("A") + Row("\xC0")), 3,
+                  std::string(kBrokenUtf8)},
+        FaultCase{"MarkedCrOnly", "\xEF\xBB\xBF" + Csv("A;;~\rB;;~\rC;;~\rD\xE9;;~\r"), 5,
+                  std::string(kBrokenUtf8)},
+        // A stray byte of a one-byte encoding in a Cyrillic UTF-8 file.
+        FaultCase{"Utf8WithAStrayByte", Csv(Row("Ввод") + Row("caf\xE9") + Row("Щит")), 3,
+                  std::string(kMixedUtf8)},
+        FaultCase{"Utf8WithAStrayByteCrOnly", "name;kind\rЩит;~\r\rcaf\xE9;~\r", 4,
+                  std::string(kMixedUtf8)},
+        FaultCase{"Empty", "\r\n\r\n", 0, std::string(kNoHeader)}));
 
 // Made in the test itself: as a parameter, 64 MiB would be built and copied when the tests are
 // only listed.
@@ -135,7 +142,7 @@ TEST(TableRead, RefusesAFileLargerThanTheBound) {
 
 // One table in every spelling that spreadsheets write it.
 TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
-  const std::string utf8 = Csv("Щ1;;переменный;3Ф;10;380;50;2,5;Медь;0,9;\r\n");
+  const std::string utf8 = Csv("Щ1;;переменный;3Ф; 10\t;380;50 ;2,5;Медь;0,9;\r\n");
   const std::string expected[] = {"Щ1", "",    "переменный", "3Ф",  "10", "380",
                                   "50", "2,5", "Медь",       "0,9", ""};
   const std::string reordered =
@@ -154,12 +161,45 @@ TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
   }
 }
 
-// Where the comma separates the fields, a decimal point is no decimal separator.
-TEST(TableRead, KeepsThePointWhereTheCommaSeparates) {
+// Windows-1251 text holds a well-formed UTF-8 pair now and then (a capital letter before "»" or
+// "№"): a file is taken for UTF-8 with a stray byte only when most of it is UTF-8.
+TEST(TableRead, ReadsWindows1251ThatHoldsPairsLikeUtf8) {
+  const std::string name = "Кабель «ВВГ» к ЩР№2";
+  const TSectionTable table =
+      ReadSectionTable(EncodeCp1251(Csv(name + ";;~;1ф;1;220;10;1;Cu;;\r\n")));
+  EXPECT_EQ(table.Rows.at(0).Text(TTableColumn::tcName), name);
+}
+
+// As a spreadsheet with English settings writes a table, and an English user types one: the
+// decimal point, or a decimal comma in quotes, between commas.
+TEST(TableRead, TakesTheDecimalPointWhereTheCommaSeparates) {
+  const ComputedTable computed(
+      "name,fed_from,kind,connection,power_kw,voltage_v,length_m,section_mm2,material,cos_phi\n"
+      "A,,AC,3ph,10,380,20,16,Cu,0.9\n"
+      "B,A,AC,3ph,\"2,5\",380,20,1.5,Cu,\"0,95\"\n");
+  EXPECT_EQ(computed.Table.Rows.at(0).Text(TTableColumn::tcCosPhi), "0,9");
+  EXPECT_EQ(computed.Table.Rows.at(1).Text(TTableColumn::tcPower), "2,5");
+  EXPECT_EQ(computed.Table.Rows.at(1).Text(TTableColumn::tcSection), "1,5");
+  EXPECT_EQ(computed.Result.Failed, 0) << computed.Row(0).Error << computed.Row(1).Error;
+}
+
+// The results of an earlier run are computed again, so no length of theirs is a fault (a deep
+// chain's path is long); the user's own columns are kept as they came, whatever their length, in
+// their order, but for a nameless empty one that a spreadsheet leaves at the end of a line.
+TEST(TableRead, PassesOverResultsAndKeepsTheUsersOwnColumns) {
+  const std::string longPath(100000, 'x');
+  const std::string longNote = " =" + std::string(5000, 'n') + " ";
   const TSectionTable table = ReadSectionTable(
-      "name,kind,connection,power_kw,voltage_v,length_m,section_mm2,material\n"
-      "A,~,1ph,1,220,100,1.5,Cu\n");
-  EXPECT_EQ(table.Rows.at(0).Text(TTableColumn::tcSection), "1.5");
+      "Примечание;name;Путь;kind;Марка кабеля;connection;power_kw;voltage_v;length_m;"
+      "section_mm2;material;;\r\n"
+      "\"" +
+      longNote + "\";A;" + longPath +
+      ";~;ВВГ;1ф;1;220;10;1,5;Cu;;\r\n"
+      ";B;;~\r\n");
+  EXPECT_EQ(table.OtherColumns, (std::vector<std::string>{"Примечание", "Марка кабеля"}));
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Rows[0].Other, (std::vector<std::string>{longNote, "ВВГ"}));
+  EXPECT_EQ(table.Rows[1].Other, (std::vector<std::string>{""}));
 }
 
 }  // namespace

@@ -139,14 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RowFaults,
     testing::Values(
         FaultCase{"PowerNoNumber", "A;;~;1ф;x;220;100;1,5;медь;1;\r\n", 0, C::tcPower,
-                  "Введите корректные данные в поле ввода мощности нагрузки"},
+                  std::string(kNotANumber)},
+        // Numbers the main window would take, though its keys could never type them.
+        FaultCase{"NegativeVoltage", "A;;~;1ф;1;-220;100;1,5;медь;1;\r\n", 0, C::tcVoltage,
+                  std::string(kNotANumber)},
+        FaultCase{"LengthWithExponent", "A;;~;1ф;1;220;1e5;1,5;медь;1;\r\n", 0, C::tcLength,
+                  std::string(kNotANumber)},
+        FaultCase{"CosPhiWithTwoSeparators", "A;;~;1ф;1;220;100;1,5;медь;0,9.5;\r\n", 0,
+                  C::tcCosPhi, std::string(kNotANumber)},
+        FaultCase{"BlankInsideANumber", "A;;~;1ф;1 0;220;100;1,5;медь;1;\r\n", 0, C::tcPower,
+                  std::string(kNotANumber)},
         FaultCase{
             "CosPhiAboveOne", "A;;~;1ф;1;220;100;1,5;медь;1,0000001;\r\n", 0, C::tcCosPhi,
             "Введите корректные данные в поле ввода cos ф cos ф не может быть больше единицы"},
         FaultCase{"MissingComma", "A;;~;1ф;1;220;05;1,5;медь;1;\r\n", 0, C::tcLength,
                   "Возможно, не хватает запятой в поле ввода длины участка сети. Исправить?"},
         FaultCase{"SectionNoNumber", "A;;~;1ф;1;220;100;1,5x;медь;1;\r\n", 0, C::tcSection,
-                  "'1,5x' is not a valid floating point value"},
+                  std::string(kNotANumber)},
+        FaultCase{"LimitWithExponent", "A;;~;1ф;1;220;100;1,5;медь;1;1e-3\r\n", 0, C::tcLimit,
+                  std::string(kBadLimit)},
         // Arithmetic errors, under the input whose value causes them.
         FaultCase{"ZeroVoltage", "A;;=;;1;0,0;100;1,5;медь;;\r\n", 0, C::tcVoltage,
                   std::string(kZeroDivideFault)},

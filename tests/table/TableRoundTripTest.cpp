@@ -3,7 +3,10 @@
 #include <string>
 
 #include "TableFixture.h"
+#include "table/CsvReader.h"
+#include "table/SectionTableDocument.h"
 #include "table/TableFormats.h"
+#include "table/TableTsv.h"
 
 namespace vd {
 namespace {
@@ -31,6 +34,81 @@ TEST(TableRoundTrip, ReadsBackTheTableItWrote) {
   EXPECT_EQ(TableCsv(second.Table, second.Result, second.Tree), written);
   EXPECT_EQ(first.Table.Rows[8].Text(TTableColumn::tcName), "Щит \"А\"; 2");
   EXPECT_EQ(first.Result.Failed, 1);
+}
+
+// Texts a spreadsheet would take for formulas, in names, feeders and the user's own columns, as
+// a view holds them: no written cell, in the CSV or the copied tab-separated text, starts a
+// formula, and the CSV reads back to the same texts, apostrophes of the user's own included.
+TEST(TableRoundTrip, GuardsFormulasAndReadsTheNamesBack) {
+  const std::vector<std::string> names{"=1+1", "+7",   "-A",  "@SUM(1;2)",
+                                       "'=x",  "''-y", "'ok", "=HYPERLINK(\"http://x\";\"y\")"};
+  TSectionTable table;
+  table.OtherColumns = {"=Примечание"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    TSectionRow row;
+    row.Texts = {names[i], i == 0 ? "" : names[0], "~", "1ф", "1", "220", "10", "2,5", "медь", "1",
+                 ""};
+    row.Other = {names[i]};
+    table.Rows.push_back(row);
+  }
+  const TTableTree tree(table);
+  const TTableResult result = ComputeTable(table, tree, TTableSettings{*ReadTableLimit("5"), "2"});
+  EXPECT_EQ(result.Failed, 0);
+  const std::string written = TableCsv(table, result, tree);
+  const ComputedTable second(written);
+  ASSERT_EQ(second.Table.Rows.size(), names.size());
+  EXPECT_EQ(second.Table.OtherColumns, table.OtherColumns);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(second.Table.Rows[i].Text(TTableColumn::tcName), names[i]);
+    EXPECT_EQ(second.Table.Rows[i].Text(TTableColumn::tcFedFrom), i == 0 ? "" : names[0]);
+    EXPECT_EQ(second.Table.Rows[i].Other, std::vector<std::string>{names[i]});
+  }
+  EXPECT_EQ(TableCsv(second.Table, second.Result, second.Tree), written);
+
+  const auto startsFormula = [](std::string_view cell) {
+    return !cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos;
+  };
+  for (const std::string& cell : std::vector<std::string>{names[0], names[2], names[5]}) {
+    for (const std::string before : {";", "\n", ";\"", "\n\""}) {
+      EXPECT_EQ(written.find(before + cell), std::string::npos) << before << cell;
+    }
+  }
+  const std::string copied = TableTsv(table, result, tree);
+  std::size_t start = 0;
+  for (std::size_t end = 0; end <= copied.size(); ++end) {
+    if (end < copied.size() && copied[end] != '\t' && copied[end] != '\n') continue;
+    const std::string_view cell = std::string_view(copied).substr(start, end - start);
+    EXPECT_FALSE(startsFormula(cell)) << cell;
+    start = end + 1;
+  }
+  EXPECT_NE(copied.find("\t'=1+1\t"), std::string::npos);
+}
+
+// The user's own columns follow their rows through the table's edits and are written back in
+// their order, between the inputs and the results; the results of the earlier run are not
+// written twice.
+TEST(TableRoundTrip, KeepsTheUsersOwnColumnsThroughEdits) {
+  const std::string header(kHeader.substr(0, kHeader.size() - 2));
+  TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
+  document.SetTable(ReadSectionTable(header + ";Примечание;Ток (А);Марка кабеля\r\n" +
+                                     "A;;~;1ф;1;220;10;2,5;медь;1;;первый;9;ВВГ\r\n"
+                                     "B;;~;1ф;1;220;10;2,5;медь;1;;второй\r\n"));
+  document.SwapWithNext(0);
+  document.Insert(1, TSectionRow{});
+  document.SetText(1, TTableColumn::tcName, "C");
+  const std::vector<TCsvRecord> records =
+      ReadCsv(TableCsv(document.Table(), document.Result(), document.Tree())).Records;
+  ASSERT_EQ(records.size(), 4u);
+  const auto fields = [&](std::size_t r, std::size_t from, std::size_t count) {
+    return std::vector<std::string>(records[r].Fields.begin() + static_cast<long>(from),
+                                    records[r].Fields.begin() + static_cast<long>(from + count));
+  };
+  EXPECT_EQ(fields(0, 11, 3), (std::vector<std::string>{"Примечание", "Марка кабеля", "Ток (А)"}));
+  EXPECT_EQ(records[0].Fields.size(), std::size_t{kTableColumnCount + 2 + kResultColumnCount});
+  EXPECT_EQ(fields(1, 0, 1), std::vector<std::string>{"B"});
+  EXPECT_EQ(fields(1, 11, 2), (std::vector<std::string>{"второй", ""}));
+  EXPECT_EQ(fields(2, 11, 2), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(fields(3, 11, 3), (std::vector<std::string>{"первый", "ВВГ", "4,53"}));
 }
 
 }  // namespace
