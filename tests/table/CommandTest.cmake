@@ -127,3 +127,63 @@ expect("missing column: no file written" "NOT EXISTS ${WORK}/none.csv")
 run(usage 2 --precision 10 ${SAMPLE})
 expect("usage: nothing on standard output" "out STREQUAL \"\"")
 run(stdin 2 - INPUT_FILE ${WORK}/columns.csv)
+
+# What the command writes it reads back, whatever the depth: a chain whose last rows' paths are
+# longer than any input field may be, and names as long as they may be.
+set(header "Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф\n")
+string(REPEAT "Щ" 2100 long_name)
+set(chain "${header}${long_name}1;;~;3ф;1;380;1;240;медь;1\n${long_name}2;${long_name}1;~;3ф;1;380;1;240;медь;1\nЩит 1;${long_name}2;~;3ф;1;380;1;240;медь;1\n")
+foreach(i RANGE 2 600)
+  math(EXPR above "${i} - 1")
+  string(APPEND chain "Щит ${i};Щит ${above};~;3ф;0,001;380;0,01;240;медь;1\n")
+endforeach()
+file(WRITE ${WORK}/chain.csv "${chain}")
+run(chain_written 0 --format csv -o ${WORK}/chain_out.csv chain.csv)
+run(chain_read_back 0 --format csv -o ${WORK}/chain_again.csv chain_out.csv)
+file(READ ${WORK}/chain_out.csv first_bytes HEX)
+file(READ ${WORK}/chain_again.csv second_bytes HEX)
+expect("chain: read back, it writes the same file" "first_bytes STREQUAL second_bytes")
+
+# The user's own columns are written back where they were among themselves, between the inputs
+# and the results; run again on its own output, the file stays the same, results not repeated.
+file(WRITE ${WORK}/plan.csv "Примечание;Участок;Род тока;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Марка кабеля;Подключение нагрузки;Cos ф\nв подвале;Ввод;~;10;380;20;16;медь;ВВГнг 5х16;3ф;0,9\n")
+run(plan 0 --format csv -o ${WORK}/plan.csv plan.csv)
+file(READ ${WORK}/plan.csv plan)
+string(FIND "${plan}" "Допустимая потеря (%);Примечание;Марка кабеля;Ток (А);" plan_header)
+expect("plan: the own columns in the header:\n${plan}" "plan_header GREATER 0")
+string(FIND "${plan}" ";в подвале;ВВГнг 5х16;" plan_row)
+expect("plan: the own columns in the row:\n${plan}" "plan_row GREATER 0")
+file(READ ${WORK}/plan.csv plan_bytes HEX)
+run(plan_again 0 --format csv -o ${WORK}/plan.csv plan.csv)
+file(READ ${WORK}/plan.csv plan_again_bytes HEX)
+expect("plan: the same file again" "plan_bytes STREQUAL plan_again_bytes")
+
+# Names a spreadsheet would take for formulas are written with an apostrophe before them.
+file(WRITE ${WORK}/formulas.csv "${header}=1+1;;~;1ф;1;220;10;2,5;медь;1\n@x;=1+1;~;1ф;1;220;10;2,5;медь;1\n")
+run(formulas 0 --format csv formulas.csv)
+string(FIND "${out}" "\n'=1+1;;~;" formula_name)
+string(FIND "${out}" "\n'@x;'=1+1;~;" formula_feeder)
+expect("formulas: guarded:\n${out}" "formula_name GREATER 0 AND formula_feeder GREATER 0")
+
+# A file as a spreadsheet with English settings writes it: the decimal point between commas.
+file(WRITE ${WORK}/english.csv "name,fed_from,kind,connection,power_kw,voltage_v,length_m,section_mm2,material,cos_phi\nA,,AC,3ph,10,380,20,16,Cu,0.9\n")
+run(english 0 --format csv english.csv)
+string(FIND "${out}" "A;;AC;3ph;10;380;20;16;Cu;0,9;;29,19;" english_row)
+expect("english: computed:\n${out}\n${err}" "english_row GREATER 0")
+
+# One rule for blanks and the forms of numbers: blanks and tabs around a field are dropped; a
+# sign or an exponent, which the main window's keys cannot type, is the row's fault.
+file(WRITE ${WORK}/numbers.csv "${header}A;;~;1ф; 10\t;220;10;2,5;медь;1\nB;;~;1ф;1;-220;10;2,5;медь;1\nC;;~;1ф;1;220;1e5;2,5;медь;1\n")
+run(numbers 2 --limit "5 " numbers.csv)
+string(FIND "${err}" "numbers.csv:3: Напряжение сети (В): Число пишут цифрами" negative)
+string(FIND "${err}" "numbers.csv:4: Длина участка сети (м): Число пишут цифрами" exponent)
+expect("numbers: the faults:\n${err}" "negative EQUAL 0 AND exponent GREATER 0")
+expect("numbers: the blanks taken:\n${err}" "NOT err MATCHES \"numbers.csv:2\"")
+run(limit_exponent 2 --limit 1e-3 ${SAMPLE})
+
+# A UTF-8 file with a byte of another encoding in it is refused at the line of that byte.
+string(ASCII 233 latin1_e)
+file(WRITE ${WORK}/mixed.csv "${header}Ввод;;~;3ф;10;380;20;16;медь;1\nКафе;Ввод;~;3ф;1;380;20;16;медь;1;caf${latin1_e}\n")
+run(mixed 2 mixed.csv)
+expect("mixed: refused at line 3:\n${err}" "err MATCHES \"^mixed.csv:3: Файл записан в UTF-8, но здесь не текст UTF-8\"")
+expect("mixed: nothing computed" "out STREQUAL \"\"")
