@@ -3,12 +3,20 @@
 #include <stdexcept>
 #include <utility>
 
+#include "table/WordKey.h"
+
 namespace vd {
 
 namespace {
 
 void CheckRow(int row, int count, const char* what) {
   if (row < 0 || row >= count) throw std::out_of_range(what);
+}
+
+// The blanks and tabs around a text are no part of it, as when the table is read from a file,
+// so that a saved table reads back the same.
+void TrimTexts(TSectionRow& row) {
+  for (std::string& text : row.Texts) text = std::string(Trimmed(text));
 }
 
 }  // namespace
@@ -23,6 +31,7 @@ TSectionTableDocument::~TSectionTableDocument() = default;
 bool TSectionTableDocument::SetText(int row, TTableColumn column, std::string text) {
   CheckRow(row, RowCount(), "no such row of the table");
   std::string& cell = table_.Rows[static_cast<std::size_t>(row)].Text(column);
+  text = std::string(Trimmed(text));
   if (cell == text) return false;
   cell = std::move(text);
   Recompute();
@@ -43,6 +52,7 @@ void TSectionTableDocument::SetSettings(TTableSettings settings) {
 
 void TSectionTableDocument::Insert(int at, TSectionRow row) {
   CheckRow(at, RowCount() + 1, "no such place in the table");
+  TrimTexts(row);
   table_.Rows.insert(table_.Rows.begin() + at, std::move(row));
   Recompute();
   modified_ = true;

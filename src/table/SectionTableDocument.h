@@ -27,7 +27,9 @@ class TSectionTableDocument {
   int RowCount() const noexcept { return static_cast<int>(table_.Rows.size()); }
   const TSectionRow& Row(int row) const { return table_.Rows.at(static_cast<std::size_t>(row)); }
 
-  // False, and nothing computed, when the cell holds the text already.
+  // The texts of SetText and Insert are taken without the blanks and tabs around them, as the
+  // reader takes a file's fields. False, and nothing computed, when the cell holds the text
+  // already.
   bool SetText(int row, TTableColumn column, std::string text);
   // A table opened from a file: nothing to save yet.
   void SetTable(TSectionTable table);

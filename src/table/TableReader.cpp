@@ -132,13 +132,19 @@ TSectionTable ReadSectionTable(std::string_view bytes) {
   const std::string text = DecodeTableBytes(bytes);
   TSectionTable table;
   std::optional<TableHeader> header;
+  // A fault of the header is told once the whole file is split, so that a quote left open
+  // anywhere is told first, as it may be what spoilt the header.
+  std::optional<ETableFileError> headerFault;
   ForEachCsvRecord(text, DetectCsvSeparator(text), [&](TCsvRecord& record) {
-    if (!header) {
+    if (headerFault) return;
+    if (header) return table.Rows.push_back(ReadRow(record, *header));
+    try {
       header.emplace(record, table.OtherColumns);
-    } else {
-      table.Rows.push_back(ReadRow(record, *header));
+    } catch (const ETableFileError& fault) {
+      headerFault = fault;
     }
   });
+  if (headerFault) throw *headerFault;
   if (!header) throw ETableFileError(0, std::string(kNoHeader));
   DropBlankColumns(table);
   return table;

@@ -5,6 +5,7 @@
 #include "TableFixture.h"
 #include "table/CsvReader.h"
 #include "table/SectionTableDocument.h"
+#include "table/TableFileError.h"
 #include "table/TableFormats.h"
 #include "table/TableTsv.h"
 
@@ -40,8 +41,15 @@ TEST(TableRoundTrip, ReadsBackTheTableItWrote) {
 // a view holds them: no written cell, in the CSV or the copied tab-separated text, starts a
 // formula, and the CSV reads back to the same texts, apostrophes of the user's own included.
 TEST(TableRoundTrip, GuardsFormulasAndReadsTheNamesBack) {
-  const std::vector<std::string> names{"=1+1", "+7",   "-A",  "@SUM(1;2)",
-                                       "'=x",  "''-y", "'ok", "=HYPERLINK(\"http://x\";\"y\")"};
+  const std::vector<std::string> names{"=1+1",
+                                       "+7",
+                                       "-A",
+                                       "@SUM(1;2)",
+                                       "'=x",
+                                       "''-y",
+                                       "'ok",
+                                       "=HYPERLINK(\"http://x\";\"y\")",
+                                       "-" + std::string(kMaxFieldCharacters - 1, 'x')};
   TSectionTable table;
   table.OtherColumns = {"=Примечание"};
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -86,7 +94,7 @@ TEST(TableRoundTrip, GuardsFormulasAndReadsTheNamesBack) {
 
 // The user's own columns follow their rows through the table's edits and are written back in
 // their order, between the inputs and the results; the results of the earlier run are not
-// written twice.
+// written twice. A text typed with blanks around it is taken as the file would give it back.
 TEST(TableRoundTrip, KeepsTheUsersOwnColumnsThroughEdits) {
   const std::string header(kHeader.substr(0, kHeader.size() - 2));
   TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
@@ -95,7 +103,7 @@ TEST(TableRoundTrip, KeepsTheUsersOwnColumnsThroughEdits) {
                                      "B;;~;1ф;1;220;10;2,5;медь;1;;второй\r\n"));
   document.SwapWithNext(0);
   document.Insert(1, TSectionRow{});
-  document.SetText(1, TTableColumn::tcName, "C");
+  document.SetText(1, TTableColumn::tcName, " C\t");
   const std::vector<TCsvRecord> records =
       ReadCsv(TableCsv(document.Table(), document.Result(), document.Tree())).Records;
   ASSERT_EQ(records.size(), 4u);
@@ -106,6 +114,7 @@ TEST(TableRoundTrip, KeepsTheUsersOwnColumnsThroughEdits) {
   EXPECT_EQ(fields(0, 11, 3), (std::vector<std::string>{"Примечание", "Марка кабеля", "Ток (А)"}));
   EXPECT_EQ(records[0].Fields.size(), std::size_t{kTableColumnCount + 2 + kResultColumnCount});
   EXPECT_EQ(fields(1, 0, 1), std::vector<std::string>{"B"});
+  EXPECT_EQ(fields(2, 0, 1), std::vector<std::string>{"C"});
   EXPECT_EQ(fields(1, 11, 2), (std::vector<std::string>{"второй", ""}));
   EXPECT_EQ(fields(2, 11, 2), (std::vector<std::string>{"", ""}));
   EXPECT_EQ(fields(3, 11, 3), (std::vector<std::string>{"первый", "ВВГ", "4,53"}));
