@@ -31,6 +31,11 @@ class CsvScanner {
  private:
   void ReadRecord(std::vector<std::string>& fields) {
     for (;;) {
+      // Each field costs a string even when empty: a line of nothing but separators must not
+      // take gigabytes.
+      if (fields.size() == kMaxCsvFields) {
+        throw ETableFileError(line_, std::string(kTooManyFields));
+      }
       fields.push_back(Peek() == '"' ? QuotedField() : PlainField());
       if (Peek() != separator_ || AtEnd()) break;
       ++pos_;

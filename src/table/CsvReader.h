@@ -26,7 +26,8 @@ char DetectCsvSeparator(std::string_view text) noexcept;
 // quotes may hold separators, doubled quotes and line breaks; lines end in CR LF, LF or CR. A
 // quote inside an unquoted field is taken as it stands. Each field is given as it was before
 // the formula guard of CsvWriter.h. Fields are not bounded here: the caller knows which of them
-// it keeps. Throws ETableFileError for an unclosed quote or text after a closing quote.
+// it keeps. Throws ETableFileError for an unclosed quote, text after a closing quote, or a record
+// of more than kMaxCsvFields fields.
 void ForEachCsvRecord(std::string_view text, char separator,
                       const std::function<void(TCsvRecord&)>& take);
 

@@ -23,5 +23,7 @@ class ETableFileError : public std::runtime_error {
 inline constexpr std::size_t kMaxTableBytes = std::size_t{64} * 1024 * 1024;
 // A field longer than this is no name, word or number but a fault of the file.
 inline constexpr std::size_t kMaxFieldCharacters = 4096;
+// The columns of a sheet in LibreOffice and Excel: no spreadsheet writes a longer line.
+inline constexpr std::size_t kMaxCsvFields = 16384;
 
 }  // namespace vd

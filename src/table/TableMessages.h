@@ -26,6 +26,8 @@ inline constexpr std::string_view kMixedUtf8 =
     "Файл записан в UTF-8, но здесь не текст UTF-8: сохраните весь файл в одной кодировке";
 inline constexpr std::string_view kFieldTooLong =
     "Поле длиннее 4096 знаков в столбце";  // + « name »
+inline constexpr std::string_view kTooManyFields =
+    "В строке больше 16384 полей: столько столбцов нет ни в одной электронной таблице";
 inline constexpr std::string_view kUnclosedQuote = "Кавычка не закрыта до конца файла";
 inline constexpr std::string_view kAfterClosingQuote =
     "После закрывающей кавычки должен идти разделитель или конец строки";

@@ -28,9 +28,10 @@ using THeaderField = std::variant<TTableColumn, TResultField, std::size_t>;
 
 class TableHeader {
  public:
-  TableHeader(const TCsvRecord& header, std::vector<std::string>& otherColumns) {
+  // Takes the names of the user's own columns out of the header's fields.
+  TableHeader(TCsvRecord& header, std::vector<std::string>& otherColumns) {
     std::array<bool, kTableColumnCount> seen{};
-    for (const std::string& field : header.Fields) {
+    for (std::string& field : header.Fields) {
       if (const std::optional<TTableColumn> column = FindColumn(field)) {
         if (seen[Index(*column)]) {
           throw ETableFileError(header.Line, Quoted(kRepeatedColumn, Trimmed(field)));
@@ -41,7 +42,7 @@ class TableHeader {
         fields_.emplace_back(TResultField{});
       } else {
         fields_.emplace_back(otherColumns.size());
-        otherColumns.push_back(field);
+        otherColumns.push_back(std::move(field));
       }
     }
     for (int i = 0; i < kTableColumnCount; ++i) {

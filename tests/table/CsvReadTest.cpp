@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(kFieldTooLong) + " «Участок»"},
         FaultCase{"LongQuotedField", Csv(Row("A") + "B;\"" + std::string(20000, 'x') + "\"\r\n"), 3,
                   std::string(kFieldTooLong) + " «Питается от»"},
+        FaultCase{"TooManyFields", Csv(Row("A") + Row("B" + std::string(kMaxCsvFields, ';'))), 3,
+                  std::string(kTooManyFields)},
         FaultCase{"MissingColumn", "Участок;Род тока\r\nA;~\r\n", 1,
                   "Нет столбца «Мощность нагрузки (кВт)»"},
         FaultCase{"RepeatedColumn", "name;Участок\r\n", 1, "Дважды указан столбец «Участок»"},
