@@ -1,21 +1,18 @@
 // Any bytes read as a table file: no crash, no hang; either the reader refuses them with a line
-// and a reason, or the table computes, and the CSV written from it reads back to the same table
-// and is written again byte for byte. A number text with a decimal point, which the comma-
-// separated file kept, comes back with the comma of the written file: the texts are compared
-// with that one change. A written field past the reader's bound (a path of thousands of
-// characters) is refused on the way back, as any such field is. The kind "=" comes back as its
-// word.
+// and a reason, or the table computes, and the CSV written from it reads back to the same table,
+// the user's own columns included, and is written again byte for byte. The kind "=" comes back
+// as its word.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/TableComputation.h"
 #include "table/TableFileError.h"
 #include "table/TableFormats.h"
 #include "table/TableLimit.h"
-#include "table/TableMessages.h"
 #include "table/TableReader.h"
 #include "table/TableTree.h"
 
@@ -33,12 +30,13 @@ std::string Written(const vd::TSectionTable& table) {
   return vd::TableCsv(table, result, tree);
 }
 
-std::string AsWritten(vd::TTableColumn column, std::string text) {
-  if (!vd::IsNumberColumn(column)) return std::string(vd::WrittenText(column, text));
-  for (char& c : text) {
-    if (c == '.') c = ',';
+// A row's own fields as written: one for each of the table's own columns.
+std::vector<std::string> OtherFields(const vd::TSectionTable& table, const vd::TSectionRow& row) {
+  std::vector<std::string> fields;
+  for (std::size_t c = 0; c < table.OtherColumns.size(); ++c) {
+    fields.emplace_back(vd::OtherText(row, c));
   }
-  return text;
+  return fields;
 }
 
 }  // namespace
@@ -53,28 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::string written = Written(table);
-  vd::TSectionTable again;
-  try {
-    again = vd::ReadSectionTable(written);
-  } catch (const vd::ETableFileError& error) {
-    if (error.what() != std::string(vd::kFieldTooLong)) std::abort();
-    return 0;
-  }
+  // What the table wrote it reads back: any fault here is the writer's.
+  const vd::TSectionTable again = vd::ReadSectionTable(written);
   if (again.Rows.size() != table.Rows.size()) std::abort();
+  if (again.OtherColumns != table.OtherColumns) std::abort();
   for (std::size_t i = 0; i < table.Rows.size(); ++i) {
     for (int c = 0; c < vd::kTableColumnCount; ++c) {
       const auto column = static_cast<vd::TTableColumn>(c);
-      if (again.Rows[i].Text(column) != AsWritten(column, table.Rows[i].Text(column))) {
+      if (again.Rows[i].Text(column) != vd::WrittenText(column, table.Rows[i].Text(column))) {
         std::abort();
       }
     }
+    if (OtherFields(again, again.Rows[i]) != OtherFields(table, table.Rows[i])) std::abort();
   }
   // From there on nothing changes: the written file is written again as it is.
-  const std::string second = Written(again);
-  try {
-    if (Written(vd::ReadSectionTable(second)) != second) std::abort();
-  } catch (const vd::ETableFileError& error) {
-    if (error.what() != std::string(vd::kFieldTooLong)) std::abort();
-  }
+  if (Written(again) != written) std::abort();
   return 0;
 }

@@ -10,7 +10,10 @@ void TCsvWriter::Field(std::string_view text) {
   if (!lineStart_) text_ += ';';
   lineStart_ = false;
   const std::string cell = GuardedCell(text);
-  if (cell.find_first_of(";\"\r\n") == std::string::npos) {
+  // A reader guesses the separator from the first line outside quotes: there, the other
+  // separators that a user's column name may hold go in quotes too.
+  const std::string_view special = firstLine_ ? ";\"\r\n,\t" : ";\"\r\n";
+  if (cell.find_first_of(special) == std::string::npos) {
     text_ += cell;
     return;
   }
@@ -25,6 +28,7 @@ void TCsvWriter::Field(std::string_view text) {
 void TCsvWriter::EndLine() {
   text_ += "\r\n";
   lineStart_ = true;
+  firstLine_ = false;
 }
 
 }  // namespace vd

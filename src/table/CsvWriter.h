@@ -8,7 +8,8 @@ namespace vd {
 // CSV as a spreadsheet with Russian settings opens it as columns: UTF-8 with the byte order
 // mark, ";" between fields, CR LF after each line; a field that holds ";", a quote or a line
 // break goes in quotes with its quotes doubled; a text that a spreadsheet would take for a
-// formula is guarded first (FormulaGuard.h).
+// formula is guarded first (FormulaGuard.h). On the first line a field with "," or a tab is
+// quoted as well, so that a reader that guesses the separator from that line finds ";".
 class TCsvWriter {
  public:
   TCsvWriter();
@@ -22,6 +23,7 @@ class TCsvWriter {
  private:
   std::string text_;
   bool lineStart_ = true;
+  bool firstLine_ = true;
 };
 
 }  // namespace vd

@@ -29,7 +29,7 @@ using THeaderField = std::variant<TTableColumn, TResultField, std::size_t>;
 class TableHeader {
  public:
   // Takes the names of the user's own columns out of the header's fields.
-  TableHeader(TCsvRecord& header, std::vector<std::string>& otherColumns) {
+  TableHeader(TCsvRecord& header, std::vector<std::string>& otherColumns) : line_(header.Line) {
     std::array<bool, kTableColumnCount> seen{};
     for (std::string& field : header.Fields) {
       if (const std::optional<TTableColumn> column = FindColumn(field)) {
@@ -53,10 +53,12 @@ class TableHeader {
     }
   }
 
+  long Line() const noexcept { return line_; }
   std::size_t Size() const noexcept { return fields_.size(); }
   const THeaderField& Field(std::size_t i) const { return fields_[i]; }
 
  private:
+  long line_;
   std::vector<THeaderField> fields_;
 };
 
@@ -148,6 +150,10 @@ TSectionTable ReadSectionTable(std::string_view bytes) {
   if (headerFault) throw *headerFault;
   if (!header) throw ETableFileError(0, std::string(kNoHeader));
   DropBlankColumns(table);
+  // Written back beside all the table's own columns, they must still make a line it can read.
+  if (table.OtherColumns.size() > kMaxCsvFields - kTableColumnCount - kResultColumnCount) {
+    throw ETableFileError(header->Line(), std::string(kTooManyFields));
+  }
   return table;
 }
 

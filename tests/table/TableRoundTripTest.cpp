@@ -51,7 +51,8 @@ TEST(TableRoundTrip, GuardsFormulasAndReadsTheNamesBack) {
                                        "=HYPERLINK(\"http://x\";\"y\")",
                                        "-" + std::string(kMaxFieldCharacters - 1, 'x')};
   TSectionTable table;
-  table.OtherColumns = {"=Примечание"};
+  // Enough commas in a column's name to outnumber the separators of the header line.
+  table.OtherColumns = {"=Примечание" + std::string(30, ',') + "\t"};
   for (std::size_t i = 0; i < names.size(); ++i) {
     TSectionRow row;
     row.Texts = {names[i], i == 0 ? "" : names[0], "~", "1ф", "1", "220", "10", "2,5", "медь", "1",
