@@ -61,8 +61,8 @@ inline constexpr std::string_view kBadLimit =
     "Допустимая потеря должна быть числом больше 0 и меньше 100";
 // A number cell (TableNumber.h).
 inline constexpr std::string_view kNotANumber =
-    "Число пишут цифрами и не больше чем одной десятичной запятой, без знака, пробелов внутри и "
-    "порядка";
+    "Нужно число: цифры и не больше одной десятичной запятой, без знака, пробелов и показателя "
+    "степени";
 inline constexpr std::string_view kDcFromAc =
     "Участок постоянного тока не может питаться от участка переменного тока";
 inline constexpr std::string_view kAcFromDc =
