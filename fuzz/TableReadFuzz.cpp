@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (OtherFields(again, again.Rows[i]) != OtherFields(table, table.Rows[i])) std::abort();
   }
-  // From there on nothing changes: the written file is written again as it is.
-  if (Written(again) != written) std::abort();
+  // From there on nothing changes: the written file is written again as it is. (Not the first
+  // one: a message may name the line of another row, and the lines of the written file are not
+  // those of the file read.)
+  const std::string second = Written(again);
+  if (Written(vd::ReadSectionTable(second)) != second) std::abort();
   return 0;
 }
