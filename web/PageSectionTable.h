@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "table/MainWindowRow.h"
+#include "table/MainInputs.h"
 #include "table/SectionTableDocument.h"
 
 namespace vd {

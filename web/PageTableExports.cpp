@@ -23,7 +23,7 @@
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
 #include "platform/number/PlatformError.h"
-#include "table/MainWindowRow.h"
+#include "table/MainInputs.h"
 #include "table/TableEditing.h"
 #include "table/TableFileError.h"
 #include "table/TableFormats.h"

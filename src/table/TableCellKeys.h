@@ -13,4 +13,8 @@ namespace vd {
 // and words take every key. A cell asks for no calculation: its commit recomputes the table.
 unsigned char TableCellKey(TTableColumn column, unsigned char key, std::string_view text);
 
+// The rule of a cell or box that takes an allowed drop in percent (the check window's limit box),
+// with the table's comma.
+unsigned char AllowedDropKey(unsigned char key, std::string_view text);
+
 }  // namespace vd

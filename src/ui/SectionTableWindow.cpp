@@ -23,7 +23,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "settings/SectionTableFile.h"
-#include "table/MainWindowRow.h"
+#include "table/MainInputs.h"
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
@@ -87,22 +87,6 @@ QKeySequence DesktopKeys(const texts::TCommandText& command) {
   return QKeySequence(QString::fromUtf8(command.desktopKeys), QKeySequence::PortableText);
 }
 
-void CheckConnection(TForm1& main, TConnection connection) {
-  switch (connection) {
-    case TConnection::ctSinglePhase:
-      main.RadioButton1->setChecked(true);
-      break;
-    case TConnection::ctTwoPhaseNeutral:
-      main.RadioButton3->setChecked(true);
-      break;
-    case TConnection::ctThreePhase:
-      main.RadioButton2->setChecked(true);
-      break;
-    case TConnection::ctNone:
-      break;
-  }
-}
-
 TModalResult Ask(const TForm& window, const std::string& message) {
   return MessageDlgPos(message, TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo, 0,
                        window.Left() + 4 * kGap, window.Top() + 8 * kGap);
@@ -115,7 +99,7 @@ void Tell(const TForm& window, const std::string& message) {
 
 }  // namespace
 
-TSectionRow MainWindowRow(TForm1& main) {
+TSectionRow RowFromMainWindow(TForm1& main) {
   TMainInputs inputs;
   inputs.Ac = main.Calc.AcMode;
   for (std::size_t i = 0; i < inputs.Texts.size(); ++i) {
@@ -129,7 +113,7 @@ TSectionRow MainWindowRow(TForm1& main) {
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
   const TMainInputs inputs = MainInputsOfRow(row, DecimalSeparator());
   // The switch loads the kind's defaults; the row's texts replace them below.
-  if (inputs.Ac != main.Calc.AcMode) inputs.Ac ? main.N8Click() : main.N7Click();
+  if (inputs.Ac != main.Calc.AcMode) main.SetKind(inputs.Ac);
   const auto text = [&](TInputField field) {
     main.SetInputText(field, inputs.Texts[static_cast<std::size_t>(field)]);
   };
@@ -137,10 +121,10 @@ void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
   text(TInputField::ifVoltage);
   text(TInputField::ifLength);
   text(TInputField::ifSection);
-  if (inputs.Material >= 0) main.ComboBox1->setCurrentIndex(inputs.Material);
+  if (inputs.Material >= 0) main.SetMaterialIndex(inputs.Material);
   if (inputs.Ac) text(TInputField::ifCosPhi);
-  CheckConnection(main, inputs.Connection);
-  main.Label13Click();
+  main.SetConnection(inputs.Connection);
+  main.RunRequest();
 }
 
 TSectionTableWindow::TSectionTableWindow()
@@ -258,8 +242,7 @@ void TSectionTableWindow::BuildControls() {
 void TSectionTableWindow::BindEvents() {
   BindKeyPress(LimitBox, [this](QObject* /*sender*/, unsigned char& key) {
     // The default limit takes the keys of a row's own.
-    Application->Guard(
-        [&] { key = TableCellKey(C::tcLimit, key, LimitBox->currentText().toStdString()); });
+    Application->Guard([&] { key = AllowedDropKey(key, LimitBox->currentText().toStdString()); });
   });
   connect(LimitBox->lineEdit(), &QLineEdit::editingFinished, this,
           Guarded([this] { CommitLimit(); }));
@@ -364,7 +347,7 @@ void TSectionTableWindow::CopyClick() {
 
 void TSectionTableWindow::PrintClick() { PreviewAndPrintSectionTable(this, Report()); }
 
-void TSectionTableWindow::AddClick() { AddRow(MainWindowRow(main_)); }
+void TSectionTableWindow::AddClick() { AddRow(RowFromMainWindow(main_)); }
 
 void TSectionTableWindow::AddFedClick() {
   const int feeder = CurrentRow();
@@ -372,7 +355,8 @@ void TSectionTableWindow::AddFedClick() {
     AddClick();
     return;
   }
-  AddRow(RowFedFrom(MainWindowRow(main_), model_.Table().Rows[static_cast<std::size_t>(feeder)]));
+  AddRow(
+      RowFedFrom(RowFromMainWindow(main_), model_.Table().Rows[static_cast<std::size_t>(feeder)]));
 }
 
 // After the current row, its name ready to be typed over.

@@ -107,7 +107,7 @@ class TSectionTableWindow : public TForm {
 extern TSectionTableWindow* SectionTableWindow;
 
 // A row with the main window's inputs, kind, connection and material as the table writes them.
-TSectionRow MainWindowRow(TForm1& main);
+TSectionRow RowFromMainWindow(TForm1& main);
 // Puts a row into the main window's inputs and runs its calculation request there.
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row);
 

@@ -110,7 +110,7 @@ void TForm1::FormClose(TCloseAction& action) {
 void TForm1::moshKeyPress(QObject* /*sender*/, unsigned char& key) {
   const TKeyOutcome outcome = MoshKeyPress(key);
   key = outcome.key;
-  if (outcome.calculate) Label13Click();
+  if (outcome.calculate) RunRequest();
 }
 
 void TForm1::voltageKeyPress(QObject* sender, unsigned char& key) {
@@ -118,7 +118,7 @@ void TForm1::voltageKeyPress(QObject* sender, unsigned char& key) {
   const TKeyOutcome outcome =
       VoltageKeyPress(key, combo ? combo->currentText().toStdString() : std::string());
   key = outcome.key;
-  if (outcome.calculate) Label13Click();
+  if (outcome.calculate) RunRequest();
 }
 
 void TForm1::LoadDefaults(bool acMode) {
@@ -132,7 +132,9 @@ void TForm1::LoadDefaults(bool acMode) {
 
 void TForm1::Calculate() { vd::Calculate(*this, Calc); }
 
-void TForm1::Label13Click() {
+void TForm1::Label13Click() { RunRequest(); }
+
+void TForm1::RunRequest() {
   CalculationRequest(*this, Calc);
   // A refusal sets CalcFailed and an error never gets here.
   if (!Calc.CalcFailed) emit RequestCompleted();
@@ -210,11 +212,29 @@ bool TForm1::AskAt(const std::string& message, TMsgDlgType type, TMsgDlgButtons 
 
 int TForm1::GetMaterialIndex() { return ComboBox1->currentIndex(); }
 
+void TForm1::SetMaterialIndex(int index) { ComboBox1->setCurrentIndex(index); }
+
 TConnection TForm1::GetConnection() {
   if (RadioButton1->isChecked()) return TConnection::ctSinglePhase;
   if (RadioButton3->isChecked()) return TConnection::ctTwoPhaseNeutral;
   if (RadioButton2->isChecked()) return TConnection::ctThreePhase;
   return TConnection::ctNone;
+}
+
+void TForm1::SetConnection(TConnection connection) {
+  switch (connection) {
+    case TConnection::ctSinglePhase:
+      RadioButton1->setChecked(true);
+      break;
+    case TConnection::ctTwoPhaseNeutral:
+      RadioButton3->setChecked(true);
+      break;
+    case TConnection::ctThreePhase:
+      RadioButton2->setChecked(true);
+      break;
+    case TConnection::ctNone:
+      break;
+  }
 }
 
 void TForm1::SetResultText(TResultField field, const std::string& text) {

@@ -27,9 +27,10 @@ namespace vd {
 // settings windows). Every handler runs under the application's guard.
 //
 // A calculation request (a click on the result panel, or Enter in any input) goes to
-// Label13Click, which hands the window, as a TCalcWindow, to the calculation library; the
+// RunRequest, which hands the window, as a TCalcWindow, to the calculation library; the
 // library reads the inputs and asks its questions through the TCalcWindow operations below and
-// writes the results back through them.
+// writes the results back through them. The other windows drive this one through the methods
+// named for what they do (RunRequest, SetKind, ...), never through its controls' handlers.
 class TForm1 : public TForm, public TCalcWindow {
   Q_OBJECT
 
@@ -121,6 +122,17 @@ class TForm1 : public TForm, public TCalcWindow {
   void LoadDefaults(bool acMode);
   // Validates the inputs and computes the drop into Calc.
   void Calculate();
+
+  // What the other windows ask of this one.
+  // Runs a calculation request as Enter in an input and a click on the result panel do.
+  void RunRequest();
+  // Chooses the network kind (true: AC) as its menu item does: the defaults of the kind are
+  // loaded even when the kind stays.
+  void SetKind(bool ac);
+  // Checks the connection's radio button; ctNone leaves the buttons alone.
+  void SetConnection(TConnection connection);
+  // Selects an item of the material list (see GetMaterialIndex).
+  void SetMaterialIndex(int index);
 
   // The window as the calculation sees it.
   std::string GetInputText(TInputField field) override;

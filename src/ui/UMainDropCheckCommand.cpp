@@ -10,7 +10,7 @@ namespace vd {
 // never checks inputs that the main window would not accept. An open window has followed the
 // request already and is brought to the front.
 void TForm1::DropCheckItemClick() {
-  Label13Click();
+  RunRequest();
   if (Calc.CalcFailed) return;
   if (DropCheckWindow == nullptr) Application->CreateForm(DropCheckWindow);
   DropCheckWindow->Show();

@@ -1,6 +1,7 @@
 // The switch between AC and DC networks. Both directions set the marks, the voltage list and the
 // heading on every choice; the layout moves only on a real change of kind, so it never moves
-// twice the same way; the defaults of the chosen kind are always reloaded.
+// twice the same way; the defaults of the chosen kind are always reloaded. The menu items' handlers
+// are the switch itself; SetKind names it for the other windows.
 
 #include <QStringList>
 #include <array>
@@ -85,5 +86,7 @@ void TForm1::N8Click() {
   }
   LoadDefaults(Calc.AcMode);
 }
+
+void TForm1::SetKind(bool ac) { ac ? N8Click() : N7Click(); }
 
 }  // namespace vd

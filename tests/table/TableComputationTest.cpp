@@ -27,8 +27,8 @@ using C = TTableColumn;
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The main window given a row's texts: its request over a scripted window, with the comma.
-struct MainWindowRow {
-  explicit MainWindowRow(const TSectionRow& row) {
+struct MainWindowRequest {
+  explicit MainWindowRequest(const TSectionRow& row) {
     window.Input(TInputField::ifPower) = row.Text(C::tcPower);
     window.Input(TInputField::ifVoltage) = row.Text(C::tcVoltage);
     window.Input(TInputField::ifLength) = row.Text(C::tcLength);
@@ -48,7 +48,7 @@ TEST(TableComputation, GivesEachRowTheMainWindowsBitsAndAddsThemFromTheSource) {
   const ComputedTable computed(Csv(kThreeLevels));
   for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
     SCOPED_TRACE(computed.Table.Rows[i].Text(C::tcName));
-    const MainWindowRow main(computed.Table.Rows[i]);
+    const MainWindowRequest main(computed.Table.Rows[i]);
     const TRowResult& row = computed.Row(i);
     ASSERT_TRUE(row.HasSum);
     EXPECT_TRUE(SameBits(row.Own.Results.LineCurrent, main.state.LineCurrent));
@@ -64,7 +64,7 @@ TEST(TableComputation, GivesEachRowTheMainWindowsBitsAndAddsThemFromTheSource) {
          r = computed.Row(static_cast<std::size_t>(r)).Parent) {
       fractions.insert(
           fractions.begin(),
-          MainWindowRow(computed.Table.Rows[static_cast<std::size_t>(r)]).state.DropFraction);
+          MainWindowRequest(computed.Table.Rows[static_cast<std::size_t>(r)]).state.DropFraction);
     }
     double sum = 0;
     for (const double fraction : fractions) sum = StoreDouble(Extended{sum} + Extended{fraction});

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "table/MainWindowRow.h"
+#include "table/MainInputs.h"
 #include "table/SectionTableDocument.h"
 #include "table/TableCellKeys.h"
 #include "table/TableColumns.h"
@@ -151,7 +151,7 @@ TEST(TableEditing, AsksBeforeDeletingOnlyARowThatFeedsOthers) {
             "От участка «ЩР» питаются другие участки (2). Удалить его?");
 }
 
-TEST(MainWindowRow, TakesTheMainWindowsInputsWithTheTablesCommaAndBack) {
+TEST(MainInputs, TakesTheMainWindowsInputsWithTheTablesCommaAndBack) {
   const TMainInputs ac{
       true, {"1.5", "220", "20.5", "2.5", "0.95"}, 1, TConnection::ctTwoPhaseNeutral};
   const TSectionRow row = RowOfMainInputs(ac, U'.');
@@ -169,7 +169,7 @@ TEST(MainWindowRow, TakesTheMainWindowsInputsWithTheTablesCommaAndBack) {
   EXPECT_EQ(back.Connection, TConnection::ctTwoPhaseNeutral);
 }
 
-TEST(MainWindowRow, ADcRowHasNeitherCosPhiNorConnection) {
+TEST(MainInputs, ADcRowHasNeitherCosPhiNorConnection) {
   const TMainInputs dc{false, {"0.1", "24", "15", "6", "0.9"}, 0, TConnection::ctThreePhase};
   const TSectionRow row = RowOfMainInputs(dc, U'.');
   EXPECT_EQ(row.Text(C::tcKind), "=");
@@ -184,7 +184,7 @@ TEST(MainWindowRow, ADcRowHasNeitherCosPhiNorConnection) {
   EXPECT_EQ(back.Connection, TConnection::ctNone);
 }
 
-TEST(MainWindowRow, LeavesAloneWhatTheRowDoesNotNameAndRefusesAnUnknownKind) {
+TEST(MainInputs, LeavesAloneWhatTheRowDoesNotNameAndRefusesAnUnknownKind) {
   TSectionRow row = RowOfMainInputs(TMainInputs{}, U',');
   row.Text(C::tcMaterial) = "сталь";
   row.Text(C::tcConnection) = "";

@@ -627,7 +627,7 @@ class SectionTableWindowTest : public QObject {
     QFETCH(bool, mainAc);
     QFETCH(QString, kind);
     QFETCH(QString, voltage);
-    if (mainAc != Form1->Calc.AcMode) mainAc ? Form1->N8Click() : Form1->N7Click();
+    if (mainAc != Form1->Calc.AcMode) Form1->SetKind(mainAc);
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
     Select(RowNamed(board), Col(C::tcName));

@@ -1,4 +1,4 @@
-#include "table/MainWindowRow.h"
+#include "table/MainInputs.h"
 
 #include <stdexcept>
 
