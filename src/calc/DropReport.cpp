@@ -50,24 +50,32 @@ std::vector<std::string> InputLines(const TCheckedRequest& request) {
 
 }  // namespace
 
-std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
-                       const TDropCheck& check) {
-  const std::string& precision = request.PrecisionText;
+std::vector<std::string> RequestReportLines(const TCheckedRequest& request) {
   std::vector<std::string> lines = {"Расчет падения напряжения", NetworkText(request.Inputs)};
   for (std::string& line : InputLines(request)) lines.push_back(std::move(line));
   lines.push_back(ModelText(request.Inputs));
-  lines.push_back("Результат (знаков после запятой: " + precision +
-                  "): " + ResultsText(request.Results, precision));
+  lines.push_back("Результат (знаков после запятой: " + request.PrecisionText +
+                  "): " + ResultsText(request.Results, request.PrecisionText));
+  return lines;
+}
+
+std::string ReportOfLines(const std::vector<std::string>& lines) {
+  std::string report;
+  for (const std::string& line : lines) report += line + "\n";
+  return report;
+}
+
+std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
+                       const TDropCheck& check) {
+  const std::string& precision = request.PrecisionText;
+  std::vector<std::string> lines = RequestReportLines(request);
   lines.push_back("Допустимая потеря: " + limit.Text() + " %; " +
                   VerdictText(check.Verdict, request.Results, precision, limit));
   lines.push_back("Наименьшее сечение: " + SmallestSectionText(check.Section, precision, limit));
   lines.push_back("Наибольшая длина при сечении " + request.SectionText +
                   " мм²: " + LongestLengthText(check.Length, precision, limit));
   lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision, limit));
-
-  std::string report;
-  for (const std::string& line : lines) report += line + "\n";
-  return report;
+  return ReportOfLines(lines);
 }
 
 }  // namespace vd

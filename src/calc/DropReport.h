@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calc/CheckedRequest.h"
 #include "calc/DropLimit.h"
@@ -12,5 +13,10 @@ namespace vd {
 // their units, the network and connection, the model, the results, the verdict and the selection.
 std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
                        const TDropCheck& check);
+
+// The report's lines up to its results, which every check of a request shares.
+std::vector<std::string> RequestReportLines(const TCheckedRequest& request);
+// The lines joined as the report writes them.
+std::string ReportOfLines(const std::vector<std::string>& lines);
 
 }  // namespace vd

@@ -23,8 +23,10 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
+#include "table/RowCheckTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/FocusedWheel.h"
+#include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/NamedComboBox.h"
 #include "ui/ReportPrinting.h"
@@ -80,9 +82,7 @@ QLabel* ValueLabel(QWidget* parent) {
   return label;
 }
 
-QColor VerdictColor(TVerdict verdict) {
-  return verdict == TVerdict::vdWithin ? QColor(0, 110, 0) : QColor(170, 0, 0);
-}
+QColor VerdictColor(bool within) { return within ? QColor(0, 110, 0) : QColor(170, 0, 0); }
 
 // The first place beside the main window that lies wholly on its screen: on its right, on its
 // left, below it; failing all, on its right, kept on the screen as far as it goes.
@@ -258,27 +258,58 @@ void TDropCheckWindow::ForgetRequest() {
   Recheck();
 }
 
+void TDropCheckWindow::TableRowChanged() { Recheck(); }
+
 void TDropCheckWindow::Recheck() {
   CopyButton->setEnabled(request_.has_value());
   PrintButton->setEnabled(request_.has_value());
+  row_.reset();
   if (!request_) {
     ShowNoRequest();
     return;
   }
-  const TCheckedRequest& request = *request_;
+  if (const TRowInMainWindow* row = TableRowOfRequest(*request_)) {
+    row_ = *row;
+    ShowRowCheck(*request_, *row_);
+  } else {
+    ShowSectionCheck(*request_);
+  }
+}
+
+void TDropCheckWindow::ShowSectionCheck(const TCheckedRequest& request) {
   check_ = CheckDrop(request.Inputs, request.Results, limit_);
   const std::string& precision = request.PrecisionText;
   InputsValue->setText(Q(InputsText(request)));
   ResultsValue->setText(Q(ResultsText(request.Results, precision)));
-  VerdictValue->setText(Q(VerdictText(check_.Verdict, request.Results, precision, limit_)));
-  QPalette palette = VerdictValue->palette();
-  palette.setColor(QPalette::WindowText, VerdictColor(check_.Verdict));
-  VerdictValue->setPalette(palette);
+  ShowVerdict(VerdictText(check_.Verdict, request.Results, precision, limit_),
+              check_.Verdict == TVerdict::vdWithin);
   SectionValue->setText(Q(SmallestSectionText(check_.Section, precision, limit_)));
   LengthCaption->setText(
       Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
   LengthValue->setText(Q(LongestLengthText(check_.Length, precision, limit_)));
   NextValue->setText(Q(NextLengthText(check_.Length, precision, limit_)));
+}
+
+// The table's answer: the drop from the source and the section for the row and the rows below;
+// the table seeks no length, so none is offered that would hold for the section alone.
+void TDropCheckWindow::ShowRowCheck(const TCheckedRequest& request, const TRowInMainWindow& row) {
+  check_ = {};
+  InputsValue->setText(Q(RowInputsText(row, request)));
+  ResultsValue->setText(Q(RowResultsText(row, request)));
+  ShowVerdict(RowVerdictText(row, request.PrecisionText),
+              row.Result.Status == TRowStatus::rsWithin);
+  SectionValue->setText(Q(RowSmallestText(row)));
+  LengthCaption->setText(
+      Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
+  LengthValue->setText(Q(RowLengthText()));
+  NextValue->setText(Q(kNoFigureText));
+}
+
+void TDropCheckWindow::ShowVerdict(const std::string& text, bool within) {
+  VerdictValue->setText(Q(text));
+  QPalette palette = VerdictValue->palette();
+  palette.setColor(QPalette::WindowText, VerdictColor(within));
+  VerdictValue->setPalette(palette);
 }
 
 void TDropCheckWindow::ShowNoRequest() {
@@ -330,6 +361,7 @@ void TDropCheckWindow::ShowLimit() {
 
 std::string TDropCheckWindow::ReportText() const {
   if (!request_) return {};
+  if (row_) return RowCheckReport(*row_, *request_);
   return DropReport(*request_, limit_, check_);
 }
 

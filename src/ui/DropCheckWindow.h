@@ -10,6 +10,7 @@
 #include "calc/DropLimit.h"
 #include "calc/DropSelection.h"
 #include "platform/qt/Form.h"
+#include "table/RowInMainWindow.h"
 
 namespace vd {
 
@@ -22,7 +23,9 @@ class TForm1;
 // shows no request either. Modeless and above other windows, like the program's other secondary
 // windows; one at a time, destroyed when closed. The allowed drop is read from its own file when
 // the window is created and written there when the user commits a new one (Enter, an item
-// chosen, leaving the box); closing the window drops a limit typed but not committed.
+// chosen, leaving the box); closing the window drops a limit typed but not committed. While the
+// main window holds a row that a table put there (HeldTableRow.h), the window tells that row and
+// answers for it as the table does, its own allowed drop in force instead of the window's.
 class TDropCheckWindow : public TForm {
   Q_OBJECT
 
@@ -48,6 +51,9 @@ class TDropCheckWindow : public TForm {
   void FormClose(TCloseAction& action) override;
   void FormDestroy() override;
 
+  // The table that put the main window's row there computed again.
+  void TableRowChanged();
+
   // The report of what the window shows, as "Копировать" puts it on the clipboard; empty while
   // there is no request.
   std::string ReportText() const;
@@ -60,6 +66,9 @@ class TDropCheckWindow : public TForm {
   void ForgetRequest();
   void Recheck();
   void ShowNoRequest();
+  void ShowSectionCheck(const TCheckedRequest& request);
+  void ShowRowCheck(const TCheckedRequest& request, const TRowInMainWindow& row);
+  void ShowVerdict(const std::string& text, bool within);
   // The typed or chosen allowed drop: taken and stored when valid, refused with a box otherwise.
   void CommitLimit();
   void RefuseLimit(TLimitRefusal refusal);
@@ -72,6 +81,8 @@ class TDropCheckWindow : public TForm {
   TDropLimit limit_;
   std::optional<TCheckedRequest> request_;
   TDropCheck check_;
+  // The table's row that the request is, when it is one.
+  std::optional<TRowInMainWindow> row_;
   // A refusal box is open: the window stays until it is answered.
   bool committing_ = false;
   // Closing: the typed text is no commit.

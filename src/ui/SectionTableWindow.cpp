@@ -24,6 +24,7 @@
 #include "platform/qt/Dialogs.h"
 #include "settings/SectionTableFile.h"
 #include "table/MainInputs.h"
+#include "table/RowInMainWindow.h"
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
@@ -34,7 +35,9 @@
 #include "table/TableTexts.h"
 #include "table/TableTsv.h"
 #include "texts/WindowTexts.h"
+#include "ui/DropCheckWindow.h"
 #include "ui/EditorShortcuts.h"
+#include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/SectionTableDelegate.h"
 #include "ui/SectionTablePrinting.h"
@@ -261,6 +264,8 @@ void TSectionTableWindow::BindEvents() {
   });
   connect(&model_, &TSectionTableModel::ModifiedChanged, this, Guarded([this] { ShowTitle(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
+  connect(&model_, &TSectionTableModel::Recomputed, this,
+          Guarded([this] { FollowRowInMainWindow(); }));
 }
 
 // A window no longer whole takes no commit from the limit box losing the focus.
@@ -281,6 +286,7 @@ void TSectionTableWindow::FormClose(TCloseAction& action) {
 }
 
 void TSectionTableWindow::FormDestroy() {
+  ReleaseTableRow(this);
   if (SectionTableWindow == this) SectionTableWindow = nullptr;
 }
 
@@ -397,7 +403,18 @@ void TSectionTableWindow::DownClick() {
 void TSectionTableWindow::ToMainClick() {
   const int row = CurrentRow();
   if (row < 0) return;
+  // Held first: the check window that follows the main window's request must find it.
+  TRowInMainWindow held = RowInMainWindow(model_.Table(), model_.Result(), row, DecimalSeparator());
+  if (!fileName_.empty()) held.TableName = QFileInfo(Q(fileName_)).fileName().toStdString();
+  HoldTableRow(main_, std::move(held), this);
   PutRowIntoMainWindow(main_, model_.Table().Rows[static_cast<std::size_t>(row)]);
+}
+
+// The main window's row answers as the table does now.
+void TSectionTableWindow::FollowRowInMainWindow() {
+  if (FollowTableRow(this, model_.Table(), model_.Result()) && DropCheckWindow != nullptr) {
+    DropCheckWindow->TableRowChanged();
+  }
 }
 
 void TSectionTableWindow::FollowPrecision(const std::string& precisionText) {

@@ -82,6 +82,7 @@ class TSectionTableWindow : public TForm {
   void UpClick();
   void DownClick();
   void ToMainClick();
+  void FollowRowInMainWindow();
 
   // Every command but the close acts on what the user sees: the cell being edited and a typed
   // limit are committed first. False when the limit was refused (its box said why).

@@ -770,6 +770,68 @@ class SectionTableWindowTest : public QObject {
              qPrintable(results));
   }
 
+  // After "В главное окно" the check window judges the row as the table does: the drop from the
+  // source against the row's limit, the section for it and the rows it feeds. It follows the
+  // table while the row stays the same, and is the single section's check again once the main
+  // window's inputs change, also when they are typed back.
+  void theCheckWindowJudgesTheRowAsTheTableDoes() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int light = RowNamed(QStringLiteral("Освещение этажа 1"));
+    Select(light, Col(C::tcName));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    Form1->DropCheckItem->trigger();
+    TDropCheckWindow* check = DropCheckWindow;
+    QVERIFY(check != nullptr);
+    QCOMPARE(Cell(light, Col(R::rcDropPercent)), QStringLiteral("1,03"));
+    QCOMPARE(Cell(light, Col(R::rcSumPercent)), QStringLiteral("2,17"));
+    QCOMPARE(check->VerdictValue->text(),
+             QStringLiteral("потеря от источника 2,17 % не превышает допустимую для участка 3 %"));
+    QVERIFY2(check->InputsValue->text().startsWith(QStringLiteral(
+                 "участок таблицы «Освещение этажа 1» (installation.csv), питается от «ЩО»: ")),
+             qPrintable(check->InputsValue->text()));
+    QCOMPARE(check->SectionValue->text(),
+             Cell(light, Col(R::rcSmallestSection)) + QStringLiteral(" мм² — для участка"));
+    QCOMPARE(check->LengthValue->text(), QStringLiteral("для участка таблицы не подбирается"));
+    QVERIFY(
+        QString::fromStdString(check->ReportText())
+            .contains(
+                "Проверка: потеря от источника 2,17 % не превышает допустимую для участка 3 %"));
+
+    // A board over its limit reads "превышает" in both; its section holds the rows below too.
+    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("превышает"));
+    Select(board, Col(C::tcName));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(check->VerdictValue->text(),
+             QStringLiteral("потеря от источника ") + Cell(board, Col(R::rcSumPercent)) +
+                 QStringLiteral(" % превышает допустимую по таблице 5 %"));
+    QCOMPARE(check->SectionValue->text(),
+             Cell(board, Col(R::rcSmallestSection)) +
+                 QStringLiteral(" мм² — для участка и участков, что он питает (3)"));
+
+    // The feeder above grows longer in the table: the check follows the table's new sum.
+    const int source = RowNamed(QStringLiteral("Ввод от ТП"));
+    Select(source, Col(C::tcLength));
+    Keys(QStringLiteral("90\r"));
+    QVERIFY(check->VerdictValue->text().contains(
+        QStringLiteral("источника ") + Cell(board, Col(R::rcSumPercent)) + QStringLiteral(" %")));
+
+    // Another length typed in the main window: the section's own check; typed back, it stays so.
+    const QString length = Text(Form1->len);
+    for (const QString& typed : {QStringLiteral("71"), length}) {
+      QVERIFY(ShowAndActivate(Form1));
+      Form1->len->clear();
+      Form1->len->setFocus();
+      QTRY_VERIFY(Form1->len->hasFocus());
+      Type(typed + u'\r');
+      QVERIFY2(check->VerdictValue->text().startsWith(QStringLiteral("потеря ")) &&
+                   !check->VerdictValue->text().contains(QStringLiteral("источника")),
+               qPrintable(check->VerdictValue->text()));
+      QVERIFY(!check->InputsValue->text().contains(QStringLiteral("участок")));
+    }
+  }
+
   // Deleting a feeder asks; its rows then name the missing feeder.
   void deletingAFeederAsks() {
     OpenTableWindow();

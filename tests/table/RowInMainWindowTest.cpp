@@ -1,0 +1,137 @@
+// A table's row in the main window: which requests are the row's, and what the check then says.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "TableFixture.h"
+#include "table/RowCheckTexts.h"
+#include "table/RowInMainWindow.h"
+
+namespace vd {
+namespace {
+
+std::size_t RowNamed(const ComputedTable& computed, std::string_view name) {
+  for (std::size_t i = 0; i < computed.Table.Rows.size(); ++i) {
+    if (computed.Table.Rows[i].Text(TTableColumn::tcName) == name) return i;
+  }
+  throw std::logic_error("no row " + std::string(name));
+}
+
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string replaced(text);
+  replaced.replace(replaced.find(from), from.size(), to);
+  return replaced;
+}
+
+// The request the main window completes with the row's inputs.
+TCheckedRequest RequestOf(const TRowInMainWindow& row) {
+  TCheckedRequest request;
+  request.Inputs = row.Result.Own.Inputs;
+  request.Results = row.Result.Own.Results;
+  request.PowerText = row.Inputs.Texts[0];
+  request.VoltageText = row.Inputs.Texts[1];
+  request.LengthText = row.Inputs.Texts[2];
+  request.SectionText = row.Inputs.Texts[3];
+  request.CosPhiText = row.Inputs.Texts[4];
+  request.PrecisionText = "2";
+  return request;
+}
+
+TEST(RowInMainWindow, TellsTheRowAsTheTableDoes) {
+  const ComputedTable computed(Csv(kThreeLevels));
+  const std::size_t light = RowNamed(computed, "Свет");
+  TRowInMainWindow row =
+      RowInMainWindow(computed.Table, computed.Result, static_cast<int>(light), U'.');
+  row.TableName = "a.csv";
+  EXPECT_EQ(row.FedFrom, "ЩО");
+  EXPECT_EQ(row.Inputs.Texts[2], "25.3");  // the main window's separator
+  EXPECT_EQ(row.RowsBelow, 0);
+  EXPECT_TRUE(row.OwnLimit);
+  const TCheckedRequest request = RequestOf(row);
+  // The verdict is the drop from the source against the row's own 3 %, as in the table.
+  EXPECT_EQ(RowVerdictText(row, "2"), "потеря от источника " + computed.Row(light).SumText +
+                                          " % не превышает допустимую для участка 3 %");
+  // The table writes 1,5 mm², the main window's separator is a full stop here.
+  EXPECT_EQ(RowSmallestText(row), "1.5 мм² — для участка");
+  EXPECT_EQ(computed.Row(light).SmallestText, "1,5");
+  EXPECT_EQ(
+      RowInputsText(row, request).rfind("участок таблицы «Свет» (a.csv), питается от «ЩО»: ", 0),
+      0u);
+
+  const std::size_t board = RowNamed(computed, "ЩР");
+  const TRowInMainWindow feeder =
+      RowInMainWindow(computed.Table, computed.Result, static_cast<int>(board), U',');
+  EXPECT_EQ(feeder.RowsBelow, 2);
+  EXPECT_FALSE(feeder.OwnLimit);
+  EXPECT_EQ(RowSmallestText(feeder),
+            computed.Row(board).SmallestText + " мм² — для участка и участков, что он питает (2)");
+  EXPECT_NE(RowVerdictText(feeder, "2").find("допустимую по таблице 5 %"), std::string::npos);
+}
+
+TEST(RowInMainWindow, AFailingRowTellsItsFault) {
+  const ComputedTable computed(Csv("А;Нет;~;1ф;1;220;10;1,5;медь;1;\r\n"));
+  const TRowInMainWindow row = RowInMainWindow(computed.Table, computed.Result, 0, U',');
+  EXPECT_EQ(RowVerdictText(row, "2"), "ошибка в таблице: Нет участка «Нет»");
+  EXPECT_EQ(RowSmallestText(row), "—");
+}
+
+// One change of the request each: only the unchanged request, and for DC whatever the main
+// window does not read for DC, is the row's.
+TEST(RowInMainWindow, OnlyTheRowsOwnRequestIsTheRows) {
+  const ComputedTable computed(Csv(kThreeLevels));
+  struct Case {
+    const char* name;
+    const char* row;
+    std::function<void(TCheckedRequest&)> change;
+    bool isRow;
+  };
+  const Case cases[] = {
+      {"unchanged", "Свет", [](TCheckedRequest&) {}, true},
+      {"length", "Свет", [](TCheckedRequest& r) { r.LengthText = "25,4"; }, false},
+      {"power written otherwise", "Свет", [](TCheckedRequest& r) { r.PowerText = "0,80"; }, false},
+      {"section", "Свет", [](TCheckedRequest& r) { r.SectionText = "2,5"; }, false},
+      {"cos φ", "Свет", [](TCheckedRequest& r) { r.CosPhiText = "1"; }, false},
+      {"material", "Свет", [](TCheckedRequest& r) { r.Inputs.MaterialIndex = 1; }, false},
+      {"connection", "Свет",
+       [](TCheckedRequest& r) { r.Inputs.Connection = TConnection::ctThreePhase; }, false},
+      {"kind", "Свет", [](TCheckedRequest& r) { r.Inputs.AcMode = false; }, false},
+      {"DC: cos φ unread", "Аварийный свет", [](TCheckedRequest& r) { r.CosPhiText = "0,5"; },
+       true},
+      {"DC: connection unread", "Аварийный свет",
+       [](TCheckedRequest& r) { r.Inputs.Connection = TConnection::ctThreePhase; }, true},
+      {"DC: voltage", "Аварийный свет", [](TCheckedRequest& r) { r.VoltageText = "12"; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRowInMainWindow row = RowInMainWindow(computed.Table, computed.Result,
+                                                 static_cast<int>(RowNamed(computed, c.row)), U',');
+    TCheckedRequest request = RequestOf(row);
+    c.change(request);
+    EXPECT_EQ(IsRequestOfRow(row, request), c.isRow);
+  }
+}
+
+// The table computed again: the row takes the new figures while its inputs stay, and is gone
+// once they change or the row is.
+TEST(RowInMainWindow, FollowsTheTableWhileTheRowPutsTheSameInputs) {
+  const ComputedTable before(Csv(kThreeLevels));
+  const TRowInMainWindow row = RowInMainWindow(before.Table, before.Result,
+                                               static_cast<int>(RowNamed(before, "Свет")), U',');
+  // A longer feeder above: the row's own inputs are the same, its sum grows.
+  const ComputedTable after(
+      Csv(Replaced(kThreeLevels, "ЩО;Ввод;~;3ф;6;380;30", "ЩО;Ввод;~;3ф;6;380;90")));
+  const std::optional<TRowInMainWindow> followed = SameRowIn(row, after.Table, after.Result, U',');
+  ASSERT_TRUE(followed.has_value());
+  EXPECT_GT(followed->Result.SumFraction, row.Result.SumFraction);
+
+  const ComputedTable edited(Csv(Replaced(kThreeLevels, "Свет;ЩО;~;1ph;0,8", "Свет;ЩО;~;1ph;0,9")));
+  EXPECT_FALSE(SameRowIn(row, edited.Table, edited.Result, U',').has_value());
+  const ComputedTable other(Csv("Б;;~;1ф;1;220;10;1,5;медь;1;\r\n"));
+  EXPECT_FALSE(SameRowIn(row, other.Table, other.Result, U',').has_value());
+}
+
+}  // namespace
+}  // namespace vd
