@@ -351,7 +351,9 @@ void TSectionTableWindow::CopyClick() {
   QApplication::clipboard()->setText(Q(TableTsv(model_.Table(), model_.Result(), model_.Tree())));
 }
 
-void TSectionTableWindow::PrintClick() { PreviewAndPrintSectionTable(this, Report()); }
+void TSectionTableWindow::PrintClick() {
+  PreviewAndPrintSectionTable(this, {Report(), Q(fileName_), QDate::currentDate()});
+}
 
 void TSectionTableWindow::AddClick() { AddRow(RowFromMainWindow(main_)); }
 

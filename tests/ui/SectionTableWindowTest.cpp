@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 
 #include "MainWindowFixture.h"
@@ -153,6 +154,67 @@ QString ShownToolTip(QWidget* viewport, const QPoint& at) {
 }
 
 QString Status() { return Window().statusBar()->currentMessage(); }
+
+// The window's table printed to a PDF file as the print dialog's PDF printer prints it.
+QString PrintedPdf(const QString& fileName) {
+  const QString pdf = QDir::current().filePath(QStringLiteral("table.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  PrintSectionTable(printer, {Window().Report(), fileName, QDate(2027, 1, 2)});
+  return pdf;
+}
+
+// A word of a PDF page where pdftotext found it.
+struct TPdfWord {
+  QString Text;
+  double Left = 0;
+  double Right = 0;
+  double Top = 0;
+  double Bottom = 0;
+};
+
+// The words of each page, with their places (pdftotext -bbox).
+std::vector<std::vector<TPdfWord>> PdfWords(const QString& pdf) {
+  std::vector<std::vector<TPdfWord>> pages;
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return pages;
+  QProcess reader;
+  reader.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  if (!reader.waitForFinished(60000)) return pages;
+  static const QRegularExpression tag(
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+  for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+    if (match.captured(0).startsWith(QStringLiteral("<page"))) {
+      pages.emplace_back();
+      continue;
+    }
+    QString text = match.captured(5);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    pages.back().push_back({text, match.captured(1).toDouble(), match.captured(3).toDouble(),
+                            match.captured(2).toDouble(), match.captured(4).toDouble()});
+  }
+  return pages;
+}
+
+// The pieces a line may break a text into: its words, and their parts after each hyphen.
+void AddWords(QSet<QString>& words, const QString& text) {
+  static const QRegularExpression hyphen(QStringLiteral("(?<=-)"));
+  for (const QString& word :
+       text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    words.insert(word);
+    const QStringList parts = word.split(hyphen, Qt::SkipEmptyParts);
+    for (qsizetype from = 0; from < parts.size(); ++from) {
+      QString piece;
+      for (qsizetype to = from; to < parts.size(); ++to) words.insert(piece += parts[to]);
+    }
+  }
+}
 
 }  // namespace
 
@@ -926,6 +988,111 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("7,5"));
   }
 
+  // A long table on paper is a document: every page has the column headings, the title, the file,
+  // the date and "k из n"; no word is broken but after a hyphen; numbers align right as on
+  // screen.
+  void aLongTablePrintsAsADocument() {
+    QByteArray csv = QByteArrayLiteral(
+        "Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);"
+        "Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);"
+        "Материал провода;Cos ф;Допустимая потеря (%)\r\n");
+    // Powers of three widths, each unlike any other text of the table.
+    const char* const powers[] = {"0,701", "12,7502", "3,125031"};
+    for (int i = 0; i < 1000; ++i) {
+      const QString feeder =
+          i == 0 ? QString() : QStringLiteral("Щит-%1 распределительный").arg((i - 1) / 10);
+      csv += QStringLiteral("Щит-%1 распределительный;%2;~;3ф;%3;380;%4;2,5;алюминий;0,9;\r\n")
+                 .arg(i)
+                 .arg(feeder, QString::fromLatin1(powers[i % 3]))
+                 .arg(5 + i % 7)
+                 .toUtf8();
+    }
+    WriteSetting(QStringLiteral("big.csv"), csv);
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(QDir::current().filePath(QStringLiteral("big.csv")).toStdString()));
+    QCOMPARE(Window().View->model()->rowCount(), 1000);
+
+    const std::vector<std::vector<TPdfWord>> pages =
+        PdfWords(PrintedPdf(QStringLiteral("big.csv")));
+    QVERIFY2(pages.size() > 10, "pdftotext (poppler-utils) gave too few pages");
+    QSet<QString> shown;
+    const QAbstractItemModel& model = *Window().View->model();
+    QSet<QString> headings;
+    for (int c = 0; c < model.columnCount(); ++c) {
+      AddWords(headings, model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+      for (int r = 0; r < model.rowCount(); ++r) AddWords(shown, Cell(r, c));
+    }
+    shown += headings;
+    QTextDocument report;
+    report.setHtml(Window().Report());
+    AddWords(shown, report.toPlainText());
+    AddWords(shown, QStringLiteral("Участки сети — big.csv 02.01.2027 из"));
+    const QString pagesText = QString::number(pages.size());
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const QString page = QStringLiteral("page %1").arg(p + 1);
+      QSet<QString> words;
+      for (const TPdfWord& word : pages[p]) {
+        words.insert(word.Text);
+        QVERIFY2(shown.contains(word.Text) || word.Text == QString::number(p + 1) ||
+                     word.Text == pagesText,
+                 qPrintable(page + QStringLiteral(": a broken word ") + word.Text));
+      }
+      // The head above everything else on the page, the number below it.
+      const QStringList head = {QStringLiteral("Участки"), QStringLiteral("сети"),
+                                QStringLiteral("—"), QStringLiteral("big.csv"),
+                                QStringLiteral("02.01.2027")};
+      const QStringList foot = {QString::number(p + 1), QStringLiteral("из"), pagesText};
+      double headBottom = 0;
+      double footTop = 1e9;
+      double bodyTop = 1e9;
+      double bodyBottom = 0;
+      QStringList headSeen;
+      QStringList footSeen;
+      for (const TPdfWord& word : pages[p]) {
+        if (word.Bottom < pages[p].front().Bottom + 1) {
+          headSeen << word.Text;
+          headBottom = std::max(headBottom, word.Bottom);
+        } else if (word.Top > pages[p].back().Top - 1) {
+          footSeen << word.Text;
+          footTop = std::min(footTop, word.Top);
+        } else {
+          bodyTop = std::min(bodyTop, word.Top);
+          bodyBottom = std::max(bodyBottom, word.Bottom);
+        }
+      }
+      QCOMPARE(headSeen, head);
+      QCOMPARE(footSeen, foot);
+      QVERIFY(headBottom < bodyTop && bodyBottom < footTop);
+      for (const QString& heading : std::as_const(headings)) {
+        QVERIFY2(words.contains(heading), qPrintable(page + QStringLiteral(": no ") + heading));
+      }
+      // No row is split between pages: the two lines of each verdict stand on one (the summary's
+      // "в пределах," too).
+      const auto count = [&pages, p](const QString& text) {
+        return std::count_if(pages[p].begin(), pages[p].end(),
+                             [&text](const TPdfWord& word) { return word.Text == text; });
+      };
+      QCOMPARE(count(QStringLiteral("в")),
+               count(QStringLiteral("пределах")) + count(QStringLiteral("пределах,")));
+      // The powers end where their column ends, whatever their widths.
+      QList<double> rights;
+      QSet<int> lefts;
+      for (const TPdfWord& word : pages[p]) {
+        if (!std::any_of(std::begin(powers), std::end(powers), [&word](const char* power) {
+              return word.Text == QLatin1String(power);
+            })) {
+          continue;
+        }
+        rights << word.Right;
+        lefts.insert(qRound(word.Left));
+      }
+      QVERIFY2(rights.size() >= 3, qPrintable(page));
+      QVERIFY2(lefts.size() == 3,
+               qPrintable(page + QStringLiteral(": ") + QString::number(lefts.size())));
+      for (const double right : std::as_const(rights)) QVERIFY(qAbs(right - rights[0]) < 0.5);
+    }
+  }
+
   // The copy pastes as columns; the print holds the table, its verdicts and the model.
   void copyAndPrint() {
     OpenTableWindow();
@@ -936,12 +1103,7 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(lines[1].split(u'\t').size(), kTableColumnCount + 6);
     QVERIFY(lines[1].startsWith(QStringLiteral("Ввод от ТП\t\t~\t3ф\t72\t")));
 
-    const QString pdf = QDir::current().filePath(QStringLiteral("table.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PrintSectionTable(printer, Window().Report());
-    const QString text = PdfText(pdf);
+    const QString text = PdfText(PrintedPdf(kSample));
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave nothing");
     QVERIFY(text.contains(QStringLiteral("Участки сети")));
     QVERIFY(text.contains(QStringLiteral("Кондиционеры")));

@@ -1,0 +1,111 @@
+#include "ui/PagedPrinting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <algorithm>
+#include <stdexcept>
+
+namespace vd {
+
+namespace {
+
+// The head and the foot each take a line and half a line of room from the body.
+constexpr qreal kMarkLines = 1.5;
+
+qreal MarkHeight(QPrinter& printer, const TPageMarks& marks) {
+  return QFontMetricsF(marks.Font, &printer).height() * kMarkLines;
+}
+
+QSizeF PageSize(QPrinter& printer) { return printer.pageRect(QPrinter::DevicePixel).size(); }
+
+void DrawMarks(QPainter& painter, QPrinter& printer, const TPageMarks& marks, int page, int pages) {
+  const QRectF area(QPointF(0, 0), PageSize(printer));
+  const QFontMetricsF metrics(marks.Font, &printer);
+  const qreal line = metrics.height();
+  painter.setFont(marks.Font);
+  painter.setPen(Qt::black);
+  const QRectF head(area.left(), area.top(), area.width(), line);
+  const qreal rightWidth =
+      metrics.horizontalAdvance(marks.HeadRight) + metrics.averageCharWidth() * 2;
+  painter.drawText(head, Qt::AlignRight | Qt::AlignVCenter, marks.HeadRight);
+  painter.drawText(head.adjusted(0, 0, -rightWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(marks.HeadLeft, Qt::ElideMiddle, head.width() - rightWidth));
+  const QRectF foot(area.left(), area.bottom() - line, area.width(), line);
+  painter.drawText(foot, Qt::AlignHCenter | Qt::AlignVCenter, PageNumberText(page, pages));
+}
+
+void DrawBand(QPainter& painter, QTextDocument& document, const TBand& band, qreal y) {
+  painter.save();
+  const QRectF shown(0, band.Top, document.textWidth(), band.Height());
+  painter.translate(0, y - band.Top);
+  painter.setClipRect(shown);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = shown;
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+}  // namespace
+
+QString PageNumberText(int page, int pages) {
+  return QStringLiteral("%1 из %2").arg(page).arg(pages);
+}
+
+void LayOutForBands(QPrinter& printer, QTextDocument& document, const TPageMarks&) {
+  document.documentLayout()->setPaintDevice(&printer);
+  document.setTextWidth(PageSize(printer).width());
+}
+
+qreal BodyHeight(QPrinter& printer, const TPageMarks& marks) {
+  return PageSize(printer).height() - 2 * MarkHeight(printer, marks);
+}
+
+TPageBands DealBands(const std::vector<TBand>& bands, const TBand& headings, qreal height) {
+  TPageBands pages;
+  qreal used = height;  // no page yet
+  const auto newPage = [&](bool underHeadings) {
+    pages.emplace_back();
+    used = 0;
+    if (underHeadings && headings.Height() < height) {
+      pages.back().push_back(headings);
+      used = headings.Height();
+    }
+  };
+  for (const TBand& whole : bands) {
+    TBand band = whole;
+    if (pages.empty() || used + band.Height() > height) newPage(band.UnderHeadings);
+    // Taller than a page: the part that fits here, the rest on the next pages.
+    while (used + band.Height() > height) {
+      const qreal room = std::max(height - used, qreal{1});
+      pages.back().push_back({band.Top, band.Top + room, band.UnderHeadings});
+      band.Top += room;
+      newPage(band.UnderHeadings);
+    }
+    pages.back().push_back(band);
+    used += band.Height();
+  }
+  return pages;
+}
+
+void PrintBands(QPrinter& printer, QTextDocument& document, const TPageMarks& marks,
+                const TPageBands& pages) {
+  const qreal bodyTop = MarkHeight(printer, marks);
+  const int count = static_cast<int>(pages.size());
+  QPainter painter;
+  if (!painter.begin(&printer)) throw std::runtime_error("Не удалось начать печать");
+  for (int page = 0; page < count; ++page) {
+    if (page > 0) printer.newPage();
+    DrawMarks(painter, printer, marks, page + 1, count);
+    qreal y = bodyTop;
+    for (const TBand& band : pages[static_cast<std::size_t>(page)]) {
+      DrawBand(painter, document, band, y);
+      y += band.Height();
+    }
+  }
+  painter.end();
+}
+
+}  // namespace vd
