@@ -30,9 +30,7 @@ std::optional<std::string> NonEmpty(const std::vector<std::string>& lines, std::
   return lines[i];
 }
 
-}  // namespace
-
-TSectionTableSettings LoadSectionTableSettings() noexcept {
+std::vector<std::string> FileLines() noexcept {
   try {
     std::string bytes;
     ReadFileChunks(kSectionTableFile, [&bytes](std::string_view chunk) {
@@ -40,17 +38,42 @@ TSectionTableSettings LoadSectionTableSettings() noexcept {
       return bytes.size() <= kMaxBytes;
     });
     if (bytes.size() > kMaxBytes) return {};
-    const std::vector<std::string> lines = Lines(bytes);
+    return Lines(bytes);
+  } catch (...) {
+    return {};
+  }
+}
+
+std::string Line(const std::optional<std::string>& text) { return text.value_or("") + "\r\n"; }
+
+}  // namespace
+
+TSectionTableSettings LoadSectionTableSettings() noexcept {
+  try {
+    const std::vector<std::string> lines = FileLines();
     return {NonEmpty(lines, 0), NonEmpty(lines, 1)};
   } catch (...) {
     return {};
   }
 }
 
+TSectionTableLayout LoadSectionTableLayout() noexcept {
+  try {
+    const std::vector<std::string> lines = FileLines();
+    return {NonEmpty(lines, 2), NonEmpty(lines, 3)};
+  } catch (...) {
+    return {};
+  }
+}
+
 void SaveSectionTableSettings(const TSectionTableSettings& settings) {
-  const std::string text =
-      settings.LimitText.value_or("") + "\r\n" + settings.LastFile.value_or("") + "\r\n";
-  ReplaceFileBytes(kSectionTableFile, text);
+  ReplaceFileBytes(kSectionTableFile, Line(settings.LimitText) + Line(settings.LastFile));
+}
+
+void SaveSectionTableSettings(const TSectionTableSettings& settings,
+                              const TSectionTableLayout& layout) {
+  ReplaceFileBytes(kSectionTableFile, Line(settings.LimitText) + Line(settings.LastFile) +
+                                          Line(layout.WindowSize) + Line(layout.ColumnWidths));
 }
 
 }  // namespace vd

@@ -7,9 +7,10 @@ namespace vd {
 
 // What the window of sections keeps between runs, in a file of its own beside the three settings
 // files (which keep exactly the lines and the meaning they always had): the table's allowed drop
-// as typed on the first line, the last table file opened or saved on the second. UTF-8, since a
-// file name may hold any character; CR LF after each line; written by the settings files' safe
-// replace.
+// as typed on the first line, the last table file opened or saved on the second; the desktop
+// window adds its size on the third and its columns' widths on the fourth, as it writes them.
+// UTF-8, since a file name may hold any character; CR LF after each line; written by the settings
+// files' safe replace. A file without the last two lines reads as well.
 inline constexpr const char* kSectionTableFile = "sections.kdt";
 
 struct TSectionTableSettings {
@@ -17,9 +18,18 @@ struct TSectionTableSettings {
   std::optional<std::string> LastFile;
 };
 
-// Nothing is validated; a missing, unreadable or empty file gives neither line.
+// The window's own lines.
+struct TSectionTableLayout {
+  std::optional<std::string> WindowSize;
+  std::optional<std::string> ColumnWidths;
+};
+
+// Nothing is validated; a missing, unreadable or empty file gives no line.
 TSectionTableSettings LoadSectionTableSettings() noexcept;
+TSectionTableLayout LoadSectionTableLayout() noexcept;
 // Replaces the file; "Cannot create file sections.kdt" leaves it as it was.
 void SaveSectionTableSettings(const TSectionTableSettings& settings);
+void SaveSectionTableSettings(const TSectionTableSettings& settings,
+                              const TSectionTableLayout& layout);
 
 }  // namespace vd

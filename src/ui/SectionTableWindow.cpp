@@ -37,9 +37,11 @@
 #include "texts/WindowTexts.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/EditorShortcuts.h"
+#include "ui/FrozenColumn.h"
 #include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/SectionTableDelegate.h"
+#include "ui/SectionTableLayout.h"
 #include "ui/SectionTablePrinting.h"
 #include "ui/UMain.h"
 
@@ -52,8 +54,8 @@ namespace {
 using C = TTableColumn;
 
 constexpr int kGap = 8;
-constexpr int kWidth = 1180;
-constexpr int kHeight = 600;
+// A change of the columns' widths is kept once the user stops dragging.
+constexpr int kLayoutSaveDelayMs = 500;
 constexpr const char* kDefaultLimit = "5";
 constexpr int kMessageTime = 10000;  // ms
 
@@ -139,7 +141,11 @@ TSectionTableWindow::TSectionTableWindow()
   BindEvents();
   ShowTitle();
   ShowSummary();
-  resize(kWidth, kHeight);
+  const TSectionTableLayout layout = LoadSectionTableLayout();
+  const std::optional<QSize> size = ReadSizeText(layout.WindowSize.value_or(""));
+  resize(size.value_or(kSectionTableWindowSize));
+  const QScopedValueRollback<bool> fitting(fitting_, true);
+  widthsKept_ = ApplyColumnWidthsText(*View, layout.ColumnWidths.value_or(""));
 }
 
 QAction* TSectionTableWindow::AddCommand(QMenu* menu, const char* caption, const QKeySequence& keys,
@@ -215,15 +221,12 @@ void TSectionTableWindow::BuildControls() {
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   View->setSelectionMode(QAbstractItemView::SingleSelection);
   View->setAccessibleName(QString::fromUtf8(texts::kSectionTableViewName));
-  View->horizontalHeader()->setDefaultSectionSize(84);
   View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 8);
-  View->horizontalHeader()->resizeSection(Index(C::tcName), 150);
-  View->horizontalHeader()->resizeSection(Index(C::tcFedFrom), 130);
-  View->horizontalHeader()->resizeSection(Index(C::tcMaterial), 80);
-  View->horizontalHeader()->resizeSection(
-      kTableColumnCount + static_cast<int>(TResultColumn::rcVerdict), 170);
-  View->horizontalHeader()->resizeSection(TSectionTableModel::kColumns - 1, 100);
+  FitColumnWidths(*View);
+  PlaceResultsBesideNames(*View);
   View->setWordWrap(false);
+  // The names stay in place when the table scrolls sideways.
+  new TFrozenColumn(View);
 
   SummaryLabel = new QLabel(client);
   SummaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -266,6 +269,14 @@ void TSectionTableWindow::BindEvents() {
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this,
           Guarded([this] { FollowRowInMainWindow(); }));
+  layoutSave_.setSingleShot(true);
+  layoutSave_.setInterval(kLayoutSaveDelayMs);
+  connect(&layoutSave_, &QTimer::timeout, this, Guarded([this] { RememberLayout(); }));
+  connect(View->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (fitting_) return;
+    widthsKept_ = true;
+    layoutSave_.start();
+  });
 }
 
 // A window no longer whole takes no commit from the limit box losing the focus.
@@ -286,6 +297,7 @@ void TSectionTableWindow::FormClose(TCloseAction& action) {
 }
 
 void TSectionTableWindow::FormDestroy() {
+  RememberLayout();
   ReleaseTableRow(this);
   if (SectionTableWindow == this) SectionTableWindow = nullptr;
 }
@@ -313,6 +325,11 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
   fileName_ = name;
   ShowTitle();
   if (model_.rowCount() > 0) View->setCurrentIndex(model_.index(0, 0));
+  // Widths the user has set stay; otherwise the columns take the file's texts.
+  if (!widthsKept_) {
+    const QScopedValueRollback<bool> fitting(fitting_, true);
+    FitColumnWidths(*View);
+  }
   RememberSettings();
   return true;
 }
@@ -469,8 +486,23 @@ int TSectionTableWindow::CurrentRow() const {
 }
 
 void TSectionTableWindow::RememberSettings() {
-  SaveSectionTableSettings({model_.Settings().Limit.Text(),
-                            fileName_.empty() ? std::nullopt : std::optional(fileName_)});
+  SaveSectionTableSettings(
+      {model_.Settings().Limit.Text(), fileName_.empty() ? std::nullopt : std::optional(fileName_)},
+      {SizeText(size()), ColumnWidthsText(*View)});
+}
+
+// The size and the widths are worth no box: a file that cannot take them keeps the last ones.
+void TSectionTableWindow::RememberLayout() {
+  layoutSave_.stop();
+  try {
+    RememberSettings();
+  } catch (const EPlatformError&) {
+  }
+}
+
+void TSectionTableWindow::resizeEvent(QResizeEvent* event) {
+  TForm::resizeEvent(event);
+  if (isVisible()) layoutSave_.start();
 }
 
 void TSectionTableWindow::ShowTitle() {

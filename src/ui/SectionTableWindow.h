@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <functional>
 #include <string>
 
@@ -51,6 +52,11 @@ class TSectionTableWindow : public TForm {
   const std::string& FileName() const noexcept { return fileName_; }
 
   void FormClose(TCloseAction& action) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ public:
   void FormDestroy() override;
 
   // The commands without their file dialogs; false when the file could not be read.
@@ -95,6 +101,7 @@ class TSectionTableWindow : public TForm {
   void EditCell(int row, TTableColumn column);
   int CurrentRow() const;
   void RememberSettings();
+  void RememberLayout();
   void ShowTitle();
   void ShowSummary();
 
@@ -102,6 +109,10 @@ class TSectionTableWindow : public TForm {
   TSectionTableModel model_;
   std::string fileName_;
   bool committing_ = false;
+  // The columns' widths came from sections.kdt or the user: a file opened keeps them.
+  bool widthsKept_ = false;
+  bool fitting_ = false;
+  QTimer layoutSave_;
 };
 
 // The window while one exists.

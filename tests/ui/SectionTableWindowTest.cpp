@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -154,6 +155,12 @@ QString ShownToolTip(QWidget* viewport, const QPoint& at) {
 }
 
 QString Status() { return Window().statusBar()->currentMessage(); }
+
+// The first lines of sections.kdt: the table's own, before the window's size and widths.
+QStringList SettingLines(qsizetype count) {
+  const QString text = QString::fromUtf8(ReadSetting(QStringLiteral("sections.kdt")));
+  return text.split(QStringLiteral("\r\n")).mid(0, count);
+}
 
 // The window's table printed to a PDF file as the print dialog's PDF printer prints it.
 QString PrintedPdf(const QString& fileName) {
@@ -736,8 +743,7 @@ class SectionTableWindowTest : public QObject {
     Press(Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!Window().isWindowModified());
     QVERIFY(QFile::exists(copy));
-    QCOMPARE(QString::fromUtf8(ReadSetting(QStringLiteral("sections.kdt"))),
-             QStringLiteral("5\r\n") + copy + QStringLiteral("\r\n"));
+    QCOMPARE(SettingLines(2), QStringList({QStringLiteral("5"), copy}));
 
     std::vector<QStringList> shown;
     const auto snapshot = [&shown] {
@@ -978,14 +984,73 @@ class SectionTableWindowTest : public QObject {
     Window().LimitBox->setFocus();
     Keys(QStringLiteral("-7,5,\r"));
     QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("в пределах"));
-    QCOMPARE(ReadSetting(QStringLiteral("sections.kdt")),
-             QByteArray("7,5\r\n") + kSample.toUtf8() + QByteArray("\r\n"));
+    QCOMPARE(SettingLines(2), QStringList({QStringLiteral("7,5"), kSample}));
     // The three settings files are left as they were.
     QCOMPARE(ReadSetting(QStringLiteral("saveper.kdt")), kAcFile);
     QCOMPARE(ReadSetting(QStringLiteral("apple.kdt")), kPrecisionFile);
     Window().Destroy();
     OpenTableWindow();
     QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("7,5"));
+  }
+
+  // At the default size the results that answer the table's question are in view when a file
+  // opens, and no heading is cut; scrolled sideways, the names stay where they are and a click on
+  // one edits it in view; the size and the widths come back with the next window.
+  void theLayoutKeepsNamesAndResultsInView() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    QCOMPARE(Window().size(), QSize(1180, 600));
+    TSectionTableView* view = Window().View;
+    QHeaderView* header = view->horizontalHeader();
+    const QAbstractItemModel& model = *view->model();
+    for (const R column : {R::rcVerdict, R::rcSumPercent, R::rcSmallestSection}) {
+      QVERIFY(view->viewport()->rect().contains(view->visualRect(model.index(0, Col(column)))));
+    }
+    for (int c = 0; c < model.columnCount(); ++c) {
+      QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+               qPrintable(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString()));
+    }
+    QVERIFY(header->height() >= header->sizeHint().height());
+
+    // To the last column by the keyboard: the name is still shown in its place.
+    const int row = RowNamed(QStringLiteral("Розетки мастерской"));
+    Select(row, Col(C::tcName));
+    const QPoint namePlace = view->visualRect(model.index(row, Col(C::tcName))).center();
+    for (int c = 0; c < model.columnCount(); ++c) Press(Qt::Key_Right);
+    QVERIFY(view->horizontalScrollBar()->value() > 0);
+    const QPoint inWindow = view->viewport()->mapTo(&Window(), namePlace);
+    QWidget* shown = Window().childAt(inWindow);
+    auto* frozen = qobject_cast<QTableView*>(shown == nullptr ? nullptr : shown->parentWidget());
+    QVERIFY2(frozen != nullptr, shown ? shown->metaObject()->className() : "nothing");
+    const QPoint onFrozen = shown->mapFrom(&Window(), inWindow);
+    QCOMPARE(frozen->indexAt(onFrozen).data().toString(), QStringLiteral("Розетки мастерской"));
+
+    // A click on it and a key: the name's editor opens where the user sees it.
+    QTest::mouseClick(shown, Qt::LeftButton, {}, onFrozen);
+    QCOMPARE(view->currentIndex(), model.index(row, Col(C::tcName)));
+    Keys(QStringLiteral("Я"));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor != nullptr && view->viewport()->isAncestorOf(editor));
+    QTRY_VERIFY(view->viewport()->rect().contains(editor->geometry()));
+    QVERIFY(!frozen->isVisible());
+    Press(Qt::Key_Escape);
+
+    // Narrower, and the name column dragged wider: the next window opens so.
+    Window().resize(1000, 520);
+    const int width = header->sectionSize(Col(C::tcName));
+    const int edge = header->sectionViewportPosition(Col(C::tcName)) + width - 1;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, header->height() / 2));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 40, header->height() / 2));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
+                        QPoint(edge + 40, header->height() / 2));
+    QCOMPARE(header->sectionSize(Col(C::tcName)), width + 40);
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+    OpenTableWindow();
+    QCOMPARE(Window().size(), QSize(1000, 520));
+    QCOMPARE(Window().View->columnWidth(Col(C::tcName)), width + 40);
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    QCOMPARE(Window().View->columnWidth(Col(C::tcName)), width + 40);
   }
 
   // A long table on paper is a document: every page has the column headings, the title, the file,
