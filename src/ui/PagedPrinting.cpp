@@ -76,7 +76,16 @@ TPageBands DealBands(const std::vector<TBand>& bands, const TBand& headings, qre
   };
   for (const TBand& whole : bands) {
     TBand band = whole;
-    if (pages.empty() || used + band.Height() > height) newPage(band.UnderHeadings);
+    const bool fitsAPage = band.Height() <= height - headings.Height();
+    if (!pages.empty() && used + band.Height() > height && band.UnderHeadings && fitsAPage &&
+        pages.back().size() > 1 && pages.back().back().Top == headings.Top) {
+      // Headings with no row under them go with their first row.
+      pages.back().pop_back();
+    }
+    // A band taller than a page starts where it stands; another goes whole to the next page.
+    if (pages.empty() || (used + band.Height() > height && (fitsAPage || used >= height))) {
+      newPage(band.UnderHeadings);
+    }
     // Taller than a page: the part that fits here, the rest on the next pages.
     while (used + band.Height() > height) {
       const qreal room = std::max(height - used, qreal{1});

@@ -43,7 +43,7 @@ qreal BodyHeight(QPrinter& printer, const TPageMarks& marks);
 
 // Deals the bands, in order, to pages of the height: each band whole on one page but one taller
 // than a page, which is cut at the pages' feet; the headings above the first band of a page that
-// is under them.
+// is under them, and never at a page's foot with no band under them.
 TPageBands DealBands(const std::vector<TBand>& bands, const TBand& headings, qreal height);
 
 // Prints the pages, each with the marks.
