@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "ui/PlainToolTip.h"
+
 namespace vd {
 
 TFrozenColumn::TFrozenColumn(QTableView* view)
@@ -13,6 +15,9 @@ TFrozenColumn::TFrozenColumn(QTableView* view)
   overlay_->setModel(view_->model());
   overlay_->setSelectionModel(view_->selectionModel());
   overlay_->setSelectionMode(view_->selectionMode());
+  // The view's delegate draws the cells and shows their tooltips; the overlay never edits.
+  overlay_->setItemDelegate(view_->itemDelegate());
+  ShowPlainToolTips(overlay_->horizontalHeader());
   overlay_->setFocusPolicy(Qt::NoFocus);
   overlay_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   overlay_->setWordWrap(view_->wordWrap());

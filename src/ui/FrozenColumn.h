@@ -16,7 +16,8 @@ class TFrozenColumn : public QObject {
   Q_OBJECT
 
  public:
-  // Takes the view's model and selection model as they are; the view owns what this makes.
+  // Takes the view's model, selection model and delegate as they are; the view owns what this
+  // makes.
   explicit TFrozenColumn(QTableView* view);
 
   QTableView* Overlay() const noexcept { return overlay_; }

@@ -1012,8 +1012,11 @@ class SectionTableWindowTest : public QObject {
     }
     QVERIFY(header->height() >= header->sizeHint().height());
 
-    // To the last column by the keyboard: the name is still shown in its place.
+    // To the last column by the keyboard: the name is still shown in its place, its tooltip
+    // as plain text as in the table.
     const int row = RowNamed(QStringLiteral("Розетки мастерской"));
+    Select(row, Col(C::tcFedFrom));
+    Keys(QStringLiteral("<b>НЕТ</b>\r"));
     Select(row, Col(C::tcName));
     const QPoint namePlace = view->visualRect(model.index(row, Col(C::tcName))).center();
     for (int c = 0; c < model.columnCount(); ++c) Press(Qt::Key_Right);
@@ -1024,6 +1027,8 @@ class SectionTableWindowTest : public QObject {
     QVERIFY2(frozen != nullptr, shown ? shown->metaObject()->className() : "nothing");
     const QPoint onFrozen = shown->mapFrom(&Window(), inWindow);
     QCOMPARE(frozen->indexAt(onFrozen).data().toString(), QStringLiteral("Розетки мастерской"));
+    QCOMPARE(ShownToolTip(shown, onFrozen),
+             QStringLiteral("Питается от: Нет участка «<b>НЕТ</b>»"));
 
     // A click on it and a key: the name's editor opens where the user sees it.
     QTest::mouseClick(shown, Qt::LeftButton, {}, onFrozen);
@@ -1044,6 +1049,7 @@ class SectionTableWindowTest : public QObject {
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {},
                         QPoint(edge + 40, header->height() / 2));
     QCOMPARE(header->sectionSize(Col(C::tcName)), width + 40);
+    responder_->AnswerMessage(TModalResult::mrNo);
     Press(Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(SectionTableWindow == nullptr);
     OpenTableWindow();
