@@ -5,6 +5,7 @@
 
 #include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
+#include "table/HeldTableRow.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/UMain.h"
 
@@ -13,8 +14,7 @@ namespace vd {
 namespace {
 
 struct THeld {
-  std::optional<TRowInMainWindow> Row;
-  const void* Table = nullptr;
+  THeldTableRow Row;
   // The main window it was put into: a row outlives no main window.
   QPointer<TForm1> Main;
   QMetaObject::Connection Watch;
@@ -25,43 +25,26 @@ THeld& Held() {
   return held;
 }
 
-void Forget() {
-  THeld& held = Held();
-  QObject::disconnect(held.Watch);
-  held = {};
-}
-
 }  // namespace
 
 void HoldTableRow(TForm1& main, TRowInMainWindow row, const void* table) {
-  Forget();
   THeld& held = Held();
-  held.Row = std::move(row);
-  held.Table = table;
+  QObject::disconnect(held.Watch);
+  held.Row.Hold(std::move(row), table);
   held.Main = &main;
-  held.Watch = QObject::connect(&main, &TForm1::RequestCompleted, &main, Guarded([&main] {
-    if (TableRowOfRequest(CompletedRequest(main)) == nullptr) {
-      Forget();
-    }
-  }));
+  held.Watch = QObject::connect(&main, &TForm1::RequestCompleted, &main,
+                                Guarded([&main] { Held().Row.Completed(CompletedRequest(main)); }));
 }
 
 const TRowInMainWindow* TableRowOfRequest(const TCheckedRequest& request) {
   const THeld& held = Held();
-  if (!held.Row || held.Main.isNull() || !IsRequestOfRow(*held.Row, request)) return nullptr;
-  return &*held.Row;
+  return held.Main.isNull() ? nullptr : held.Row.RowOf(request);
 }
 
 bool FollowTableRow(const void* table, const TSectionTable& rows, const TTableResult& result) {
-  THeld& held = Held();
-  if (!held.Row || table == nullptr || held.Table != table) return false;
-  held.Row = SameRowIn(*held.Row, rows, result, DecimalSeparator());
-  if (!held.Row) Forget();
-  return true;
+  return Held().Row.Follow(table, rows, result, DecimalSeparator());
 }
 
-void ReleaseTableRow(const void* table) {
-  if (Held().Table == table) Held().Table = nullptr;
-}
+void ReleaseTableRow(const void* table) { Held().Row.Release(table); }
 
 }  // namespace vd

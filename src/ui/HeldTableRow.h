@@ -9,12 +9,9 @@ namespace vd {
 
 class TForm1;
 
-// The row that a table window's "В главное окно" put into the main window last
-// (RowInMainWindow.h), kept here so that the check window finds it whether the table window is
-// still open or not. It is set before the main window's request runs, so that the check that
-// follows the request sees it, and forgotten at the main window's first completed request that
-// is not the row's, whether a check window is open or not: a row once left is not taken up again
-// by typing its figures back.
+// The desktop's one THeldTableRow (table/HeldTableRow.h), kept here so that the check window
+// finds the row whether the table window is still open or not, and told of every request that
+// the main window completes, whether a check window is open or not.
 void HoldTableRow(TForm1& main, TRowInMainWindow row, const void* table);
 
 // The held row when the request is the row's; null otherwise.

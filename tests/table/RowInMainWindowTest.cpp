@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TableFixture.h"
+#include "table/HeldTableRow.h"
 #include "table/RowCheckTexts.h"
 #include "table/RowInMainWindow.h"
 
@@ -131,6 +132,33 @@ TEST(RowInMainWindow, FollowsTheTableWhileTheRowPutsTheSameInputs) {
   EXPECT_FALSE(SameRowIn(row, edited.Table, edited.Result, U',').has_value());
   const ComputedTable other(Csv("Б;;~;1ф;1;220;10;1,5;медь;1;\r\n"));
   EXPECT_FALSE(SameRowIn(row, other.Table, other.Result, U',').has_value());
+}
+
+// A shell's held row: the first other request forgets it for good; only its own table follows it.
+TEST(HeldTableRow, IsForgottenAtTheFirstOtherRequestAndFollowsItsOwnTable) {
+  const ComputedTable computed(Csv(kThreeLevels));
+  const TRowInMainWindow row = RowInMainWindow(computed.Table, computed.Result,
+                                               static_cast<int>(RowNamed(computed, "Свет")), U',');
+  const TCheckedRequest own = RequestOf(row);
+  TCheckedRequest other = own;
+  other.LengthText = "30";
+  const int table = 0;
+  const int another = 0;
+
+  THeldTableRow held;
+  held.Hold(row, &table);
+  EXPECT_NE(held.Completed(own), nullptr);
+  EXPECT_FALSE(held.Follow(&another, computed.Table, computed.Result, U','));
+  EXPECT_TRUE(held.Follow(&table, computed.Table, computed.Result, U','));
+  EXPECT_NE(held.RowOf(own), nullptr);
+  EXPECT_EQ(held.Completed(other), nullptr);
+  EXPECT_EQ(held.Completed(own), nullptr);  // typed back: not taken up again
+
+  // A table that went leaves the row as it was, followed by nothing.
+  held.Hold(row, &table);
+  held.Release(&table);
+  EXPECT_FALSE(held.Follow(&table, computed.Table, computed.Result, U','));
+  EXPECT_NE(held.RowOf(own), nullptr);
 }
 
 }  // namespace
