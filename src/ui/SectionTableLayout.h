@@ -8,11 +8,11 @@ class QTableView;
 
 namespace vd {
 
-// How wide the table window and its columns are, and where the results stand. A column is as wide as the longest line of its
-// heading (the headings break at their blanks) and its texts in the first rows, up to a cap for
-// names and messages (the whole text is the cell's tooltip); so the results stand in view at the
-// window's default size and no heading is cut. What the user sets is kept in sections.kdt as two
-// lines, "1180x600" and "150,130,…".
+// How wide the table window and its columns are, and where the results stand. A column is as
+// wide as the longest line of its heading (the headings break at their blanks) and its texts in
+// the first rows, up to a cap for names and messages (the whole text is the cell's tooltip); so
+// no heading is cut, and the results, next to the names, are in view at the window's default
+// size. What the user sets is kept in sections.kdt as two lines, "1180x600" and "150,130,…".
 
 // The window's size when sections.kdt gives none.
 inline constexpr QSize kSectionTableWindowSize(1180, 600);
