@@ -32,7 +32,10 @@ TFrozenColumn::TFrozenColumn(QTableView* view)
   // A line on its right edge marks where the frozen part ends.
   overlay_->setStyleSheet(
       QStringLiteral("QTableView#FrozenColumn { border-right: 1px solid gray; }"));
-  overlay_->setAccessibleName(view_->accessibleName());
+  // A screen reader tells it apart from the table it lies over.
+  overlay_->setAccessibleName(
+      view_->accessibleName() + QStringLiteral(": ") +
+      view_->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString());
   HideOtherColumns();
   overlay_->hide();
 
