@@ -54,12 +54,13 @@ std::string RowVerdictText(const TRowInMainWindow& row, const std::string& preci
 
 std::string RowSmallestText(const TRowInMainWindow& row) {
   if (!row.Result.HasSum) return kNoFigureText;
-  const std::string rows =
-      row.RowsBelow > 0 ? " и участков, что он питает (" + std::to_string(row.RowsBelow) + ")" : "";
+  const std::string count = " (" + std::to_string(row.RowsBelow) + ")";
   if (row.SmallestText == kNoSection) {
-    return "ни одно сечение списка не удерживает в пределах участок" + rows;
+    return "ни одно сечение списка не удерживает в пределах участок" +
+           (row.RowsBelow > 0 ? " и участки, что он питает" + count : std::string());
   }
-  return row.SmallestText + " мм² — для участка" + rows;
+  return row.SmallestText + " мм² — для участка" +
+         (row.RowsBelow > 0 ? " и участков, что он питает" + count : std::string());
 }
 
 std::string RowLengthText() { return "для участка таблицы не подбирается"; }
