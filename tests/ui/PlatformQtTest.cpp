@@ -382,6 +382,84 @@ class TPlatformQtTest : public QObject {
     QCOMPARE(where, expected);
   }
 
+  // A close handler that fails has not let the window go: the main form keeps the program
+  // running, a secondary window stays shown, and the error is shown once.
+  void aCloseHandlerThatThrowsKeepsTheWindow() {
+    TScriptedResponder boxes;
+    boxes.AcceptErrorBox().AcceptErrorBox();
+    TProbeForm::onClose = [](TCloseAction&) { throw std::runtime_error("not saved"); };
+    Application->CreateForm(Probe);
+    TProbeForm* secondary = nullptr;
+    Application->CreateForm(secondary);
+    QVERIFY(vd::test::ShowAndActivate(secondary));
+    secondary->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(secondary->isVisible());
+    bool runningAfterClose = false;
+    TProbeForm::onShow = [&runningAfterClose] {
+      QTimer::singleShot(0, Probe, [&runningAfterClose] {
+        Probe->Close();
+        QTimer::singleShot(0, Probe, [&runningAfterClose] {
+          runningAfterClose = Probe->isVisible() && !Application->Terminated();
+          Application->Terminate();
+        });
+      });
+    };
+    QCOMPARE(Application->Run(), 0);
+    QVERIFY(runningAfterClose);
+    QCOMPARE(boxes.ErrorBoxes().size(), std::size_t{2});
+    QCOMPARE(boxes.ErrorBoxes().at(1).text, "not saved.");
+    secondary->Destroy();
+  }
+
+  // Words of the program's own windows: their titles and buttons, the default button the
+  // request names, and Cancel for Escape and closing where the box has one.
+  void realMessageBoxInOtherWords_data() {
+    QTest::addColumn<TMsgDlgButtons>("buttons");
+    QTest::addColumn<TModalResult>("defaultAnswer");
+    QTest::addColumn<int>("key");  // 0: close the box
+    QTest::addColumn<TModalResult>("result");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList all{"Да", "Нет", "Отмена"};
+    const auto yesNoCancel = TMsgDlgButtons::mbYesNoCancel;
+    QTest::newRow("Enter on the default Yes")
+        << yesNoCancel << TModalResult::mrYes << int(Qt::Key_Return) << TModalResult::mrYes << all;
+    QTest::newRow("Enter on the default No")
+        << yesNoCancel << TModalResult::mrNo << int(Qt::Key_Return) << TModalResult::mrNo << all;
+    QTest::newRow("Escape cancels") << yesNoCancel << TModalResult::mrYes << int(Qt::Key_Escape)
+                                    << TModalResult::mrCancel << all;
+    QTest::newRow("closing cancels")
+        << yesNoCancel << TModalResult::mrNo << 0 << TModalResult::mrCancel << all;
+    QTest::newRow("without Cancel, Escape says No")
+        << TMsgDlgButtons::mbYesNo << TModalResult::mrYes << int(Qt::Key_Escape)
+        << TModalResult::mrNo << QStringList{"Да", "Нет"};
+  }
+  void realMessageBoxInOtherWords() {
+    QFETCH(TMsgDlgButtons, buttons);
+    QFETCH(TModalResult, defaultAnswer);
+    QFETCH(int, key);
+    QFETCH(TModalResult, result);
+    QFETCH(QStringList, texts);
+    QString title;
+    QStringList shown;
+    vd::test::WhenModal([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      title = box->windowTitle();
+      shown = ButtonTexts(box);
+      if (key == 0) {
+        box->close();
+      } else {
+        PressKey(box, Qt::Key(key));
+      }
+    });
+    const TBoxWords words{"Предупреждение", "Ошибка", "ОК", "Да", "Нет", "Отмена"};
+    QCOMPARE(MessageBoxAt({"?", TMsgDlgType::mtWarning, buttons, 10, 20, words, defaultAnswer}),
+             result);
+    QCOMPARE(title, QStringLiteral("Предупреждение"));
+    QCOMPARE(shown, texts);
+  }
+
   void realInputBox_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("typed");

@@ -63,27 +63,40 @@ void SetUpBox(QMessageBox& box, const QString& title, QMessageBox::Icon icon, co
   box.setText(text);
 }
 
-TModalResult ShowMessageBox(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                            int x, int y) {
-  TPlacedMessageBox box(x, y);
-  if (type == TMsgDlgType::mtWarning) {
-    SetUpBox(box, QStringLiteral("Warning"), QMessageBox::Warning, BoxText(message));
+TModalResult ShowMessageBox(const TMessageRequest& request) {
+  const TBoxWords& words = request.words;
+  TPlacedMessageBox box(request.x, request.y);
+  if (request.type == TMsgDlgType::mtWarning) {
+    SetUpBox(box, QString::fromUtf8(words.warningTitle), QMessageBox::Warning,
+             BoxText(request.text));
   } else {
-    SetUpBox(box, QStringLiteral("Error"), QMessageBox::Critical, BoxText(message));
+    SetUpBox(box, QString::fromUtf8(words.errorTitle), QMessageBox::Critical,
+             BoxText(request.text));
   }
-  if (buttons == TMsgDlgButtons::mbOK) {
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  if (request.buttons == TMsgDlgButtons::mbOK) {
+    QPushButton* ok = box.addButton(QString::fromUtf8(words.ok), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
     return TModalResult::mrOk;
   }
-  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
+  QPushButton* yes = box.addButton(QString::fromUtf8(words.yes), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QString::fromUtf8(words.no), QMessageBox::NoRole);
+  QPushButton* cancel =
+      request.buttons == TMsgDlgButtons::mbYesNoCancel
+          ? box.addButton(QString::fromUtf8(words.cancel), QMessageBox::RejectRole)
+          : nullptr;
+  QPushButton* preferred = request.defaultAnswer == TModalResult::mrNo ? no
+                           : request.defaultAnswer == TModalResult::mrCancel && cancel != nullptr
+                               ? cancel
+                               : yes;
+  box.setDefaultButton(preferred);
+  box.setEscapeButton(cancel != nullptr ? cancel : no);
   box.exec();
-  return box.clickedButton() == yes ? TModalResult::mrYes : TModalResult::mrNo;
+  if (box.clickedButton() == yes) return TModalResult::mrYes;
+  // A box closed by the program's end, with no button pressed, answers as Escape does.
+  if (box.clickedButton() == no) return TModalResult::mrNo;
+  return cancel != nullptr ? TModalResult::mrCancel : TModalResult::mrNo;
 }
 
 // A dialog centred on the screen once its layout has given it its final size.
@@ -131,10 +144,14 @@ std::optional<std::string> ShowInputBox(const TInputRequest& request) {
 
 TModalResult MessageDlgPos(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                            int /*helpContext*/, int x, int y) {
+  return MessageBoxAt({message, type, buttons, x, y});
+}
+
+TModalResult MessageBoxAt(const TMessageRequest& request) {
   if (g_responder != nullptr) {
-    return g_responder->Message({message, type, buttons, x, y});
+    return g_responder->Message(request);
   }
-  return ShowMessageBox(message, type, buttons, x, y);
+  return ShowMessageBox(request);
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt,

@@ -16,6 +16,11 @@ enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
 TModalResult MessageDlgPos(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                            int helpContext, int x, int y);
 
+struct TMessageRequest;
+// A box as MessageDlgPos shows it, in the request's words and with its default button; with
+// "Cancel", Escape and closing answer Cancel.
+TModalResult MessageBoxAt(const TMessageRequest& request);
+
 // A modal input box centred on the screen: caption, prompt, a one-line field of at most 255
 // characters holding the default fully selected, "OK" (Enter) and "Cancel" (Esc, closing).
 // Returns the field's text on OK and the default otherwise.
@@ -32,6 +37,9 @@ struct TMessageRequest {
   TMsgDlgButtons buttons;
   int x;
   int y;
+  TBoxWords words = kPlatformBoxWords;
+  // The button Enter presses: mrYes, mrNo or mrCancel among Yes/No buttons.
+  TModalResult defaultAnswer = TModalResult::mrYes;
 };
 struct TInputRequest {
   std::string caption;

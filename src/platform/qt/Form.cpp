@@ -112,8 +112,13 @@ void TForm::closeEvent(QCloseEvent* event) {
     return;
   }
   TCloseAction action = TCloseAction::caHide;
-  Application->Guard([this, &action] { FormClose(action); });
-  if (action == TCloseAction::caNone) {
+  bool settled = false;
+  Application->Guard([this, &action, &settled] {
+    FormClose(action);
+    settled = true;
+  });
+  // A handler that failed has not said the window may go: it stays, and with it what it holds.
+  if (!settled || action == TCloseAction::caNone) {
     event->ignore();
     return;
   }

@@ -13,8 +13,9 @@ enum class TCloseAction { caNone, caHide, caFree };
 //
 // Life: created by Application->CreateForm (which runs FormCreate); closing runs FormClose with
 // caHide, which hides a secondary window, caFree releases it, caNone keeps it open; closing the
-// main form ends the program. Destroy/Release run FormDestroy before the window goes; windows
-// still present at the end are destroyed by the application.
+// main form ends the program. A FormClose that throws keeps the window open, as caNone does.
+// Destroy/Release run FormDestroy before the window goes; windows still present at the end are
+// destroyed by the application.
 class TForm : public QMainWindow {
   Q_OBJECT
 
@@ -25,7 +26,8 @@ class TForm : public QMainWindow {
   // Event handlers a window overrides.
   virtual void FormCreate() {}
   virtual void FormShow() {}
-  // action starts as caHide; closing the main form ends the program unless action is caNone.
+  // action starts as caHide; closing the main form ends the program unless action is caNone or
+  // the handler throws.
   virtual void FormClose(TCloseAction& /*action*/) {}
   virtual void FormDestroy() {}
 
