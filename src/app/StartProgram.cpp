@@ -1,6 +1,9 @@
 #include "app/StartProgram.h"
 
+#include <QTimer>
+
 #include "platform/qt/Application.h"
+#include "ui/SectionTableRecovery.h"
 #include "ui/UMain.h"
 
 namespace vd {
@@ -14,6 +17,10 @@ int StartProgram(const std::function<void()>& beforeRun) {
   app.Initialize();
   app.SetTitle("Расчет падения напряжения");
   app.CreateForm(Form1);
+  // A system that cannot be watched leaves the signals their default action; the program runs.
+  app.Guard([&app] { KeepSectionTableAtTheSystemsEnd(app); });
+  // Once the main window shows.
+  QTimer::singleShot(0, &app, Guarded([] { OfferKeptSectionTable(); }));
   if (beforeRun) beforeRun();
   return app.Run();
 }

@@ -42,6 +42,8 @@ class TSectionTableDocument {
   // Changed since the last SetTable or MarkSaved.
   bool Modified() const noexcept { return modified_; }
   void MarkSaved() noexcept { modified_ = false; }
+  // Rows that were never saved, such as a copy kept when the program was ended.
+  void MarkModified() noexcept { modified_ = true; }
 
  private:
   void Recompute();

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/dialogs/DialogTypes.h"
+
 // The texts of the windows, once for both shells: the desktop's layout and menu tables take them
 // with their places and fonts, and the page's markup is written from them when the page is built.
 // A name is the control's designer name, which is also its id in the page; `shells` says who
@@ -184,6 +186,10 @@ inline constexpr TButtonText kCheckButtons[] = {
 };
 // clang-format on
 
+// The boxes of the windows added beside the main one (check, table); the main window's boxes keep
+// the platform's words.
+inline constexpr TBoxWords kOwnBoxWords{"Предупреждение", "Ошибка", "ОК", "&Да", "&Нет", "Отмена"};
+
 // The window of sections, and the page's view of the same table. Its column names are the
 // table's own (table/TableColumns.h): the headers and the CSV's columns are one list.
 inline constexpr const char* kSectionTableTitle = "Участки сети";
@@ -191,6 +197,16 @@ inline constexpr const char* kSectionTableLimitCaption = "&Допустимая 
 inline constexpr const char* kSectionTableLimitName = "Допустимая потеря по умолчанию, процентов";
 inline constexpr const char* kSectionTableViewName = "Таблица участков";
 inline constexpr const char* kSectionTableSaveQuestion = "Сохранить изменения в таблице участков?";
+// A save that did not happen, and a name taken already: the file's name goes between the parts.
+inline constexpr const char* kSectionTableNotSaved[] = {
+    "Таблица участков не сохранена: файл «", "» не удалось записать. Изменения остаются в окне."};
+inline constexpr const char* kSectionTableReplaceQuestion[] = {"Файл «",
+                                                               "» уже существует. Заменить его?"};
+// What the program kept when it was ended by the system with changes unsaved, offered at the
+// next start; the table's file, when it had one, goes after the first part.
+inline constexpr const char* kSectionTableRecoveryQuestion[] = {
+    "Программа была завершена системой, когда в таблице участков были несохранённые изменения",
+    " (файл «", "»)", ". Они сохранены отдельно. Восстановить их?"};
 // The report's heading is the title; a file's name follows this.
 inline constexpr const char* kSectionTableReportFile = "Файл: ";
 // The desktop's file dialogs and print preview; the page has the browser's.
@@ -201,13 +217,15 @@ inline constexpr const char* kSectionTablePrintTitle = "Печать табли�
 
 // Its commands, by menu, with their keys: the desktop's in Qt's portable text, the page's as
 // aria-keyshortcuts writes them. A browser keeps Ctrl+N, Ctrl+Shift+N, Ctrl+W and Ctrl+Shift+C
-// for itself, so the page takes Alt for those.
+// for itself, so the page takes Alt for those. The page has no "Сохранить": it cannot write a
+// file back where it came from, and its "Сохранить как…" (a download) takes Ctrl+S.
 struct TCommandText {
   const char* name;
   const char* menu;
   const char* caption;  // "-": a separator
   const char* desktopKeys;
   const char* pageKeys;
+  unsigned shells = shBoth;
 };
 
 // clang-format off
@@ -218,7 +236,8 @@ inline constexpr TMenuText kSectionTableMenus[] = {
 
 inline constexpr TCommandText kSectionTableCommands[] = {
   {"OpenItem",    "FileMenu", "Открыть…",                             "Ctrl+O",       "Control+O"},
-  {"SaveAsItem",  "FileMenu", "Сохранить как…",                       "Ctrl+S",       "Control+S"},
+  {"SaveItem",    "FileMenu", "Сохранить",                            "Ctrl+S",       nullptr,          shDesktop},
+  {"SaveAsItem",  "FileMenu", "Сохранить как…",                       "Ctrl+Shift+S", "Control+S"},
   {"CopyItem",    "FileMenu", "Копировать",                           "Ctrl+Shift+C", "Alt+C"},
   {"PrintItem",   "FileMenu", "Печать…",                              "Ctrl+P",       "Control+P"},
   {"FileLine",    "FileMenu", "-",                                    nullptr,        nullptr},

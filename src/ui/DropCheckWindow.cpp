@@ -29,6 +29,7 @@
 #include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/NamedComboBox.h"
+#include "ui/OwnBoxes.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UMain.h"
 
@@ -343,8 +344,8 @@ void TDropCheckWindow::CommitLimit() {
 void TDropCheckWindow::RefuseLimit(TLimitRefusal refusal) {
   committing_ = true;
   const QPointer<TDropCheckWindow> alive(this);
-  MessageDlgPos(LimitRefusalText(refusal), TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0,
-                Left() + kMessageOffsetX, Top() + kMessageOffsetY);
+  OwnBox(LimitRefusalText(refusal), TMsgDlgType::mtError, TMsgDlgButtons::mbOK,
+         Left() + kMessageOffsetX, Top() + kMessageOffsetY);
   if (!alive) return;
   committing_ = false;
   ShowLimit();

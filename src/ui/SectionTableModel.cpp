@@ -222,6 +222,12 @@ void TSectionTableModel::MarkSaved() {
   SignalModified(wasModified);
 }
 
+void TSectionTableModel::MarkModified() {
+  const bool wasModified = Modified();
+  document_.MarkModified();
+  SignalModified(wasModified);
+}
+
 void TSectionTableModel::SignalModified(bool wasModified) {
   if (Modified() != wasModified) emit ModifiedChanged(Modified());
 }

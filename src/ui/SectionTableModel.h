@@ -49,6 +49,7 @@ class TSectionTableModel : public QAbstractTableModel {
   // Changed since the last SetTable or MarkSaved.
   bool Modified() const noexcept { return document_.Modified(); }
   void MarkSaved();
+  void MarkModified();
 
  signals:
   void ModifiedChanged(bool modified);

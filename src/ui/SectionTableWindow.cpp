@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "settings/SectionTableFile.h"
+#include "settings/SectionTableRecovery.h"
 #include "table/MainInputs.h"
 #include "table/RowInMainWindow.h"
 #include "table/TableCellKeys.h"
@@ -40,6 +42,7 @@
 #include "ui/FrozenColumn.h"
 #include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
+#include "ui/OwnBoxes.h"
 #include "ui/SectionTableDelegate.h"
 #include "ui/SectionTableLayout.h"
 #include "ui/SectionTablePrinting.h"
@@ -92,14 +95,20 @@ QKeySequence DesktopKeys(const texts::TCommandText& command) {
   return QKeySequence(QString::fromUtf8(command.desktopKeys), QKeySequence::PortableText);
 }
 
-TModalResult Ask(const TForm& window, const std::string& message) {
-  return MessageDlgPos(message, TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo, 0,
-                       window.Left() + 4 * kGap, window.Top() + 8 * kGap);
+TModalResult Ask(const TForm& window, const std::string& message,
+                 TMsgDlgButtons buttons = TMsgDlgButtons::mbYesNo,
+                 TModalResult defaultAnswer = TModalResult::mrYes) {
+  return OwnBox(message, TMsgDlgType::mtWarning, buttons, window.Left() + 4 * kGap,
+                window.Top() + 8 * kGap, defaultAnswer);
 }
 
 void Tell(const TForm& window, const std::string& message) {
-  MessageDlgPos(message, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, 0, window.Left() + 4 * kGap,
-                window.Top() + 8 * kGap);
+  OwnBox(message, TMsgDlgType::mtError, TMsgDlgButtons::mbOK, window.Left() + 4 * kGap,
+         window.Top() + 8 * kGap);
+}
+
+std::string Named(const char* const (&parts)[2], const QString& name) {
+  return parts[0] + name.toStdString() + parts[1];
 }
 
 }  // namespace
@@ -162,6 +171,7 @@ QAction* TSectionTableWindow::AddCommand(QMenu* menu, const char* caption, const
 void TSectionTableWindow::BuildMenu() {
   const TCommandBinding bindings[] = {
       {"OpenItem", &OpenItem, [this] { OpenClick(); }},
+      {"SaveItem", &SaveItem, [this] { SaveClick(); }},
       {"SaveAsItem", &SaveAsItem, [this] { SaveAsClick(); }},
       {"CopyItem", &CopyItem, [this] { CopyClick(); }},
       {"PrintItem", &PrintItem, [this] { PrintClick(); }},
@@ -180,6 +190,7 @@ void TSectionTableWindow::BuildMenu() {
     if (std::string_view(menuText.name) == "RowsMenu") RowsMenu = menu;
     for (const texts::TCommandText& command : texts::kSectionTableCommands) {
       if (std::string_view(command.menu) != menuText.name) continue;
+      if ((command.shells & texts::shDesktop) == 0) continue;
       if (IsSeparator(command)) {
         menu->addSeparator();
         continue;
@@ -305,8 +316,16 @@ void TSectionTableWindow::FormDestroy() {
 bool TSectionTableWindow::ChangesSettled() {
   View->CommitEdit();
   if (!model_.Modified()) return true;
-  if (Ask(*this, texts::kSectionTableSaveQuestion) != TModalResult::mrYes) return true;
-  return SaveAsClick();
+  switch (Ask(*this, texts::kSectionTableSaveQuestion, TMsgDlgButtons::mbYesNoCancel)) {
+    case TModalResult::mrYes:
+      return SaveClick();
+    case TModalResult::mrNo:
+      // Let go by the user's word: no copy of them is offered again.
+      RemoveSectionTableRecovery();
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TSectionTableWindow::OpenFile(const std::string& name) {
@@ -336,10 +355,41 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
 
 void TSectionTableWindow::SaveFile(const std::string& name) {
   ReplaceFileBytes(name, TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+  Saved(name);
+}
+
+void TSectionTableWindow::Saved(const std::string& name) {
   model_.MarkSaved();
   fileName_ = name;
   ShowTitle();
-  RememberSettings();
+  RemoveSectionTableRecovery();
+  // The table is saved even when the name of its file cannot be remembered; the error box says
+  // so.
+  Application->Guard([this] { RememberSettings(); });
+}
+
+bool TSectionTableWindow::SaveTo(const QString& name) {
+  try {
+    ReplaceFileBytes(name.toStdString(), TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+  } catch (const EPlatformError&) {
+    Tell(*this, Named(texts::kSectionTableNotSaved, QDir::toNativeSeparators(name)));
+    return false;
+  }
+  Saved(name.toStdString());
+  return true;
+}
+
+void TSectionTableWindow::KeepUnsavedChanges() {
+  if (!model_.Modified()) return;
+  SaveSectionTableRecovery(fileName_, TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+}
+
+void TSectionTableWindow::TakeKeptChanges(const std::string& fileName, TSectionTable table) {
+  model_.SetTable(std::move(table));
+  model_.MarkModified();
+  fileName_ = fileName;
+  ShowTitle();
+  if (model_.rowCount() > 0) View->setCurrentIndex(model_.index(0, 0));
 }
 
 QString TSectionTableWindow::Report() const { return SectionTableReport(model_, Q(fileName_)); }
@@ -353,15 +403,31 @@ void TSectionTableWindow::OpenClick() {
   if (!name.isEmpty()) OpenFile(name.toStdString());
 }
 
+bool TSectionTableWindow::SaveClick() {
+  return fileName_.empty() ? SaveAsClick() : SaveTo(Q(fileName_));
+}
+
+// The file dialog asks no question of its own: the name may still get its suffix, and the
+// question here names the file. A name refused goes back to the dialog.
 bool TSectionTableWindow::SaveAsClick() {
-  QString name = QFileDialog::getSaveFileName(
-      this, QString::fromUtf8(texts::kSectionTableSaveTitle),
-      Q(fileName_.empty() ? LoadSectionTableSettings().LastFile.value_or("") : fileName_),
-      QString::fromUtf8(texts::kSectionTableFileFilter));
-  if (name.isEmpty()) return false;
-  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".csv");
-  SaveFile(name.toStdString());
-  return true;
+  QString name =
+      Q(fileName_.empty() ? LoadSectionTableSettings().LastFile.value_or("") : fileName_);
+  for (;;) {
+    name = QFileDialog::getSaveFileName(this, QString::fromUtf8(texts::kSectionTableSaveTitle),
+                                        name, QString::fromUtf8(texts::kSectionTableFileFilter),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (name.isEmpty()) return false;
+    if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".csv");
+    if (!QFileInfo::exists(name) || ReplaceAgreed(name)) return SaveTo(name);
+  }
+}
+
+// Over the table's own file, Enter says Yes, as "Сохранить" would; over another file, No.
+bool TSectionTableWindow::ReplaceAgreed(const QString& name) {
+  const bool own = !fileName_.empty() && QFileInfo(name) == QFileInfo(Q(fileName_));
+  return Ask(*this, Named(texts::kSectionTableReplaceQuestion, QFileInfo(name).fileName()),
+             TMsgDlgButtons::mbYesNo,
+             own ? TModalResult::mrYes : TModalResult::mrNo) == TModalResult::mrYes;
 }
 
 void TSectionTableWindow::CopyClick() {

@@ -37,6 +37,7 @@ class TSectionTableWindow : public TForm {
   QMenu* FileMenu = nullptr;
   QMenu* RowsMenu = nullptr;
   QAction* OpenItem = nullptr;
+  QAction* SaveItem = nullptr;
   QAction* SaveAsItem = nullptr;
   QAction* CopyItem = nullptr;
   QAction* PrintItem = nullptr;
@@ -62,12 +63,17 @@ class TSectionTableWindow : public TForm {
   // The commands without their file dialogs; false when the file could not be read.
   bool OpenFile(const std::string& name);
   void SaveFile(const std::string& name);
+  // The program is being ended by the system: unsaved changes are kept beside sections.kdt
+  // (SectionTableRecovery.h) for the next start.
+  void KeepUnsavedChanges();
+  // Changes kept so, back in the window, unsaved, with the file they belong to.
+  void TakeKeptChanges(const std::string& fileName, TSectionTable table);
   // The printed report of what the window shows.
   QString Report() const;
   // The main window's precision changed: the results are the main window's texts, in its decimals.
   void FollowPrecision(const std::string& precisionText);
-  // Asks about unsaved changes: Yes saves (a cancelled save keeps them), No lets them go; false
-  // keeps the window, and the program when it is leaving.
+  // Asks about unsaved changes: Yes saves (a save cancelled or failed keeps them), No lets them
+  // go, Cancel keeps them; false keeps the window, and the program when it is leaving.
   bool ChangesSettled();
 
  private:
@@ -78,8 +84,13 @@ class TSectionTableWindow : public TForm {
                       std::function<void()> handler);
 
   void OpenClick();
-  // False when the user cancelled.
+  // False when the table was not saved: cancelled, refused, or the file could not be written
+  // (which a box says).
+  bool SaveClick();
   bool SaveAsClick();
+  bool SaveTo(const QString& name);
+  bool ReplaceAgreed(const QString& name);
+  void Saved(const std::string& name);
   void CopyClick();
   void PrintClick();
   void AddClick();

@@ -740,7 +740,7 @@ class SectionTableWindowTest : public QObject {
 
     const QString copy = QDir::current().filePath(QStringLiteral("copy.csv"));
     AnswerFileDialog(copy);
-    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!Window().isWindowModified());
     QVERIFY(QFile::exists(copy));
     QCOMPARE(SettingLines(2), QStringList({QStringLiteral("5"), copy}));

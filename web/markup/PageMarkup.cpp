@@ -201,7 +201,7 @@ class TMarkup {
       }
     }
     for (const TCommandText& command : kSectionTableCommands) {
-      if (std::string_view(command.caption) != "-") {
+      if (std::string_view(command.caption) != "-" && (command.shells & shPage) != 0) {
         out += ",\n" + Json(command.name) + ":" + Json(command.caption);
       }
     }
@@ -273,7 +273,7 @@ class TMarkup {
       out += "<div class=\"table-commands\" role=\"toolbar\" id=\"" + std::string(menu.name) +
              "\" aria-label=\"" + Html(WithoutAccessKey(menu.caption)) + "\">";
       for (const TCommandText& command : kSectionTableCommands) {
-        if (std::string_view(command.menu) != menu.name) continue;
+        if (std::string_view(command.menu) != menu.name || (command.shells & shPage) == 0) continue;
         if (std::string_view(command.caption) == "-") {
           out += "<span class=\"table-line\" role=\"separator\"></span>";
           continue;
