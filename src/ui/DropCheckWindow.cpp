@@ -21,6 +21,7 @@
 #include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RussianQtDialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
 #include "table/RowCheckTexts.h"
@@ -371,6 +372,7 @@ void TDropCheckWindow::CopyReport() {
 }
 
 void TDropCheckWindow::PrintReport() {
+  const TRussianQtDialogs russian;
   if (request_) PreviewAndPrintReport(this, Q(ReportText()));
 }
 

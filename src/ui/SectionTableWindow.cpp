@@ -23,6 +23,7 @@
 #include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/RussianQtDialogs.h"
 #include "settings/SectionTableFile.h"
 #include "settings/SectionTableRecovery.h"
 #include "table/MainInputs.h"
@@ -396,6 +397,7 @@ QString TSectionTableWindow::Report() const { return SectionTableReport(model_, 
 
 void TSectionTableWindow::OpenClick() {
   if (!ChangesSettled()) return;
+  const TRussianQtDialogs russian;
   const QString name =
       QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kSectionTableOpenTitle),
                                    Q(LoadSectionTableSettings().LastFile.value_or(fileName_)),
@@ -413,13 +415,18 @@ bool TSectionTableWindow::SaveAsClick() {
   QString name =
       Q(fileName_.empty() ? LoadSectionTableSettings().LastFile.value_or("") : fileName_);
   for (;;) {
-    name = QFileDialog::getSaveFileName(this, QString::fromUtf8(texts::kSectionTableSaveTitle),
-                                        name, QString::fromUtf8(texts::kSectionTableFileFilter),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    name = ChooseSaveName(name);
     if (name.isEmpty()) return false;
     if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".csv");
     if (!QFileInfo::exists(name) || ReplaceAgreed(name)) return SaveTo(name);
   }
+}
+
+QString TSectionTableWindow::ChooseSaveName(const QString& start) {
+  const TRussianQtDialogs russian;
+  return QFileDialog::getSaveFileName(this, QString::fromUtf8(texts::kSectionTableSaveTitle), start,
+                                      QString::fromUtf8(texts::kSectionTableFileFilter), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
 }
 
 // Over the table's own file, Enter says Yes, as "Сохранить" would; over another file, No.
@@ -435,6 +442,7 @@ void TSectionTableWindow::CopyClick() {
 }
 
 void TSectionTableWindow::PrintClick() {
+  const TRussianQtDialogs russian;
   PreviewAndPrintSectionTable(this, {Report(), Q(fileName_), QDate::currentDate()});
 }
 

@@ -89,6 +89,8 @@ class TSectionTableWindow : public TForm {
   bool SaveClick();
   bool SaveAsClick();
   bool SaveTo(const QString& name);
+  // The save dialog from start; empty when cancelled.
+  QString ChooseSaveName(const QString& start);
   bool ReplaceAgreed(const QString& name);
   void Saved(const std::string& name);
   void CopyClick();

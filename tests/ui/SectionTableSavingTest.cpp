@@ -3,12 +3,15 @@
 // user's word, and a save that did not happen says so.
 
 #include <unistd.h>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <csignal>
 #include <memory>
 
@@ -284,6 +287,44 @@ class SectionTableSavingTest : public QObject {
     QCOMPARE(title, QStringLiteral("Предупреждение"));
     QCOMPARE(buttons, (QStringList{"&Да", "&Нет", "Отмена"}));
     QVERIFY(SectionTableWindow != nullptr && Window().isVisible() && Window().isWindowModified());
+  }
+
+  // The file dialog and the print preview of the window speak Russian; a dialog of the main
+  // window's part of the program, opened afterwards, keeps Qt's own words.
+  void theWindowsDialogsAreRussian() {
+    Form1->SectionTableItem->trigger();
+    QVERIFY(ShowAndActivate(SectionTableWindow));
+    QStringList shown;
+    WhenModal([&shown](QWidget* modal) {
+      for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        shown << modal->findChild<QLabel*>(QString::fromLatin1(name))->text();
+      }
+      for (const QAbstractButton* button :
+           modal->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->buttons()) {
+        shown << button->text();
+      }
+      auto* view = modal->findChild<QTreeView*>(QStringLiteral("treeView"));
+      shown << view->model()->headerData(0, Qt::Horizontal).toString();
+      static_cast<QDialog*>(modal)->reject();
+    });
+    Press(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(shown,
+             (QStringList{"Папка:", "&Имя файла:", "Тип файлов:", "Открыть", "Отмена", "Имя"}));
+
+    QStringList actions;
+    WhenModal([&actions](QWidget* modal) {
+      for (const QAction* action : modal->findChildren<QAction*>()) actions << action->text();
+      modal->close();
+    });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    QVERIFY2(actions.contains(QStringLiteral("Следующая страница")) &&
+                 actions.contains(QStringLiteral("Печать")) &&
+                 actions.contains(QStringLiteral("Альбомная")),
+             qPrintable(actions.join(u'|')));
+
+    QFileDialog plain;
+    QCOMPARE(plain.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
+             QStringLiteral("Look in:"));
   }
 
   // SIGTERM (a logout) ends the run without a question, the changes kept beside sections.kdt;
