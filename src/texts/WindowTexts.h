@@ -190,6 +190,10 @@ inline constexpr TButtonText kCheckButtons[] = {
 // the platform's words.
 inline constexpr TBoxWords kOwnBoxWords{"Предупреждение", "Ошибка", "ОК", "&Да", "&Нет", "Отмена"};
 
+// A file of the added windows' own settings that could not be written: its name goes between.
+inline constexpr const char* kOwnSettingsNotSaved[] = {
+    "Не удалось записать файл «", "»: новое значение действует, пока окно открыто."};
+
 // The window of sections, and the page's view of the same table. Its column names are the
 // table's own (table/TableColumns.h): the headers and the CSV's columns are one list.
 inline constexpr const char* kSectionTableTitle = "Участки сети";

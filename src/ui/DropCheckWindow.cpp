@@ -19,6 +19,7 @@
 #include "calc/DropReport.h"
 #include "entry/KeyRules.h"
 #include "platform/number/DecimalSeparator.h"
+#include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RussianQtDialogs.h"
@@ -339,7 +340,14 @@ void TDropCheckWindow::CommitLimit() {
   if (!changed) return;
   Recheck();
   // The new limit holds for this window even when the file cannot take it.
-  SaveDropLimitText(limit_.Text());
+  try {
+    SaveDropLimitText(limit_.Text());
+  } catch (const EPlatformError&) {
+    OwnBox(texts::kOwnSettingsNotSaved[0] + std::string(kDropLimitFile) +
+               texts::kOwnSettingsNotSaved[1],
+           TMsgDlgType::mtError, TMsgDlgButtons::mbOK, Left() + kMessageOffsetX,
+           Top() + kMessageOffsetY);
+  }
 }
 
 void TDropCheckWindow::RefuseLimit(TLimitRefusal refusal) {

@@ -350,7 +350,7 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
     const QScopedValueRollback<bool> fitting(fitting_, true);
     FitColumnWidths(*View);
   }
-  RememberSettings();
+  RememberChoices();
   return true;
 }
 
@@ -364,9 +364,7 @@ void TSectionTableWindow::Saved(const std::string& name) {
   fileName_ = name;
   ShowTitle();
   RemoveSectionTableRecovery();
-  // The table is saved even when the name of its file cannot be remembered; the error box says
-  // so.
-  Application->Guard([this] { RememberSettings(); });
+  RememberChoices();
 }
 
 bool TSectionTableWindow::SaveTo(const QString& name) {
@@ -536,7 +534,7 @@ bool TSectionTableWindow::CommitLimit() {
   }
   model_.SetSettings(TTableSettings{*limit, model_.Settings().PrecisionText});
   // The new limit holds for this window even when the file cannot take it.
-  RememberSettings();
+  RememberChoices();
   return true;
 }
 
@@ -563,6 +561,15 @@ void TSectionTableWindow::RememberSettings() {
   SaveSectionTableSettings(
       {model_.Settings().Limit.Text(), fileName_.empty() ? std::nullopt : std::optional(fileName_)},
       {SizeText(size()), ColumnWidthsText(*View)});
+}
+
+// The limit and the file are the user's choice: a file that cannot take them is told.
+void TSectionTableWindow::RememberChoices() {
+  try {
+    RememberSettings();
+  } catch (const EPlatformError&) {
+    Tell(*this, Named(texts::kOwnSettingsNotSaved, QString::fromLatin1(kSectionTableFile)));
+  }
 }
 
 // The size and the widths are worth no box: a file that cannot take them keeps the last ones.

@@ -114,6 +114,7 @@ class TSectionTableWindow : public TForm {
   void EditCell(int row, TTableColumn column);
   int CurrentRow() const;
   void RememberSettings();
+  void RememberChoices();
   void RememberLayout();
   void ShowTitle();
   void ShowSummary();

@@ -228,16 +228,19 @@ class DropCheckWindowTest : public QObject {
     QCOMPARE(ReadSetting(QStringLiteral("apple.kdt")), kPrecisionFile);
   }
 
-  // The default error display tells it; the window goes on with the new limit.
+  // The window's own box tells it; the window goes on with the new limit.
   void unwritableLimitFileKeepsTheNewLimit() {
     BlockSetting(QStringLiteral("droplimit.kdt"));
     ChooseCheckCommand();
     TDropCheckWindow* w = DropCheckWindow;
     QVERIFY(ShowAndActivate(w));
-    responder_->AcceptErrorBox();
+    responder_->AnswerMessage(TModalResult::mrOk);
     Emptied(w->LimitBox);
     Type(QStringLiteral("3\r"));
-    QCOMPARE(responder_->ErrorBoxes().at(0).text, "Cannot create file droplimit.kdt.");
+    QCOMPARE(responder_->Messages().at(0).text,
+             "Не удалось записать файл «droplimit.kdt»: новое значение действует, пока окно "
+             "открыто.");
+    QCOMPARE(responder_->Messages().at(0).type, TMsgDlgType::mtError);
     QCOMPARE(w->VerdictValue->text(), QStringLiteral("потеря 4,72 % превышает допустимую 3 %"));
   }
 

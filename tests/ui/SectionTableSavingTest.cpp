@@ -154,6 +154,25 @@ class SectionTableSavingTest : public QObject {
     QVERIFY(QFile::exists(QStringLiteral("new.csv")));
   }
 
+  // A sections.kdt that cannot be written takes nothing from the save: the table is saved, and
+  // the window's box says what was not remembered.
+  void aSaveWhoseSettingsCannotBeWrittenStillSaves() {
+    OpenChangedTable(QStringLiteral("own.csv"));
+    RemoveSetting(QStringLiteral("sections.kdt"));
+    BlockSetting(QStringLiteral("sections.kdt"));
+    responder_->AnswerMessage(TModalResult::mrOk);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(responder_->Messages().at(0).text,
+             "Не удалось записать файл «sections.kdt»: новое значение действует, пока окно "
+             "открыто.");
+    QVERIFY(FileBytes(QStringLiteral("own.csv")).contains(";99;"));
+    QVERIFY(!Window().isWindowModified());
+    responder_->Reset();
+    Press(Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(SectionTableWindow == nullptr);
+    RemoveSetting(QStringLiteral("sections.kdt"));
+  }
+
   // "Сохранить как…" over a file that exists asks, naming it; No goes back to the dialog, and a
   // dialog cancelled then leaves the changes unsaved and shown; Yes replaces it.
   void saveAsAsksBeforeReplacingAFile() {
