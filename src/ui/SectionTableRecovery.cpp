@@ -46,11 +46,10 @@ void KeepSectionTableAtTheSystemsEnd(QObject& owner) {
 void OfferKeptSectionTable() {
   const std::optional<TSectionTableRecovery> kept = LoadSectionTableRecovery();
   if (!kept) return;
-  if (OwnBox(RecoveryQuestion(kept->FileName), TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo, -1,
-             -1) != TModalResult::mrYes) {
-    RemoveSectionTableRecovery();
-    return;
-  }
+  const TModalResult answer = OwnBox(RecoveryQuestion(kept->FileName), TMsgDlgType::mtWarning,
+                                     TMsgDlgButtons::mbYesNo, -1, -1);
+  if (answer == TModalResult::mrNo) RemoveSectionTableRecovery();
+  if (answer != TModalResult::mrYes) return;
   TSectionTable table;
   try {
     table = ReadSectionTable(kept->Csv);

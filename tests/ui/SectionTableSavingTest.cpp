@@ -377,6 +377,27 @@ class SectionTableSavingTest : public QObject {
     QVERIFY(!QFile::exists(kRecovery));
   }
 
+  // A second end while the offer is open (the session ends again at once) keeps the copy: a
+  // box closed by the program's end is no answer.
+  void anEndWhileTheOfferIsOpenKeepsTheCopy() {
+    QObject watch;
+    KeepSectionTableAtTheSystemsEnd(watch);
+    SaveSectionTableRecovery("", "Участок\r\n");
+    bool asked = false;
+    {
+      const TRealBoxes boxes;
+      WhenModal([&asked](QWidget* /*box*/) {
+        asked = true;
+        ::kill(::getpid(), SIGTERM);
+      });
+      QTimer::singleShot(0, Form1, [] { OfferKeptSectionTable(); });
+      QCOMPARE(Application->Run(), 0);
+    }
+    QVERIFY(asked);
+    QVERIFY(SectionTableWindow == nullptr);
+    QCOMPARE(FileBytes(kRecovery), QByteArray("\r\nУчасток\r\n"));
+  }
+
   // No lets the kept changes go; with nothing kept there is no question.
   void keptChangesDeclined() {
     SaveSectionTableRecovery("", "Участок\r\n");
