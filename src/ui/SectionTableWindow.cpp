@@ -337,8 +337,8 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
     const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
     Tell(*this, name + where + ": " + error.what());
     return false;
-  } catch (const EPlatformError& error) {
-    Tell(*this, error.Message());
+  } catch (const EPlatformError&) {
+    Tell(*this, Named(texts::kSectionTableNotOpened, QDir::toNativeSeparators(Q(name))));
     return false;
   }
   model_.SetTable(std::move(table));
