@@ -22,7 +22,9 @@ class TForm1;
 // New rows take the main window's inputs, and "В главное окно" hands a row back to it, so both
 // windows, and the check window that follows the main one, show the same figures. The table's
 // allowed drop and its last file live in their own file (SectionTableFile.h). Built on first
-// use; modeless; destroyed when closed, after asking about unsaved changes.
+// use; modeless; destroyed when closed, after asking about unsaved changes; a save that fails
+// keeps it open with them. When the system ends the program, they are kept for the next start
+// (SectionTableRecovery.h).
 class TSectionTableWindow : public TForm {
   Q_OBJECT
 

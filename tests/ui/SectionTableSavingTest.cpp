@@ -359,6 +359,8 @@ class SectionTableSavingTest : public QObject {
              QStringLiteral("Look in:"));
   }
 
+#ifndef _WIN32
+  // (Windows sends a windowed program no such signal.)
   // SIGTERM (a logout) ends the run without a question, the changes kept beside sections.kdt;
   // the next start offers them: Yes brings them back unsaved with their file, and saving them
   // lets the copy go.
@@ -366,7 +368,7 @@ class SectionTableSavingTest : public QObject {
     QObject watch;
     KeepSectionTableAtTheSystemsEnd(watch);
     OpenChangedTable(QStringLiteral("own.csv"));
-    QTimer::singleShot(0, Form1, [] { ::kill(::getpid(), SIGTERM); });
+    QTimer::singleShot(0, Form1, [] { std::raise(SIGTERM); });
     QCOMPARE(Application->Run(), 0);
     QCOMPARE(responder_->Requests().size(), std::size_t{0});
     QVERIFY(FileBytes(kRecovery).startsWith(Path(QStringLiteral("own.csv")).toUtf8() + "\r\n"));
@@ -401,7 +403,7 @@ class SectionTableSavingTest : public QObject {
       const TRealBoxes boxes;
       WhenModal([&asked](QWidget* /*box*/) {
         asked = true;
-        ::kill(::getpid(), SIGTERM);
+        std::raise(SIGTERM);
       });
       QTimer::singleShot(0, Form1, [] { OfferKeptSectionTable(); });
       QCOMPARE(Application->Run(), 0);
@@ -410,6 +412,8 @@ class SectionTableSavingTest : public QObject {
     QVERIFY(SectionTableWindow == nullptr);
     QCOMPARE(FileBytes(kRecovery), QByteArray("\r\nУчасток\r\n"));
   }
+
+#endif
 
   // No lets the kept changes go; with nothing kept there is no question.
   void keptChangesDeclined() {
