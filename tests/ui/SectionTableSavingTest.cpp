@@ -263,6 +263,7 @@ class SectionTableSavingTest : public QObject {
     QTest::newRow("Ctrl+W") << 0;
     QTest::newRow("the title bar's close") << 1;
     QTest::newRow("the main window's close") << 2;
+    QTest::newRow("\"Выход\"") << 3;
   }
   void aFailedSaveWhileClosingKeepsEverything() {
     QFETCH(int, route);
@@ -275,6 +276,9 @@ class SectionTableSavingTest : public QObject {
       Press(Qt::Key_W, Qt::ControlModifier);
     } else if (route == 1) {
       Window().windowHandle()->close();
+    } else if (route == 3) {
+      Form1->N4->trigger();
+      running = !Application->Terminated();
     } else {
       QTimer::singleShot(0, Form1, [&running] {
         Form1->close();
