@@ -379,6 +379,8 @@ bool TSectionTableWindow::SaveTo(const QString& name) {
 }
 
 void TSectionTableWindow::KeepUnsavedChanges() {
+  // A cell being typed holds what the user last saw.
+  View->CommitEdit();
   if (!model_.Modified()) return;
   SaveSectionTableRecovery(fileName_, TableCsv(model_.Table(), model_.Result(), model_.Tree()));
 }

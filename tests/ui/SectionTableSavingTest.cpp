@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -372,7 +373,25 @@ class SectionTableSavingTest : public QObject {
     QObject watch;
     KeepSectionTableAtTheSystemsEnd(watch);
     OpenChangedTable(QStringLiteral("own.csv"));
-    QTimer::singleShot(0, Form1, [] { std::raise(SIGTERM); });
+    // A cell still being typed when the signal comes goes with the rest.
+    Window().View->setCurrentIndex(Window().View->model()->index(1, Index(C::tcPower)));
+    Press(Qt::Key_F2);
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(edit != nullptr);
+    edit->clear();
+    Type(QStringLiteral("55"));
+    std::raise(SIGTERM);
+    // The signal's handler ends every running loop.
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, [&loop] {
+      QTest::qFail("the signal did not end the run", __FILE__, __LINE__);
+      loop.quit();
+    });
+    loop.exec();
+    QVERIFY(Application->Terminated());
+    // The request is used up by the run it ends; a run after it starts afresh.
+    QCOMPARE(Application->Run(), 0);
+    QTimer::singleShot(0, Form1, [] { Application->Terminate(); });
     QCOMPARE(Application->Run(), 0);
     QCOMPARE(responder_->Requests().size(), std::size_t{0});
     QVERIFY(FileBytes(kRecovery).startsWith(Path(QStringLiteral("own.csv")).toUtf8() + "\r\n"));
@@ -389,6 +408,7 @@ class SectionTableSavingTest : public QObject {
     QVERIFY(SectionTableWindow != nullptr);
     QVERIFY(ShowAndActivate(SectionTableWindow));
     QCOMPARE(Cell(0, C::tcPower), QStringLiteral("99"));
+    QCOMPARE(Cell(1, C::tcPower), QStringLiteral("55"));
     QVERIFY(Window().isWindowModified());
     QCOMPARE(Window().windowTitle(), QStringLiteral("Участки сети — own.csv[*]"));
     Press(Qt::Key_S, Qt::ControlModifier);
