@@ -348,16 +348,31 @@ class SectionTableSavingTest : public QObject {
     QCOMPARE(shown,
              (QStringList{"Папка:", "&Имя файла:", "Тип файлов:", "Открыть", "Отмена", "Имя"}));
 
+    // The preview's tools, then its "Печать", which opens the system's print dialog.
     QStringList actions;
-    WhenModal([&actions](QWidget* modal) {
-      for (const QAction* action : modal->findChildren<QAction*>()) actions << action->text();
-      modal->close();
+    QString printTitle;
+    WhenModal([&](QWidget* preview) {
+      QAction* print = nullptr;
+      for (QAction* action : preview->findChildren<QAction*>()) {
+        actions << action->text();
+        if (action->text() == QStringLiteral("Печать")) print = action;
+      }
+      if (print == nullptr) {
+        preview->close();
+        return;
+      }
+      WhenModal([&printTitle, preview](QWidget* dialog) {
+        printTitle = dialog->windowTitle();
+        static_cast<QDialog*>(dialog)->reject();
+        QTimer::singleShot(0, preview, [preview] { preview->close(); });
+      });
+      print->trigger();
     });
     Press(Qt::Key_P, Qt::ControlModifier);
     QVERIFY2(actions.contains(QStringLiteral("Следующая страница")) &&
-                 actions.contains(QStringLiteral("Печать")) &&
                  actions.contains(QStringLiteral("Альбомная")),
              qPrintable(actions.join(u'|')));
+    QCOMPARE(printTitle, QStringLiteral("Печать"));
 
     QFileDialog plain;
     QCOMPARE(plain.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(),
