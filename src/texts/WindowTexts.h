@@ -201,11 +201,11 @@ inline constexpr const char* kSectionTableLimitCaption = "&Допустимая 
 inline constexpr const char* kSectionTableLimitName = "Допустимая потеря по умолчанию, процентов";
 inline constexpr const char* kSectionTableViewName = "Таблица участков";
 inline constexpr const char* kSectionTableSaveQuestion = "Сохранить изменения в таблице участков?";
-// A save that did not happen, a file that could not be read and a name taken already: the
-// file's name goes between the parts.
-inline constexpr const char* kSectionTableNotSaved[] = {
-    "Таблица участков не сохранена: файл «", "» не удалось записать. Изменения остаются в окне."};
-inline constexpr const char* kSectionTableNotOpened[] = {"Файл «", "» не удалось открыть."};
+// A save that did not happen (the file's name, then the reason, between the parts), and a name
+// taken already (the name between).
+inline constexpr const char* kSectionTableNotSaved[] = {"Таблица участков не сохранена: файл «",
+                                                        "» не удалось записать (",
+                                                        "). Изменения остаются в окне."};
 inline constexpr const char* kSectionTableReplaceQuestion[] = {"Файл «",
                                                                "» уже существует. Заменить его?"};
 // What the program kept when it was ended by the system with changes unsaved, offered at the

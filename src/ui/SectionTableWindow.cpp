@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/files/FileBytes.h"
+#include "platform/files/FileError.h"
 #include "platform/number/DecimalSeparator.h"
 #include "platform/number/PlatformError.h"
 #include "platform/qt/Application.h"
@@ -32,6 +33,7 @@
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
 #include "table/TableFileError.h"
+#include "table/TableFileFaults.h"
 #include "table/TableFormats.h"
 #include "table/TableLimit.h"
 #include "table/TableMessages.h"
@@ -337,8 +339,8 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
     const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
     Tell(*this, name + where + ": " + error.what());
     return false;
-  } catch (const EPlatformError&) {
-    Tell(*this, Named(texts::kSectionTableNotOpened, QDir::toNativeSeparators(Q(name))));
+  } catch (const EPlatformError& error) {
+    Tell(*this, error.Message());
     return false;
   }
   model_.SetTable(std::move(table));
@@ -370,8 +372,10 @@ void TSectionTableWindow::Saved(const std::string& name) {
 bool TSectionTableWindow::SaveTo(const QString& name) {
   try {
     ReplaceFileBytes(name.toStdString(), TableCsv(model_.Table(), model_.Result(), model_.Tree()));
-  } catch (const EPlatformError&) {
-    Tell(*this, Named(texts::kSectionTableNotSaved, QDir::toNativeSeparators(name)));
+  } catch (const EFileError& error) {
+    const auto& parts = texts::kSectionTableNotSaved;
+    Tell(*this, parts[0] + QDir::toNativeSeparators(name).toStdString() + parts[1] +
+                    WriteFaultReason(error.Problem()) + parts[2]);
     return false;
   }
   Saved(name.toStdString());

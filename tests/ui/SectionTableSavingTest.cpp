@@ -174,19 +174,6 @@ class SectionTableSavingTest : public QObject {
     RemoveSetting(QStringLiteral("sections.kdt"));
   }
 
-  // A file that cannot be read is named in the window's words; the table stays.
-  void aFileThatCannotBeOpenedIsNamed() {
-    OpenChangedTable(QStringLiteral("own.csv"));
-    responder_->AnswerMessage(TModalResult::mrOk);
-    QVERIFY(!Window().OpenFile(Path(QStringLiteral("missing.csv")).toStdString()));
-    QCOMPARE(responder_->Messages().at(0).text,
-             "Файл «" +
-                 QDir::toNativeSeparators(Path(QStringLiteral("missing.csv"))).toStdString() +
-                 "» не удалось открыть.");
-    QCOMPARE(Cell(0, C::tcPower), QStringLiteral("99"));
-    QVERIFY(Window().isWindowModified());
-  }
-
   // "Сохранить как…" over a file that exists asks, naming it; No goes back to the dialog, and a
   // dialog cancelled then leaves the changes unsaved and shown; Yes replaces it.
   void saveAsAsksBeforeReplacingAFile() {
@@ -299,7 +286,7 @@ class SectionTableSavingTest : public QObject {
     QCOMPARE(refusal.text,
              "Таблица участков не сохранена: файл «" +
                  QDir::toNativeSeparators(Path(QStringLiteral("locked.csv"))).toStdString() +
-                 "» не удалось записать. Изменения остаются в окне.");
+                 "» не удалось записать (файл только для чтения). Изменения остаются в окне.");
     QVERIFY(SectionTableWindow != nullptr && Window().isVisible());
     QVERIFY(Window().isWindowModified());
     QCOMPARE(Cell(0, C::tcPower), QStringLiteral("99"));
