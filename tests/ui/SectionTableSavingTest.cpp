@@ -281,7 +281,7 @@ class SectionTableSavingTest : public QObject {
     QVERIFY(running);
     QCOMPARE(responder_->Messages().size(), std::size_t{2});
     QCOMPARE(responder_->Messages().at(0).text, kQuestion);
-    const TMessageRequest& refusal = responder_->Messages().at(1);
+    const TMessageRequest refusal = responder_->Messages().at(1);
     QCOMPARE(refusal.type, TMsgDlgType::mtError);
     QCOMPARE(refusal.text,
              "Таблица участков не сохранена: файл «" +
