@@ -4,6 +4,7 @@
 
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
+#include "platform/number/DecimalSeparator.h"
 #include "settings/DropLimitFile.h"
 #include "texts/WindowTexts.h"
 
@@ -21,7 +22,7 @@ std::optional<TLimitRefusal> TPageCheck::SetLimit(const std::string& text) {
   if (const auto* refusal = std::get_if<TLimitRefusal>(&read)) return *refusal;
   limit_ = std::move(std::get<TDropLimit>(read));
   Recheck();
-  SaveDropLimitText(limit_->Text());
+  SaveDropLimitText(limit_->Text(UserNumberFormat()));
   return std::nullopt;
 }
 
@@ -40,7 +41,7 @@ void TPageCheck::Recheck() {
 }
 
 std::string TPageCheck::Text(TCheckRow row) {
-  if (row == TCheckRow::crLimit) return Limit().Text();
+  if (row == TCheckRow::crLimit) return Limit().Text(UserNumberFormat());
   if (!request_) {
     if (row == TCheckRow::crInputs) return kNoRequestText;
     return row == TCheckRow::crLengthCaption ? texts::kCheckLengthCaptionBare : kNoFigureText;

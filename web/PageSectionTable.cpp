@@ -186,14 +186,16 @@ std::string TPageSectionTable::MainInputsJson(int row) const {
 }
 
 std::optional<std::string> TPageSectionTable::SetLimit(std::string_view text) {
-  if (text == document_->Settings().Limit.Text()) return std::nullopt;
+  if (text == document_->Settings().Limit.Text(document_->Settings().Format)) return std::nullopt;
   const std::optional<TDropLimit> limit = ReadTableLimit(text);
   if (!limit) return std::string(kBadLimit);
   document_->SetSettings(TTableSettings{*limit, document_->Settings().PrecisionText});
   return std::nullopt;
 }
 
-std::string TPageSectionTable::LimitText() const { return document_->Settings().Limit.Text(); }
+std::string TPageSectionTable::LimitText() const {
+  return document_->Settings().Limit.Text(document_->Settings().Format);
+}
 
 void TPageSectionTable::Load(const std::string& path, const std::string& name) {
   document_->SetTable(LoadSectionTable(path));

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/number/BigUnsigned.h"
-#include "platform/number/DecimalSeparator.h"
 #include "platform/text/Utf8.h"
 
 namespace vd {
@@ -48,9 +47,20 @@ std::strong_ordering CompareExactly(const DecimalNumber& decimal, TBinaryValue b
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The digits of a plain form, on either side of the separator.
+struct TPlainDigits {
+  std::string whole;
+  std::string fraction;
+};
+
+std::string Written(const TPlainDigits& digits, TNumberFormat format) {
+  if (digits.fraction.empty()) return digits.whole;
+  return digits.whole + ToUtf8(format.Separator) + digits.fraction;
+}
+
 // The plain form of digits with at most one separator, or nullopt for any other text.
-std::optional<std::string> PlainForm(std::string_view text) {
-  const std::string separator = ToUtf8(DecimalSeparator());
+std::optional<TPlainDigits> PlainForm(std::string_view text, TNumberFormat format) {
+  const std::string separator = ToUtf8(format.Separator);
   std::string_view whole = text;
   std::string_view fraction;
   if (const std::size_t at = text.find(separator); at != std::string_view::npos) {
@@ -68,33 +78,44 @@ std::optional<std::string> PlainForm(std::string_view text) {
   }
   whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
   fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
-  std::string plain = whole.empty() ? "0" : std::string(whole);
-  if (!fraction.empty()) plain.append(separator).append(fraction);
-  return plain;
+  return TPlainDigits{whole.empty() ? "0" : std::string(whole), std::string(fraction)};
 }
 
 }  // namespace
 
-TDropLimit::TDropLimit(std::string_view text, DecimalNumber exact, Extended nearest)
-    : text_(text), exact_(std::move(exact)), nearest_(nearest) {}
+TDropLimit::TDropLimit(std::string whole, std::string fraction, DecimalNumber exact,
+                       Extended nearest)
+    : whole_(std::move(whole)),
+      fraction_(std::move(fraction)),
+      exact_(std::move(exact)),
+      nearest_(nearest) {}
 
-std::variant<TDropLimit, TLimitRefusal> TDropLimit::Read(std::string_view text) {
-  const std::optional<std::string> plain = PlainForm(text);
-  if (!plain) return TLimitRefusal::lrNotALimit;
+std::variant<TDropLimit, TLimitRefusal> TDropLimit::Read(std::string_view text,
+                                                         TNumberFormat format) {
+  std::optional<TPlainDigits> digits = PlainForm(text, format);
+  if (!digits) return TLimitRefusal::lrNotALimit;
+  const std::string plain = Written(*digits, format);
   DecimalNumber exact;
   Extended nearest;
-  if (!ScanNumberText(*plain, exact) || !TryStrToFloat(*plain, nearest) || exact.digits.empty() ||
-      CompareExactly(exact, {100, 0}) != std::strong_ordering::less) {
+  if (!ScanNumberText(plain, exact, format) || !TryStrToFloat(plain, nearest, format) ||
+      exact.digits.empty() || CompareExactly(exact, {100, 0}) != std::strong_ordering::less) {
     return TLimitRefusal::lrNotALimit;
   }
-  if (plain->size() > kMaxChars) return TLimitRefusal::lrTooLong;
-  return TDropLimit(*plain, std::move(exact), nearest);
+  // Measured as it was typed, so that the longest limit a window takes is the same as before
+  // under every separator.
+  if (plain.size() > kMaxChars) return TLimitRefusal::lrTooLong;
+  return TDropLimit(std::move(digits->whole), std::move(digits->fraction), std::move(exact),
+                    nearest);
 }
 
-std::optional<TDropLimit> TDropLimit::FromText(std::string_view text) {
-  std::variant<TDropLimit, TLimitRefusal> read = Read(text);
+std::optional<TDropLimit> TDropLimit::FromText(std::string_view text, TNumberFormat format) {
+  std::variant<TDropLimit, TLimitRefusal> read = Read(text, format);
   if (auto* limit = std::get_if<TDropLimit>(&read)) return std::move(*limit);
   return std::nullopt;
+}
+
+std::string TDropLimit::Text(TNumberFormat format) const {
+  return Written({whole_, fraction_}, format);
 }
 
 bool TDropLimit::Admits(double dropFraction) const {

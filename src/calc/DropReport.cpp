@@ -10,13 +10,13 @@ namespace vd {
 namespace {
 
 // The factor k of the line resistance R = k·ρ·L/S, as the calculation takes it.
-std::string FactorText(const TDropInputs& inputs) {
+std::string FactorText(const TDropInputs& inputs, TNumberFormat format) {
   if (!inputs.AcMode) return "2";
   switch (inputs.Connection) {
     case TConnection::ctSinglePhase:
       return "2";
     case TConnection::ctTwoPhaseNeutral:
-      return FloatToStr(1.5);
+      return FloatToStr(1.5, format);
     case TConnection::ctThreePhase:
       return "1";
     case TConnection::ctNone:
@@ -30,10 +30,10 @@ std::string NetworkText(const TDropInputs& inputs) {
   return "Сеть переменного тока, подключение нагрузки: " + ConnectionText(inputs.Connection);
 }
 
-std::string ModelText(const TDropInputs& inputs) {
+std::string ModelText(const TDropInputs& inputs, TNumberFormat format) {
   return "Модель: линия — сопротивление R = k·ρ·L/S, включённое последовательно с нагрузкой; k = " +
-         FactorText(inputs) + ", ρ меди " + FloatToStr(0.018) + ", алюминия " + FloatToStr(0.027) +
-         " Ом·мм²/м";
+         FactorText(inputs, format) + ", ρ меди " + FloatToStr(0.018, format) + ", алюминия " +
+         FloatToStr(0.027, format) + " Ом·мм²/м";
 }
 
 std::vector<std::string> InputLines(const TCheckedRequest& request) {
@@ -50,12 +50,12 @@ std::vector<std::string> InputLines(const TCheckedRequest& request) {
 
 }  // namespace
 
-std::vector<std::string> RequestReportLines(const TCheckedRequest& request) {
+std::vector<std::string> RequestReportLines(const TCheckedRequest& request, TNumberFormat format) {
   std::vector<std::string> lines = {"Расчет падения напряжения", NetworkText(request.Inputs)};
   for (std::string& line : InputLines(request)) lines.push_back(std::move(line));
-  lines.push_back(ModelText(request.Inputs));
+  lines.push_back(ModelText(request.Inputs, format));
   lines.push_back("Результат (знаков после запятой: " + request.PrecisionText +
-                  "): " + ResultsText(request.Results, request.PrecisionText));
+                  "): " + ResultsText(request.Results, request.PrecisionText, format));
   return lines;
 }
 
@@ -66,15 +66,16 @@ std::string ReportOfLines(const std::vector<std::string>& lines) {
 }
 
 std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
-                       const TDropCheck& check) {
+                       const TDropCheck& check, TNumberFormat format) {
   const std::string& precision = request.PrecisionText;
-  std::vector<std::string> lines = RequestReportLines(request);
-  lines.push_back("Допустимая потеря: " + limit.Text() + " %; " +
-                  VerdictText(check.Verdict, request.Results, precision, limit));
-  lines.push_back("Наименьшее сечение: " + SmallestSectionText(check.Section, precision, limit));
+  std::vector<std::string> lines = RequestReportLines(request, format);
+  lines.push_back("Допустимая потеря: " + limit.Text(format) + " %; " +
+                  VerdictText(check.Verdict, request.Results, precision, limit, format));
+  lines.push_back("Наименьшее сечение: " +
+                  SmallestSectionText(check.Section, precision, limit, format));
   lines.push_back("Наибольшая длина при сечении " + request.SectionText +
-                  " мм²: " + LongestLengthText(check.Length, precision, limit));
-  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision, limit));
+                  " мм²: " + LongestLengthText(check.Length, precision, limit, format));
+  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision, limit, format));
   return ReportOfLines(lines);
 }
 

@@ -1,7 +1,6 @@
 #include "calc/DropSelection.h"
 
 #include "calc/CrossSections.h"
-#include "platform/number/DecimalSeparator.h"
 #include "platform/number/FloatMath.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
@@ -38,24 +37,26 @@ bool Within(const TTrial& trial) { return trial.Verdict == TVerdict::vdWithin; }
 
 }  // namespace
 
-TTrial TrySection(const TDropInputs& request, std::string_view sectionText,
-                  const TDropLimit& limit) {
-  return Try(request, sectionText, limit, [sectionText](TDropInputs& inputs) {
-    inputs.Section = StoreDouble(StrToFloat(sectionText));
+TTrial TrySection(const TDropInputs& request, std::string_view sectionText, const TDropLimit& limit,
+                  TNumberFormat format) {
+  return Try(request, sectionText, limit, [sectionText, format](TDropInputs& inputs) {
+    inputs.Section = StoreDouble(StrToFloat(sectionText, format));
   });
 }
 
-TTrial TryLength(const TDropInputs& request, std::string_view lengthText, const TDropLimit& limit) {
-  return Try(request, lengthText, limit, [lengthText](TDropInputs& inputs) {
+TTrial TryLength(const TDropInputs& request, std::string_view lengthText, const TDropLimit& limit,
+                 TNumberFormat format) {
+  return Try(request, lengthText, limit, [lengthText, format](TDropInputs& inputs) {
     // The numeric edit reads a text that is no number as 0.
-    inputs.Length = TextToSingle(lengthText).value_or(0.0f);
+    inputs.Length = TextToSingle(lengthText, format).value_or(0.0f);
   });
 }
 
-TSmallestSection FindSmallestSection(const TDropInputs& request, const TDropLimit& limit) {
+TSmallestSection FindSmallestSection(const TDropInputs& request, const TDropLimit& limit,
+                                     TNumberFormat format) {
   TSmallestSection smallest;
   for (const std::string_view section : kCrossSections) {
-    smallest.Trial = TrySection(request, section, limit);
+    smallest.Trial = TrySection(request, section, limit, format);
     if (Within(smallest.Trial)) {
       smallest.Found = true;
       break;
@@ -67,15 +68,16 @@ TSmallestSection FindSmallestSection(const TDropInputs& request, const TDropLimi
 // Bisection keeps a length within (low) and one that is not (high) and ends with the two one
 // step apart: whatever the trials in between give, the pair it reports is a true boundary. The
 // drop grows with the length, so that boundary is the only one.
-TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit) {
+TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit,
+                                 TNumberFormat format) {
   TLongestLength longest;
-  TTrial low = TryLength(request, LengthText(1), limit);
+  TTrial low = TryLength(request, LengthText(1, format), limit, format);
   if (!Within(low)) {
     longest.Reach = TLengthReach::lrNone;
     longest.Next = std::move(low);
     return longest;
   }
-  TTrial high = TryLength(request, LengthText(kCapTenths), limit);
+  TTrial high = TryLength(request, LengthText(kCapTenths, format), limit, format);
   if (Within(high)) {
     longest.Reach = TLengthReach::lrBeyondCap;
     longest.Longest = std::move(high);
@@ -85,7 +87,7 @@ TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& l
   long highTenths = kCapTenths;
   while (highTenths - lowTenths > 1) {
     const long middle = lowTenths + (highTenths - lowTenths) / 2;
-    TTrial trial = TryLength(request, LengthText(middle), limit);
+    TTrial trial = TryLength(request, LengthText(middle, format), limit, format);
     if (Within(trial)) {
       lowTenths = middle;
       low = std::move(trial);
@@ -101,19 +103,19 @@ TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& l
 }
 
 TDropCheck CheckDrop(const TDropInputs& request, const TDropResults& results,
-                     const TDropLimit& limit) {
+                     const TDropLimit& limit, TNumberFormat format) {
   TDropCheck check;
   check.Verdict = limit.Admits(results.DropFraction) ? TVerdict::vdWithin : TVerdict::vdExceeds;
-  check.Section = FindSmallestSection(request, limit);
-  check.Length = FindLongestLength(request, limit);
+  check.Section = FindSmallestSection(request, limit, format);
+  check.Length = FindLongestLength(request, limit, format);
   return check;
 }
 
-std::string LengthText(long tenths) {
+std::string LengthText(long tenths, TNumberFormat format) {
   std::string text = std::to_string(tenths / kTenthsPerMetre);
   const long tenth = tenths % kTenthsPerMetre;
   if (tenth != 0) {
-    AppendUtf8(text, DecimalSeparator());
+    AppendUtf8(text, format.Separator);
     text += static_cast<char>('0' + tenth);
   }
   return text;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calc/CalculationRequest.h"
-#include "platform/number/DecimalSeparator.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
 #include "platform/text/Utf8.h"
@@ -113,17 +112,18 @@ TDecimalDigits Rounded(const TDecimalDigits& exact, std::size_t places) {
   return rounded;
 }
 
-std::string Written(const TDecimalDigits& number) {
+std::string Written(const TDecimalDigits& number, TNumberFormat format) {
   if (number.fraction.empty()) return number.whole;
-  return number.whole + ToUtf8(DecimalSeparator()) + number.fraction;
+  return number.whole + ToUtf8(format.Separator) + number.fraction;
 }
 
 // Both number texts; a negative one is below every non-negative one.
-std::strong_ordering CompareTexts(const std::string& left, const std::string& right) {
+std::strong_ordering CompareTexts(const std::string& left, const std::string& right,
+                                  TNumberFormat format) {
   DecimalNumber a;
   DecimalNumber b;
-  ScanNumberText(left, a);
-  ScanNumberText(right, b);
+  ScanNumberText(left, a, format);
+  ScanNumberText(right, b, format);
   if (a.digits.empty()) a.negative = false;
   if (b.digits.empty()) b.negative = false;
   if (a.negative != b.negative)
@@ -141,41 +141,43 @@ std::strong_ordering CompareTexts(const std::string& left, const std::string& ri
   return a.negative ? 0 <=> magnitude : magnitude;
 }
 
-bool ReadsAsVerdict(const std::string& text, TVerdict verdict, const TDropLimit& limit) {
-  const std::strong_ordering order = CompareTexts(text, limit.Text());
+bool ReadsAsVerdict(const std::string& text, TVerdict verdict, const TDropLimit& limit,
+                    TNumberFormat format) {
+  const std::strong_ordering order = CompareTexts(text, limit.Text(format), format);
   return verdict == TVerdict::vdExceeds ? order == std::strong_ordering::greater
                                         : order != std::strong_ordering::greater;
 }
 
 }  // namespace
 
-std::string ExactPercentText(double dropFraction) {
-  const std::string written = Written(Rounded(ExactPercent(dropFraction), SIZE_MAX));
+std::string ExactPercentText(double dropFraction, TNumberFormat format) {
+  const std::string written = Written(Rounded(ExactPercent(dropFraction), SIZE_MAX), format);
   return dropFraction < 0 ? "-" + written : written;
 }
 
 std::string VerdictPercentText(double dropFraction, TVerdict verdict,
-                               const std::string& precisionText, const TDropLimit& limit) {
+                               const std::string& precisionText, const TDropLimit& limit,
+                               TNumberFormat format) {
   std::string shown;
   int decimals = 0;
   try {
-    shown = DisplayText(DropPercent(dropFraction), precisionText);
+    shown = DisplayText(DropPercent(dropFraction), precisionText, format);
     decimals = StrToInt(precisionText);
   } catch (const EPlatformError& error) {
     return error.Message();
   }
   if (verdict == TVerdict::vdFailed || !std::isfinite(dropFraction) || dropFraction < 0 ||
-      ReadsAsVerdict(shown, verdict, limit)) {
+      ReadsAsVerdict(shown, verdict, limit, format)) {
     return shown;
   }
   const TDecimalDigits exact = ExactPercent(dropFraction);
   // The exact value itself reads on the verdict's side, so the search ends there at the latest.
   for (std::size_t places = static_cast<std::size_t>(std::max(decimals + 1, 0));
        places < exact.fraction.size(); ++places) {
-    std::string text = Written(Rounded(exact, places));
-    if (ReadsAsVerdict(text, verdict, limit)) return text;
+    std::string text = Written(Rounded(exact, places), format);
+    if (ReadsAsVerdict(text, verdict, limit, format)) return text;
   }
-  return Written(Rounded(exact, exact.fraction.size()));
+  return Written(Rounded(exact, exact.fraction.size()), format);
 }
 
 }  // namespace vd

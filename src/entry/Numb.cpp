@@ -6,8 +6,8 @@
 
 namespace vd {
 
-float ReadNumb(std::string& text) {
-  const std::optional<float> value = TextToSingle(text);
+float ReadNumb(std::string& text, TNumberFormat format) {
+  const std::optional<float> value = TextToSingle(text, format);
   if (value) return *value;
   text.clear();
   return 0;

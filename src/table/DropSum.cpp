@@ -10,9 +10,9 @@ namespace vd {
 
 double AddDrop(double above, double own) { return StoreDouble(Extended{above} + Extended{own}); }
 
-std::string PercentText(double fraction, const std::string& precisionText) {
+std::string PercentText(double fraction, const std::string& precisionText, TNumberFormat format) {
   try {
-    return DisplayText(DropPercent(fraction), precisionText);
+    return DisplayText(DropPercent(fraction), precisionText, format);
   } catch (const EPlatformError&) {
     return std::string(kPrecisionError);
   }

@@ -5,6 +5,7 @@
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
 #include "calc/VerdictPercent.h"
+#include "platform/number/DecimalSeparator.h"
 #include "table/DropSum.h"
 #include "table/TableMessages.h"
 
@@ -37,7 +38,8 @@ std::string RowInputsText(const TRowInMainWindow& row, const TCheckedRequest& re
 std::string RowResultsText(const TRowInMainWindow& row, const TCheckedRequest& request) {
   std::string text = ResultsText(request.Results, request.PrecisionText);
   if (row.Result.HasSum) {
-    text += "; от источника " + PercentText(row.Result.SumFraction, request.PrecisionText) + " %";
+    text += "; от источника " +
+            PercentText(row.Result.SumFraction, request.PrecisionText, UserNumberFormat()) + " %";
   }
   return text;
 }
@@ -70,8 +72,8 @@ std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& r
   std::vector<std::string> lines = RequestReportLines(request);
   lines.insert(lines.begin() + 1, "Участок таблицы: " + RowWhere(row));
   if (row.Result.HasSum) {
-    lines.push_back("Потеря от источника: " + PercentText(row.Result.SumFraction, precision) +
-                    " %");
+    lines.push_back("Потеря от источника: " +
+                    PercentText(row.Result.SumFraction, precision, UserNumberFormat()) + " %");
   }
   lines.push_back("Проверка: " + RowVerdictText(row, precision));
   lines.push_back("Наименьшее сечение: " + RowSmallestText(row));

@@ -29,7 +29,7 @@ std::optional<TInputField> FirstNonNumber(const TRowRequest& request) {
     const auto field = static_cast<TInputField>(i);
     if (field == TInputField::ifCosPhi && !request.AcMode) continue;
     const std::string& text = request.Inputs[i];
-    if (!text.empty() && !IsTableNumber(text)) return field;
+    if (!text.empty() && !IsTableNumber(text, request.Format)) return field;
   }
   return std::nullopt;
 }
@@ -48,9 +48,9 @@ TRowOutcome RunRowRequest(const TRowRequest& request) {
   state.PrecisionText = request.PrecisionText;
   // Cleared by a completed calculation only, which tells a refusal from a result.
   state.CalcFailed = true;
-  TRowWindow window(request.Inputs, request.MaterialIndex, request.Connection);
+  TRowWindow window(request.Inputs, request.MaterialIndex, request.Connection, request.Format);
   try {
-    CalculationRequest(window, state);
+    CalculationRequest(window, state, request.Format);
     if (state.CalcFailed) {
       outcome.Error = OneLine(window.Message().value_or(std::string()));
       outcome.ErrorField = window.Focused();

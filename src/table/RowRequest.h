@@ -6,6 +6,7 @@
 
 #include "calc/CalcWindow.h"
 #include "calc/DropCalculation.h"
+#include "platform/number/NumberFormat.h"
 #include "platform/number/PlatformError.h"
 
 namespace vd {
@@ -20,6 +21,7 @@ struct TRowRequest {
   int MaterialIndex = 0;
   TConnection Connection = TConnection::ctSinglePhase;
   std::string PrecisionText = "2";
+  TNumberFormat Format = kTableNumberFormat;  // of the inputs and the result texts
 };
 
 struct TRowOutcome {

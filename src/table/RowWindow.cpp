@@ -5,8 +5,8 @@
 namespace vd {
 
 TRowWindow::TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex,
-                       TConnection connection)
-    : inputs_(inputs), materialIndex_(materialIndex), connection_(connection) {}
+                       TConnection connection, TNumberFormat format)
+    : inputs_(inputs), materialIndex_(materialIndex), connection_(connection), format_(format) {}
 
 std::string TRowWindow::GetInputText(TInputField field) {
   lastRead_ = field;
@@ -17,7 +17,7 @@ void TRowWindow::SetInputText(TInputField field, const std::string& text) { Inpu
 
 float TRowWindow::GetInputNumb(TInputField field) {
   lastRead_ = field;
-  return ReadNumb(Input(field));
+  return ReadNumb(Input(field), format_);
 }
 
 void TRowWindow::FocusInput(TInputField field) { focused_ = field; }

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "calc/CalcWindow.h"
+#include "platform/number/NumberFormat.h"
 
 namespace vd {
 
 // The main window as a row of a table shows it to the calculation: the inputs hold the row's
 // texts, the material list and the radio buttons its words. A table asks no questions: a
 // missing-comma question ends the request with TRowQuestion, and a refusal's box is recorded
-// instead of shown.
+// instead of shown. Its numeric inputs read their texts in the table's format.
 class TRowWindow : public TCalcWindow {
  public:
-  TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex, TConnection connection);
+  TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex, TConnection connection,
+             TNumberFormat format);
 
   // The question that ended the request.
   struct TRowQuestion {
@@ -49,6 +51,7 @@ class TRowWindow : public TCalcWindow {
   std::array<std::string, 5> inputs_;
   int materialIndex_;
   TConnection connection_;
+  TNumberFormat format_;
   std::optional<std::string> message_;
   std::optional<TInputField> focused_;
   std::optional<TInputField> lastRead_;

@@ -147,10 +147,10 @@ class TRangeFinder {
 };
 
 bool TrialWithin(const TRowsBelow& rows, int row, const TDropInputs& inputs, double above,
-                 const TSumRange& below, std::string_view section) {
+                 const TSumRange& below, std::string_view section, TNumberFormat format) {
   // The trial's own verdict compares its drop alone; the limit given is never used.
-  static const TDropLimit kAny = *TDropLimit::FromText("99");
-  const TTrial trial = TrySection(inputs, section, kAny);
+  static const TDropLimit kAny = *TDropLimit::FromText("99", kTableNumberFormat);
+  const TTrial trial = TrySection(inputs, section, kAny, format);
   if (trial.Verdict == TVerdict::vdFailed) return false;
   try {
     const double sum = AddDrop(above, trial.Results.DropFraction);
@@ -172,10 +172,10 @@ std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> 
 }
 
 std::string SmallestSectionText(const TRowsBelow& rows, int row, const TDropInputs& inputs,
-                                double above, const TSumRange& below) {
+                                double above, const TSumRange& below, TNumberFormat format) {
   if (below.Empty) return std::string(kNoSection);
   for (const std::string_view section : kCrossSections) {
-    if (TrialWithin(rows, row, inputs, above, below, section)) return std::string(section);
+    if (TrialWithin(rows, row, inputs, above, below, section, format)) return std::string(section);
   }
   return std::string(kNoSection);
 }

@@ -6,6 +6,7 @@
 
 #include "calc/DropCalculation.h"
 #include "calc/DropLimit.h"
+#include "platform/number/NumberFormat.h"
 
 namespace vd {
 
@@ -43,8 +44,9 @@ std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> 
 // text replaced (DropSelection.h), its drop added to the drop above the row and compared with
 // the row's limit and with the row's range below. The list is tried from the smallest up and the
 // search stops at the first that keeps every row within: the drop falls as the section grows
-// only for positive lengths and voltages, which the main window does not demand.
+// only for positive lengths and voltages, which the main window does not demand. The list's
+// texts are read in the format given, the table's.
 std::string SmallestSectionText(const TRowsBelow& rows, int row, const TDropInputs& inputs,
-                                double above, const TSumRange& below);
+                                double above, const TSumRange& below, TNumberFormat format);
 
 }  // namespace vd

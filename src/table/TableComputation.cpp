@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/number/DecimalSeparatorScope.h"
 #include "platform/number/FloatMath.h"
 #include "platform/number/PlatformError.h"
 #include "table/DropSum.h"
@@ -162,6 +161,7 @@ class TableComputation final : public TRowsBelow {
     request.Inputs = {Text(i, C::tcPower), Text(i, C::tcVoltage), Text(i, C::tcLength),
                       Text(i, C::tcSection), Text(i, C::tcCosPhi)};
     request.PrecisionText = settings_.PrecisionText;
+    request.Format = settings_.Format;
     rows_[i].Own = RunRowRequest(request);
     const TRowOutcome& own = rows_[i].Own;
     if (own.Computed) return;
@@ -227,17 +227,17 @@ class TableComputation final : public TRowsBelow {
     }
     row.HasSum = true;
     const TDropLimit& limit = LimitOf(i);
-    row.LimitText = limit.Text();
+    row.LimitText = limit.Text(settings_.Format);
     row.Status = limit.Admits(row.SumFraction) ? TRowStatus::rsWithin : TRowStatus::rsExceeds;
-    row.SumText = PercentText(row.SumFraction, settings_.PrecisionText);
+    row.SumText = PercentText(row.SumFraction, settings_.PrecisionText, settings_.Format);
   }
 
   void FindSmallest(std::size_t i, const TSumRange& below) {
     if (!rows_[i].HasSum) return;
     const int parent = rows_[i].Parent;
     const double above = parent >= 0 ? rows_[static_cast<std::size_t>(parent)].SumFraction : 0;
-    rows_[i].SmallestText =
-        SmallestSectionText(*this, static_cast<int>(i), rows_[i].Own.Inputs, above, below);
+    rows_[i].SmallestText = SmallestSectionText(*this, static_cast<int>(i), rows_[i].Own.Inputs,
+                                                above, below, settings_.Format);
   }
 
   std::span<const int> Children(int row) const override { return tree_.Children(row); }
@@ -278,7 +278,6 @@ class TableComputation final : public TRowsBelow {
 
 TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
                           const TTableSettings& settings) {
-  const DecimalSeparatorScope separator(U',');
   return TableComputation(table, tree, settings).Run();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/number/DecimalSeparatorScope.h"
 #include "table/WordKey.h"
 
 namespace vd {
@@ -12,8 +11,7 @@ std::optional<TDropLimit> ReadTableLimit(std::string_view text) {
   for (char& c : comma) {
     if (c == '.') c = ',';
   }
-  const DecimalSeparatorScope separator(U',');
-  return TDropLimit::FromText(comma);
+  return TDropLimit::FromText(comma, kTableNumberFormat);
 }
 
 }  // namespace vd

@@ -59,7 +59,8 @@ std::string SummaryText(const TTableResult& result) {
 }
 
 std::string TableSettingsLine(const TTableSettings& settings) {
-  return "Допустимая потеря, если участок не указывает своей: " + settings.Limit.Text() +
+  return "Допустимая потеря, если участок не указывает своей: " +
+         settings.Limit.Text(settings.Format) +
          " %; знаков после запятой: " + settings.PrecisionText;
 }
 

@@ -334,14 +334,15 @@ void TDropCheckWindow::CommitLimit() {
     RefuseLimit(*refusal);
     return;
   }
-  const bool changed = std::get<TDropLimit>(read).Text() != limit_.Text();
+  const bool changed =
+      std::get<TDropLimit>(read).Text(UserNumberFormat()) != limit_.Text(UserNumberFormat());
   limit_ = std::move(std::get<TDropLimit>(read));
   ShowLimit();
   if (!changed) return;
   Recheck();
   // The new limit holds for this window even when the file cannot take it.
   try {
-    SaveDropLimitText(limit_.Text());
+    SaveDropLimitText(limit_.Text(UserNumberFormat()));
   } catch (const EPlatformError&) {
     OwnBox(texts::kOwnSettingsNotSaved[0] + std::string(kDropLimitFile) +
                texts::kOwnSettingsNotSaved[1],
@@ -363,7 +364,7 @@ void TDropCheckWindow::RefuseLimit(TLimitRefusal refusal) {
 }
 
 void TDropCheckWindow::ShowLimit() {
-  const QString text = Q(limit_.Text());
+  const QString text = Q(limit_.Text(UserNumberFormat()));
   // On the item, if it is one, so that the arrow keys and the wheel step on from it.
   LimitBox->setCurrentIndex(LimitBox->findText(text));
   LimitBox->setEditText(text);

@@ -217,7 +217,7 @@ void TSectionTableWindow::BuildControls() {
   LimitBox->setInsertPolicy(QComboBox::NoInsert);
   LimitBox->setCompleter(nullptr);
   for (const char* item : texts::kCheckLimitItems) LimitBox->addItem(QString::fromUtf8(item));
-  const QString limit = Q(model_.Settings().Limit.Text());
+  const QString limit = Q(model_.Settings().Limit.Text(model_.Settings().Format));
   LimitBox->setCurrentIndex(LimitBox->findText(limit));
   LimitBox->setEditText(limit);
   LimitBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableLimitName));
@@ -529,7 +529,7 @@ bool TSectionTableWindow::CommitLimit() {
   if (committing_) return false;
   const QScopedValueRollback<bool> committing(committing_, true);
   const std::string text = LimitBox->currentText().toStdString();
-  if (text == model_.Settings().Limit.Text()) return true;
+  if (text == model_.Settings().Limit.Text(model_.Settings().Format)) return true;
   const std::optional<TDropLimit> limit = ReadTableLimit(text);
   if (!limit) {
     Tell(*this, std::string(kBadLimit));
@@ -545,7 +545,7 @@ bool TSectionTableWindow::CommitLimit() {
 }
 
 void TSectionTableWindow::ShowLimit() {
-  const QString text = Q(model_.Settings().Limit.Text());
+  const QString text = Q(model_.Settings().Limit.Text(model_.Settings().Format));
   LimitBox->setCurrentIndex(LimitBox->findText(text));
   LimitBox->setEditText(text);
 }
@@ -564,9 +564,9 @@ int TSectionTableWindow::CurrentRow() const {
 }
 
 void TSectionTableWindow::RememberSettings() {
-  SaveSectionTableSettings(
-      {model_.Settings().Limit.Text(), fileName_.empty() ? std::nullopt : std::optional(fileName_)},
-      {SizeText(size()), ColumnWidthsText(*View)});
+  SaveSectionTableSettings({model_.Settings().Limit.Text(model_.Settings().Format),
+                            fileName_.empty() ? std::nullopt : std::optional(fileName_)},
+                           {SizeText(size()), ColumnWidthsText(*View)});
 }
 
 // The limit and the file are the user's choice: a file that cannot take them is told.

@@ -10,4 +10,6 @@ char32_t DecimalSeparator() noexcept { return g_separator; }
 
 void SetDecimalSeparator(char32_t separator) noexcept { g_separator = separator; }
 
+TNumberFormat UserNumberFormat() noexcept { return {g_separator}; }
+
 }  // namespace vd

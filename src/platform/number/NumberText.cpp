@@ -8,7 +8,6 @@
 #include <new>
 
 #include "platform/number/DecimalConversion.h"
-#include "platform/number/DecimalSeparator.h"
 #include "platform/number/FloatMath.h"
 #include "platform/number/PlatformError.h"
 #include "platform/text/Utf8.h"
@@ -22,8 +21,8 @@ bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 // Reads the number syntax; false when the text is no number.
 class NumberScanner {
  public:
-  explicit NumberScanner(std::string_view text) noexcept
-      : text_(text), separator_(DecimalSeparator()) {}
+  NumberScanner(std::string_view text, TNumberFormat format) noexcept
+      : text_(text), separator_(format.Separator) {}
 
   bool Scan(DecimalNumber& number) {
     SkipBlanks();
@@ -156,15 +155,15 @@ std::string SpecialValueText(Extended value) {
 
 }  // namespace
 
-bool ScanNumberText(std::string_view text, DecimalNumber& number) {
+bool ScanNumberText(std::string_view text, DecimalNumber& number, TNumberFormat format) {
   number = DecimalNumber{};
-  return NumberScanner(text).Scan(number);
+  return NumberScanner(text, format).Scan(number);
 }
 
-bool TryStrToFloat(std::string_view text, Extended& value) noexcept {
+bool TryStrToFloat(std::string_view text, Extended& value, TNumberFormat format) noexcept {
   try {
     DecimalNumber number;
-    if (!ScanNumberText(text, number)) return false;
+    if (!ScanNumberText(text, number, format)) return false;
     // Underflow is no error: the nearest value, subnormal or 0, is kept.
     const Extended nearest = NearestExtended(number);
     if (nearest.IsInf()) return false;
@@ -175,15 +174,15 @@ bool TryStrToFloat(std::string_view text, Extended& value) noexcept {
   }
 }
 
-Extended StrToFloat(std::string_view text) {
+Extended StrToFloat(std::string_view text, TNumberFormat format) {
   Extended value;
-  if (!TryStrToFloat(text, value)) throw FloatConvertError(text);
+  if (!TryStrToFloat(text, value, format)) throw FloatConvertError(text);
   return value;
 }
 
-std::optional<float> TextToSingle(std::string_view text) {
+std::optional<float> TextToSingle(std::string_view text, TNumberFormat format) {
   Extended value;
-  if (!TryStrToFloat(text, value)) return std::nullopt;
+  if (!TryStrToFloat(text, value, format)) return std::nullopt;
   return StoreSingle(value);
 }
 
@@ -204,11 +203,11 @@ int StrToInt(std::string_view text) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-std::string FloatToStr(Extended value) {
+std::string FloatToStr(Extended value, TNumberFormat format) {
   if (!value.IsFinite()) return SpecialValueText(value);
   if (value.IsZero()) return "0";
   const SignificantDigits rounded = SignificantDigitsOf(Abs(value));
-  const std::string separator = ToUtf8(DecimalSeparator());
+  const std::string separator = ToUtf8(format.Separator);
   const int exponent = rounded.exponent;
 
   std::string text;
