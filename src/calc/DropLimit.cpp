@@ -101,8 +101,7 @@ std::variant<TDropLimit, TLimitRefusal> TDropLimit::Read(std::string_view text,
       exact.digits.empty() || CompareExactly(exact, {100, 0}) != std::strong_ordering::less) {
     return TLimitRefusal::lrNotALimit;
   }
-  // Measured as it was typed, so that the longest limit a window takes is the same as before
-  // under every separator.
+  // Measured in the format it was read in, the one its window shows and stores it in.
   if (plain.size() > kMaxChars) return TLimitRefusal::lrTooLong;
   return TDropLimit(std::move(digits->whole), std::move(digits->fraction), std::move(exact),
                     nearest);
