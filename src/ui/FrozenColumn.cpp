@@ -10,7 +10,7 @@
 namespace vd {
 
 TFrozenColumn::TFrozenColumn(QTableView* view)
-    : QObject(view), view_(view), overlay_(new QTableView(view)) {
+    : QObject(view), view_(view), viewport_(view->viewport()), overlay_(new QTableView(view)) {
   overlay_->setObjectName(QStringLiteral("FrozenColumn"));
   overlay_->setModel(view_->model());
   overlay_->setSelectionModel(view_->selectionModel());
@@ -57,7 +57,7 @@ TFrozenColumn::TFrozenColumn(QTableView* view)
           [this] { ShowWhenScrolled(); });
   connect(view_->model(), &QAbstractItemModel::modelReset, this, [this] { HideOtherColumns(); });
   view_->installEventFilter(this);
-  view_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   overlay_->setColumnWidth(0, view_->columnWidth(0));
   Place();
 }
@@ -68,7 +68,7 @@ void TFrozenColumn::HideOtherColumns() {
 
 bool TFrozenColumn::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::Resize) Place();
-  if (watched == view_->viewport() && event->type() == QEvent::ChildAdded) BringBackEditedCell();
+  if (watched == viewport_ && event->type() == QEvent::ChildAdded) BringBackEditedCell();
   return QObject::eventFilter(watched, event);
 }
 

@@ -32,6 +32,9 @@ class TFrozenColumn : public QObject {
   void BringBackEditedCell();
 
   QTableView* view_;
+  // Kept apart from view_: its events still come while the view is being destroyed, when the
+  // view can no longer be asked for it.
+  QWidget* viewport_;
   QTableView* overlay_;
 };
 
