@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "PageErrorText.h"
 #include "PageShell.h"
 #include "platform/number/PlatformError.h"
 
@@ -12,7 +13,7 @@ bool Guard(const std::function<void()>& handler) {
     handler();
     return true;
   } catch (const std::exception& error) {
-    ErrorBox(ErrorDisplayText(error.what()));
+    ErrorBox(PageErrorText(error));
   } catch (...) {
     ErrorBox(ErrorDisplayText("Unknown exception"));
   }

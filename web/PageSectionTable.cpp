@@ -103,6 +103,14 @@ bool TPageSectionTable::Open(const std::string& precisionText) {
   return true;
 }
 
+bool TPageSectionTable::Reopen(const std::string& precisionText, bool modified) {
+  document_.reset();
+  read_.reset();
+  const bool read = Open(precisionText);
+  keptModified_ = read && modified;
+  return read;
+}
+
 std::string TPageSectionTable::ViewJson() const {
   const TSectionTableDocument& document = *document_;
   const TTableResult& result = document.Result();
@@ -197,13 +205,23 @@ std::string TPageSectionTable::LimitText() const {
   return document_->Settings().Limit.Text(document_->Settings().Format);
 }
 
-void TPageSectionTable::Load(const std::string& path, const std::string& name) {
-  document_->SetTable(LoadSectionTable(path));
-  fileName_ = name;
+void TPageSectionTable::Read(const std::string& path, const std::string& name) {
+  read_.reset();
+  read_ = LoadSectionTable(path);
+  readName_ = name;
+}
+
+void TPageSectionTable::TakeRead() {
+  if (!read_) return;
+  document_->SetTable(std::move(*read_));
+  read_.reset();
+  fileName_ = readName_;
+  keptModified_ = false;
 }
 
 void TPageSectionTable::Saved(const std::string& name) {
   document_->MarkSaved();
+  keptModified_ = false;
   fileName_ = name;
 }
 

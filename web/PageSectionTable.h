@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "table/MainInputs.h"
+#include "table/SectionTable.h"
 #include "table/SectionTableDocument.h"
 
 namespace vd {
@@ -23,7 +24,12 @@ class TPageSectionTable {
   // Builds the table at its first use, then takes the precision in force. False when the kept
   // rows cannot be read: the table starts empty and their file stays until a change replaces it.
   bool Open(const std::string& precisionText);
+  // The table built afresh from the files the page put here (another tab's, or the kept ones of
+  // a module that failed), changed since it was last saved when the page says so. False as Open.
+  bool Reopen(const std::string& precisionText, bool modified);
   bool IsOpen() const noexcept { return document_ != nullptr; }
+  // Changed since the last file was opened or saved, in this module or before it.
+  bool Modified() const noexcept { return keptModified_ || document_->Modified(); }
   TSectionTableDocument& Document() { return *document_; }
   const TSectionTableDocument& Document() const { return *document_; }
 
@@ -46,14 +52,16 @@ class TPageSectionTable {
   std::optional<std::string> SetLimit(std::string_view text);
   std::string LimitText() const;
 
-  // The table of a file of the module's, opened by the user under `name`; throws as
-  // LoadSectionTable, and then the table stays as it was.
-  void Load(const std::string& path, const std::string& name);
+  // The table of a file of the module's, opened by the user under `name`, in two steps so that
+  // the page paints between them: Read takes the rows (throws as LoadSectionTable, and then the
+  // table stays as it was), TakeRead computes them and makes them the table.
+  void Read(const std::string& path, const std::string& name);
+  void TakeRead();
   // The rows downloaded under the name: nothing left to save.
   void Saved(const std::string& name);
   const std::string& FileName() const noexcept { return fileName_; }
 
-  // Writes the rows' file, and the limit's with the last file's name, into the module's files;
+  // Write the rows' file, and the limit's with the last file's name, into the module's files;
   // the page then keeps them in its storage.
   void WriteRows() const;
   void WriteSettings() const;
@@ -61,6 +69,11 @@ class TPageSectionTable {
  private:
   std::unique_ptr<TSectionTableDocument> document_;
   std::string fileName_;
+  // A table read and not yet taken, with its file's name.
+  std::optional<TSectionTable> read_;
+  std::string readName_;
+  // Changes that an earlier module or visit made and no save followed.
+  bool keptModified_ = false;
 };
 
 }  // namespace vd

@@ -2,11 +2,13 @@
 // the view first opens (PageSectionTable.h). Nothing here waits for the page: a call that would
 // show a box returns its text, and the page shows it; the rules and the texts stay here.
 //   vd_table_open        builds the table at its first use, from the files the page put here;
+//   vd_table_take_kept   builds it afresh from them (another tab's table, a failed module's);
 //   vd_table_view        what the view shows, computed again after every change;
 //   vd_table_set, _add, _delete, _swap: the edits, each computing the table again;
-//   vd_table_write_rows  the rows into their file, for the page to keep in its storage;
+//   vd_table_write_rows  the rows and the settings into their files, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
-//   vd_table_read, _write_csv, _saved, _tsv, _report: opening, saving, copying and printing;
+//   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
+//                        saving, copying and printing;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
 // An error ends the call as on the desktop, with the default error box: the call returns its
 // failure value and vd_table_error the box's text.
@@ -18,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "PageErrorText.h"
 #include "PageReturned.h"
 #include "PageSectionTable.h"
 #include "platform/files/FileBytes.h"
@@ -50,7 +53,7 @@ bool Attempt(Handler handler) {
     handler();
     return true;
   } catch (const std::exception& error) {
-    g_error = ErrorDisplayText(error.what());
+    g_error = page::PageErrorText(error);
   } catch (...) {
     g_error = ErrorDisplayText("Unknown exception");
   }
@@ -99,11 +102,26 @@ EMSCRIPTEN_KEEPALIVE int vd_table_set(int row, int column, const char* text) {
   return changed ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return Document().Modified() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Modified() ? 1 : 0; }
 
-// The rows into their file (kPageTableFile), which the page then keeps: 1 written.
+// The table built afresh from the rows' and the settings' files that the page put here, changed
+// since its last save when `modified` is 1: 1 when read, 0 when the rows could not be read (the
+// table is empty then), -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_take_kept(const char* precision, int modified) {
+  bool read = false;
+  if (!Attempt([&] { read = g_table.Reopen(precision, modified != 0); })) return -1;
+  return read ? 1 : 0;
+}
+
+// The rows (kPageTableFile) and the settings (kSectionTableFile) into their files, which the
+// page then keeps: 1 written.
 EMSCRIPTEN_KEEPALIVE int vd_table_write_rows() {
-  return Attempt([] { g_table.WriteRows(); }) ? 1 : 0;
+  return Attempt([] {
+    g_table.WriteRows();
+    g_table.WriteSettings();
+  })
+             ? 1
+             : 0;
 }
 
 // A row with the main view's inputs at `at`, fed from row `feeder` (-1: from the source) and then
@@ -155,25 +173,34 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
   return Returned(std::move(refusal));
 }
 
-// The file the page put under kOpenedFile, opened under its own name: "" when read (the table's
-// settings file written for the page to keep), else the message for the page's box, which names
+// The file the page put under kOpenedFile, read under its own name: "" when read (the table
+// stays as it was until vd_table_take_read), else the message for the page's box, which names
 // the line as the desktop window's does.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
   std::string message;
   const std::string shown(name);
   try {
-    g_table.Load(kOpenedFile, shown);
-    g_table.WriteSettings();
+    g_table.Read(kOpenedFile, shown);
   } catch (const ETableFileError& error) {
     const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
     message = shown + where + ": " + error.what();
   } catch (const EPlatformError& error) {
     message = error.Message();
   } catch (const std::exception& error) {
-    message = ErrorDisplayText(error.what());
+    message = page::PageErrorText(error);
   }
   std::remove(kOpenedFile);
   return Returned(std::move(message));
+}
+
+// The table that vd_table_read read, computed and made the table (the table's settings file
+// written for the page to keep): "" when taken, else the message for the page's box.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_take_read() {
+  Attempt([] {
+    g_table.TakeRead();
+    g_table.WriteSettings();
+  });
+  return Returned(g_error);
 }
 
 // The CSV of "Сохранить как…" under kSavedFile, for the page to download: 1 written.

@@ -262,6 +262,12 @@ inline constexpr TCommandText kSectionTableCommands[] = {
 // A caption without its access key mark.
 std::string_view WithoutAccessKey(const char* caption);
 
+// What the page says in place of std::bad_alloc's own text: the module's memory is the
+// browser's, and the page's is bounded.
+inline constexpr const char* kPageOutOfMemory =
+    "Для этого действия странице не хватило памяти браузера: таблица или текст слишком "
+    "велики.";
+
 // The texts that only the page shows: its description, the names of its parts for screen
 // readers, and its notices.
 // clang-format off
@@ -294,6 +300,21 @@ inline constexpr TNamedText kPageTexts[] = {
   {"tableFile",       "участки.csv"},
   {"tableUnreachable", "Таблицу участков не удалось загрузить: при первом открытии она берется "
                        "с сайта, а он недоступен. Откройте таблицу, когда связь появится."},
+  {"tableRestarted",  "Модуль таблицы участков остановился из-за внутренней ошибки и запущен "
+                      "заново. Таблица восстановлена такой, какой была до последнего действия; "
+                      "проверьте ее и повторите это действие."},
+  {"tableElsewhere",  "Таблицу участков изменили в другой вкладке; показана ее таблица."},
+  {"tableConflict",   "Таблицу участков изменили в другой вкладке, а в этой вкладке есть свои "
+                      "изменения.\rОставить таблицу этой вкладки? «Да» — оставить эту, изменения "
+                      "другой вкладки пропадут; «Нет» — показать таблицу другой вкладки, изменения "
+                      "этой вкладки пропадут."},
+  {"tableOpening",    "Открывается файл "},
+  {"tableSteps",      "чтение строк|расчёт участков|вывод таблицы|сохранение в браузере"},
+  {"boxWarning",      "Предупреждение"},
+  {"boxError",        "Ошибка"},
+  {"boxYes",          "Да"},
+  {"boxNo",           "Нет"},
+  {"boxOk",           "ОК"},
 };
 // clang-format on
 

@@ -69,6 +69,9 @@ test('a damaged or hostile link is ignored with a notice', async () => {
     'm=-1',
     'd=12',
     'p=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E',
+    'p=', // a value lost: nothing to calculate with
+    'p',
+    'p=1&u=&l=100',
   ];
   for (const fragment of kFragments) {
     const page = await openPage(shared.browser, `${shared.site.url}#${fragment}`);
@@ -77,6 +80,22 @@ test('a damaged or hostile link is ignored with a notice', async () => {
     assert.equal(await value(page, 'mosh'), '1', fragment);
     assert.equal(await text(page, 'Volts'), '', fragment);
     assert.equal(await page.$('img:not(#Image1)'), null);
+    assert.equal(await page.$('#MessageBox[open]'), null, fragment);
     await page.browserContext().close();
   }
+});
+
+test('a link that arrives while a box is open is opened once the box is answered', async () => {
+  const page = await openPage(shared.browser, shared.site.url);
+  await retype(page, 'mosh', '');
+  await page.keyboard.press('Enter');
+  await box(page);
+  await page.evaluate(() => { location.hash = 'p=1&u=220&l=100&s=1,5&c=1&k=ac&n=0&m=0&d=2'; });
+  await page.waitForFunction(() => location.hash.startsWith('#p=1'));
+  assert.equal(await text(page, 'Volts'), '');
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  await page.waitForFunction(() => document.getElementById('Volts').textContent === '10,39');
+  assert.equal(await value(page, 'mosh'), '1');
+  await page.browserContext().close();
 });

@@ -64,6 +64,9 @@ std::string Json(std::string_view text) {
       case '\n':
         out += "\\n";
         break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         out += c;
     }
@@ -116,13 +119,16 @@ class TMarkup {
     for (const TNamedText& text : kPageTexts) Text(std::string("page-") + text.name, text.text);
     Text("page-tableSaveQuestion", kSectionTableSaveQuestion);
     // The page's script takes these from the markup; its own notices are among them.
-    for (const char* name :
-         {"page-appTitle", "page-moduleRestarted", "page-closeTab", "page-moduleLost",
-          "page-filesTaken", "page-filesLeft", "page-filesNamed", "page-linkCopied",
-          "page-linkShown", "page-linkRefused", "page-tableNotKept", "page-tableDamaged",
-          "page-tableFile", "page-tableSaveQuestion", "page-tableUnreachable"}) {
-      scriptTexts_.push_back(name);
-    }
+    // clang-format off
+    static constexpr const char* kScriptTexts[] = {
+        "page-appTitle", "page-moduleRestarted", "page-closeTab", "page-moduleLost",
+        "page-filesTaken", "page-filesLeft", "page-filesNamed", "page-linkCopied",
+        "page-linkShown", "page-linkRefused", "page-tableNotKept", "page-tableDamaged",
+        "page-tableFile", "page-tableSaveQuestion", "page-tableUnreachable", "page-tableRestarted",
+        "page-tableElsewhere", "page-tableConflict", "page-tableOpening", "page-tableSteps",
+        "page-boxWarning", "page-boxError", "page-boxYes", "page-boxNo", "page-boxOk"};
+    // clang-format on
+    for (const char* name : kScriptTexts) scriptTexts_.push_back(name);
     parts_["menubar"] = [] { return MenuBar(); };
     parts_["materials"] = [] { return Options(kMaterials, false); };
     parts_["voltages"] = [] { return Options(kAcVoltages, true); };

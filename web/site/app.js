@@ -38,6 +38,10 @@ let module = null;
 let busy = false;
 let editorShown = false;
 let editorAc = true; // the kind the open editor was opened with
+// Whether the command that runs is one of a view the page added, whose boxes speak Russian.
+let ownCall = false;
+// A link that arrived while a command ran, opened at its end.
+let linkWaiting = false;
 
 // ---- Settings files: the module's in-memory files, kept in the browser's storage byte for byte.
 
@@ -77,7 +81,7 @@ function readStored(name) {
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
   for (const name of [...kFiles, kLimitFile]) {
-    let bytes = readStored(name);
+    let bytes = readStored(name) ?? visitFiles.get(name) ?? null;
     if (bytes === kDamaged) continue;
     if (bytes == null && name !== kLimitFile) {
       try {
@@ -94,9 +98,15 @@ async function loadFiles() {
   }
 }
 
+// What the module stored this visit, for a new module after a fault when the storage is disabled.
+const visitFiles = new Map();
+
 function storeFile(name, bytes) {
   const place = storage();
-  if (!place) return true;
+  if (!place) {
+    visitFiles.set(name, bytes);
+    return true;
+  }
   try {
     place.setItem(kStoragePrefix + name, bytesToText(bytes));
     return true;
@@ -142,11 +152,12 @@ const shell = {
     const cell = $('ValueListEditor1').tBodies[0].rows[row - 1]?.querySelector('input');
     if (cell) cell.value = value.slice(0, kTextLimit);
   },
-  messageBox,
+  messageBox: (message, type, buttons) => messageBox(message, type, buttons, ownCall),
   inputBox,
-  errorBox,
+  errorBox: (message) => errorBox(message, ownCall),
   keepFile,
 };
+
 
 // Texts go into the module's heap, cut at kTextLimit: ccall would copy them onto the module's
 // stack, which a long text overruns.
@@ -185,16 +196,19 @@ function callSync(name, args = [], returns = 'number') {
   }
 }
 
-// A command that may show a box: one at a time, the page waiting for its end.
-async function call(name, args = []) {
+// A command that may show a box: one at a time, the page waiting for its end. `own`: one of a
+// view the page added.
+async function call(name, args = [], own = false) {
   if (!module) return null;
   setBusy(true);
+  ownCall = own;
   try {
     return await invoke(module, name, args, 'number', { async: true });
   } catch (error) {
     await moduleFailed(error);
     return null;
   } finally {
+    ownCall = false;
     if (!restarting) setBusy(false);
   }
 }
@@ -202,6 +216,10 @@ async function call(name, args = []) {
 function setBusy(state) {
   busy = state;
   form.setAttribute('aria-busy', String(state));
+  if (!state && linkWaiting && module) {
+    linkWaiting = false;
+    setTimeout(openLink);
+  }
 }
 
 // ---- A module that failed (a trap or an abort: its memory can no longer be trusted) is never
@@ -737,7 +755,7 @@ async function commitLimit() {
   const box = $('LimitBox');
   const typed = box.value;
   if (busy || typed === callSync('vd_check_text', [0], 'string')) return;
-  if ((await call('vd_check_limit', [typed])) !== 1) {
+  if ((await call('vd_check_limit', [typed], true)) !== 1) {
     box.focus();
     showCheck();
     box.select();
@@ -820,7 +838,6 @@ const sectionTable = initSectionTable({
   busy: () => busy || !module,
   readStored,
   kDamaged,
-  keepModuleFile,
   keyOutcome,
   setInputKind,
   onKeyDown,
@@ -833,6 +850,9 @@ const sectionTable = initSectionTable({
   viewKey,
   viewStops,
   focusStop,
+  storage,
+  storageKey: (name) => kStoragePrefix + name,
+  bytesToText,
   notice,
   copyText,
   download,
@@ -901,7 +921,8 @@ function readLink(fragment) {
     const text = values.get(key);
     const typed = text == null ? null
       : callSync('vd_typed_text', [kInputKinds[inputs[field].dataset.input], '', '', '', text], 'string');
-    if (text != null && typed !== text) return null;
+    // An empty value calculates nothing: the link lost it.
+    if (text === '' || (text != null && typed !== text)) return null;
     link.texts.push(text);
   }
   for (const [list, key] of [[0, 'n'], [1, 'm']]) {
@@ -982,9 +1003,11 @@ $('OpenFiles').addEventListener('change', async (event) => {
   }
 });
 
-// A link opened over the page that is open already.
+// A link opened over the page that is open already; while a command runs (a box is open) it
+// waits for its end.
 window.addEventListener('hashchange', () => {
   if (module && !busy) openLink();
+  else linkWaiting = true;
 });
 
 // ---- Start.
@@ -996,6 +1019,7 @@ async function start() {
     await moduleFailed(error);
     return;
   }
+  linkWaiting = false;
   setBusy(false);
   inputs[0].focus();
   await openLink();

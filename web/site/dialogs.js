@@ -1,5 +1,7 @@
 // The platform's modal boxes as one in-page dialog: message boxes (Warning or Error, with "OK" or
-// "Yes" and "No"), the input box and the default error display. The dialog is modal, so the page
+// "Yes" and "No"), the input box and the default error display. The views the page adds to the
+// main window (the check, the table) speak Russian in theirs ("own" boxes); the main window's
+// stay as they are. The dialog is modal, so the page
 // behind it takes no input; Tab and Shift+Tab go round its controls and never leave it. Enter presses the default button,
 // Escape answers as closing the box does on the desktop: No, OK, or Cancel.
 
@@ -12,10 +14,21 @@ const input = document.getElementById('MessageBox-input');
 const icon = dialog.querySelector('.box-icon');
 const buttonRow = dialog.querySelector('.box-buttons');
 
-const kTypes = [{ title: 'Warning', icon: 'warning' }, { title: 'Error', icon: 'error' }];
 // The texts that the build wrote into the page from the common table of both shells.
 export const pageTexts = JSON.parse(document.getElementById('PageTexts').textContent);
 const kApplicationTitle = pageTexts.appTitle;
+// Captions and buttons [caption, access key]: the main window's, then the added views'.
+const kWords = [
+  { warning: 'Warning', error: 'Error', yes: ['Yes', 'y'], no: ['No', 'n'], ok: 'OK' },
+  {
+    warning: pageTexts.boxWarning,
+    error: pageTexts.boxError,
+    yes: [pageTexts.boxYes, pageTexts.boxYes[0].toLowerCase()],
+    no: [pageTexts.boxNo, pageTexts.boxNo[0].toLowerCase()],
+    ok: pageTexts.boxOk,
+  },
+];
+const kTypes = [{ title: 'warning', icon: 'warning' }, { title: 'error', icon: 'error' }];
 
 // A message box shows \r as a line break.
 const lines = (message) => message.replaceAll('\r', '\n');
@@ -91,15 +104,18 @@ function open({ caption, kind, message, buttons, escape, withField, offered }) {
   return shown;
 }
 
-// mtWarning = 0, mtError = 1; mbOK = 0, mbYesNo = 1. True when Yes was chosen.
-export function messageBox(message, type, buttons) {
+// mtWarning = 0, mtError = 1; mbOK = 0, mbYesNo = 1. True when Yes was chosen. `own`: a box of
+// a view the page added.
+export function messageBox(message, type, buttons, own = false) {
   const kind = kTypes[type] ?? kTypes[1];
+  const words = kWords[own ? 1 : 0];
   const yesNo = buttons === 1;
   return open({
-    caption: kind.title,
+    caption: words[kind.title],
     kind: kind.icon,
     message,
-    buttons: yesNo ? [['Yes', true, 'y'], ['No', false, 'n']] : [['OK', false]],
+    buttons: yesNo ? [[words.yes[0], true, words.yes[1]], [words.no[0], false, words.no[1]]]
+      : [[words.ok, false]],
     escape: false,
     withField: false,
   });
@@ -118,12 +134,12 @@ export function inputBox(caption, message, offered) {
   });
 }
 
-export function errorBox(message) {
+export function errorBox(message, own = false) {
   return open({
     caption: kApplicationTitle,
     kind: 'stop',
     message,
-    buttons: [['OK', undefined]],
+    buttons: [[kWords[own ? 1 : 0].ok, undefined]],
     escape: undefined,
     withField: false,
   });

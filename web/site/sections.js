@@ -2,7 +2,7 @@
 // which the page loads when the view first opens. The module holds the table, computes it again
 // after every change and says what each cell shows, which editor a cell takes and what to ask;
 // the cells' keys go through the main module's key rules. This file lays the table out, carries
-// events and keeps the table in the browser's storage.
+// events and keeps the table in the browser's storage, which the page's other tabs share.
 
 import { printAlone, printPart } from './printing.js';
 
@@ -20,6 +20,9 @@ const kStatusClass = ['', 'exceeds', 'error'];
 // What the module's files are called, and the bound of a field of the table's CSV.
 const kRowsFile = 'sections.csv';
 const kSettingsFile = 'sections.kdt';
+// Beside them in the storage, the page's own: which write of the table they are, and whether it
+// holds changes not saved to a file.
+const kStateFile = 'sections.state';
 const kOpenedFile = '/tmp/voltdrop-opened.csv';
 const kSavedFile = '/tmp/voltdrop-saved.csv';
 const kFieldLimit = 4096;
@@ -49,8 +52,7 @@ let shownRows = { from: 0, to: 0 };
 let rowHeight = 0;
 let current = { row: 0, col: 0 };
 let editing = null; // { row, col, cell, editor, keys: whether its keys go through a rule }
-let keepPending = false;
-let keepRefused = false;
+let opening = false; // a file being opened, in steps
 
 // ---- The table module.
 
@@ -65,12 +67,15 @@ function loadScript(src) {
 }
 
 // A module that traps or aborts (its memory can no longer be trusted) is never called again: a
-// new one starts from what the storage kept, which is every change but the one being made.
+// new one starts from this tab's last copy of the table (held), which is every change but the
+// one being made, kept in the storage or not.
 let restarting = false;
 function tableFailed(error) {
   console.error('voltdrop: the table module failed', error);
   table = null;
   editing = null;
+  opening = false;
+  showProgress(null);
   if (restarting) return;
   restarting = true;
   const shown = !view.hidden;
@@ -78,24 +83,28 @@ function tableFailed(error) {
   setTimeout(async () => {
     try {
       if (shown) await openView();
-      await host.errorBox(host.pageTexts.moduleRestarted);
+      if (unkept) syncTable();
+      await host.errorBox(host.pageTexts.tableRestarted, true);
     } finally {
       restarting = false;
     }
   });
 }
 
+// The module, built with this tab's copy of the table, or at the first opening the storage's.
+// True when the stored rows are damaged.
 async function loadTable() {
   if (!window.createVoltdropTable) await loadScript('voltdrop-table.js');
   const created = await window.createVoltdropTable({
     onAbort: (what) => { if (table === created) tableFailed(new Error(String(what))); },
   });
-  for (const name of [kSettingsFile, kRowsFile]) {
-    const bytes = host.readStored(name);
-    if (bytes != null && bytes !== host.kDamaged) created.FS.writeFile(name, bytes);
-  }
   table = created;
-  return host.readStored(kRowsFile) === host.kDamaged;
+  if (held) return takeTable(held) === 0;
+  const state = storedState();
+  base = state?.rev ?? null;
+  const rows = host.readStored(kRowsFile);
+  const read = takeTable({ rows, settings: host.readStored(kSettingsFile), modified: state?.modified === true });
+  return read === 0 || rows === host.kDamaged;
 }
 
 function tableCall(name, args = [], returns = 'number') {
@@ -113,26 +122,189 @@ const tableText = (name, args = []) => tableCall(name, args, 'string') ?? '';
 // A call that may have ended with an error: its box, as the desktop's guard shows it.
 async function showError() {
   const error = tableText('vd_table_error');
-  if (error) await host.errorBox(error);
+  if (error) await host.errorBox(error, true);
 }
 
-// A file the module has just written goes to the storage; the first refusal in a row says so.
-function keepTableFile(name) {
-  if (!table) return;
-  const kept = host.keepModuleFile(table, name);
-  if (!kept && !keepRefused) host.notice(host.pageTexts.tableNotKept);
-  keepRefused = !kept;
+// ---- The table in the storage, shared with the page's other tabs.
+//
+// After a change the module writes the rows' and the settings' files, which this tab holds (its
+// copy, kept in the storage or not) and then writes into the storage with a state: an id of this
+// write (its revision), the revisions it was built on, and whether the table holds changes not
+// saved to a file. A tab remembers the revision it last wrote or took (its base). Another
+// revision in the storage is another tab's table: a tab with nothing of its own outside it takes
+// it (heard at once through the storage event); one with changes of its own waiting, or whose
+// last write the other tab never saw (two tabs writing at once), asks which table stays. So no
+// tab writes over another's table unasked, and a table that the storage cannot keep is told.
+
+let held = null; // this tab's last copy: { rows, settings, modified }
+let base = null; // the revision of the storage's table that this tab last wrote or took
+let written = null; // the revision that this tab last wrote
+const kRevisionsKept = 32;
+let unkept = false; // this tab has changes that the storage does not hold
+let keepPending = false;
+let keepRefused = false;
+let syncWaiting = false; // a sync put off while a cell is edited or a question is open
+let asking = false;
+
+const storageKey = (name) => host.storageKey(name);
+
+function storedState() {
+  try {
+    const state = JSON.parse(host.storage()?.getItem(storageKey(kStateFile)) ?? 'null');
+    return state && typeof state.rev === 'string' && Array.isArray(state.revs) ? state : null;
+  } catch {
+    return null;
+  }
 }
 
-// The rows are kept after the view is painted, once for any number of changes meanwhile.
+function readTableFile(name) {
+  try {
+    return table.FS.readFile(name);
+  } catch {
+    return null;
+  }
+}
+
+function putTableFile(name, bytes) {
+  if (bytes != null && bytes !== host.kDamaged) table.FS.writeFile(name, bytes);
+  else if (readTableFile(name) != null) table.FS.unlink(name);
+}
+
+// The module's table built afresh from the given files: 1 read, 0 unreadable rows, null or -1
+// on a failure. The copy becomes this tab's.
+function takeTable(copy) {
+  putTableFile(kRowsFile, copy.rows);
+  putTableFile(kSettingsFile, copy.settings);
+  const read = tableCall('vd_table_take_kept', [host.precision(), copy.modified ? 1 : 0]);
+  if (read === 1 || read === 0) held = { ...copy };
+  return read;
+}
+
+// The module's files of the table as this tab's copy; false when they could not be written.
+function holdTable() {
+  if (tableCall('vd_table_write_rows') !== 1) return false;
+  held = {
+    rows: readTableFile(kRowsFile),
+    settings: readTableFile(kSettingsFile),
+    modified: tableCall('vd_table_modified') === 1,
+  };
+  return true;
+}
+
+// A change of the table: held at once, and kept after the view is painted, once for any number
+// of changes meanwhile.
 function keepRows() {
+  unkept = true;
   if (keepPending) return;
   keepPending = true;
-  setTimeout(() => {
-    keepPending = false;
-    if (tableCall('vd_table_write_rows') === 1) keepTableFile(kRowsFile);
-  }, 0);
+  setTimeout(flushKeep, 0);
 }
+
+function flushKeep() {
+  if (!keepPending) return;
+  keepPending = false;
+  if (holdTable()) syncTable();
+}
+
+function tableRefused() {
+  if (!keepRefused) host.notice(host.pageTexts.tableNotKept);
+  keepRefused = true;
+}
+
+function storeHeld() {
+  const place = host.storage();
+  if (!place || !held?.rows) {
+    tableRefused();
+    return;
+  }
+  const rev = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
+  const revs = [rev, ...(storedState()?.revs ?? [])].slice(0, kRevisionsKept);
+  try {
+    place.setItem(storageKey(kSettingsFile), host.bytesToText(held.settings ?? new Uint8Array()));
+    place.setItem(storageKey(kRowsFile), host.bytesToText(held.rows));
+    place.setItem(storageKey(kStateFile), JSON.stringify({ rev, revs, modified: held.modified }));
+  } catch {
+    tableRefused();
+    return;
+  }
+  base = rev;
+  written = rev;
+  unkept = false;
+  keepRefused = false;
+}
+
+// The storage's table, written by another tab, in place of this tab's.
+function takeStored(state) {
+  const read = takeTable({
+    rows: host.readStored(kRowsFile),
+    settings: host.readStored(kSettingsFile),
+    modified: state?.modified === true,
+  });
+  if (read == null || read < 0) return;
+  base = state?.rev ?? null;
+  unkept = false;
+  limitBox.value = tableText('vd_table_limit_text');
+  if (!view.hidden) {
+    showTable(true);
+    host.notice(host.pageTexts.tableElsewhere);
+    if (rows.length > 0 && view.contains(document.activeElement)) moveTo(current.row, current.col);
+  }
+}
+
+async function askWhichTable() {
+  asking = true;
+  let keepOurs = true;
+  try {
+    keepOurs = await host.messageBox(host.pageTexts.tableConflict, 0, 1, true);
+  } finally {
+    asking = false;
+  }
+  if (!table) return;
+  if (keepOurs) {
+    base = storedState()?.rev ?? null;
+    storeHeld();
+  } else {
+    takeStored(storedState());
+  }
+  if (syncWaiting) syncTable();
+}
+
+// This tab's table and the storage's made one again (see above). Another tab's table waits while
+// a cell is edited here, so that the editor is never taken away under the keys.
+function syncTable() {
+  if (!table || asking) {
+    syncWaiting = true;
+    return;
+  }
+  const state = storedState();
+  if ((state?.rev ?? null) === base) {
+    syncWaiting = false;
+    if (unkept) storeHeld();
+    return;
+  }
+  if (editing || opening) {
+    syncWaiting = true;
+    return;
+  }
+  syncWaiting = false;
+  const overwritten = base !== null && base === written && !(state?.revs ?? []).includes(base);
+  if (unkept || overwritten) askWhichTable();
+  else takeStored(state);
+}
+
+function syncIfWaiting() {
+  if (syncWaiting) setTimeout(syncTable, 0);
+}
+
+window.addEventListener('storage', (event) => {
+  if (event.key === null || event.key === storageKey(kStateFile)) syncTable();
+});
+
+// Leaving the page with changes that neither the storage nor a file holds is asked about.
+window.addEventListener('beforeunload', (event) => {
+  flushKeep();
+  if (unkept && held?.modified) event.preventDefault();
+});
 
 // ---- Layout.
 
@@ -368,7 +540,7 @@ function editorFor(col, offer, text) {
 }
 
 function startEditing(row, col, typed = null) {
-  if (col >= kInputColumns || host.busy() || !table) return false;
+  if (col >= kInputColumns || host.busy() || !table || opening) return false;
   commitEditing();
   const offer = editorOffer(row, col);
   if (!offer) {
@@ -418,6 +590,7 @@ function commitEditing() {
   editing = null;
   setCellText(cell, rows[row]?.c[col] ?? '');
   if (text != null) setCell(row, col, text);
+  syncIfWaiting();
 }
 
 function cancelEditing() {
@@ -425,6 +598,7 @@ function cancelEditing() {
   const { row, col, cell } = editing;
   editing = null;
   setCellText(cell, rows[row]?.c[col] ?? '');
+  syncIfWaiting();
 }
 
 // Each change is a user-timing measure "voltdrop:table-edit" up to the next paint, for the
@@ -577,7 +751,7 @@ function command(id, handler) {
   const button = $(id);
   const shortcut = shortcutOf(button);
   const run = async () => {
-    if (host.busy() || !table) return;
+    if (host.busy() || !table || opening) return;
     commitEditing();
     await handler();
   };
@@ -662,7 +836,7 @@ async function deleteRow() {
   if (rows.length === 0) return;
   const { row, col } = current;
   const question = tableText('vd_table_delete_question', [row]);
-  if (question && !(await host.messageBox(question, 0, 1))) {
+  if (question && !(await host.messageBox(question, 0, 1, true))) {
     moveTo(row, col);
     return;
   }
@@ -713,37 +887,88 @@ function saveAs() {
   const name = tableText('vd_table_file_name') || host.pageTexts.tableFile;
   host.download(csv, name, 'text/csv;charset=utf-8');
   tableCall('vd_table_saved', [name]);
-  keepTableFile(kSettingsFile);
+  keepRows();
   showFileName();
 }
 
 // Unsaved changes are asked about before another table replaces them.
 async function openClick() {
   if (tableCall('vd_table_modified') === 1
-    && await host.messageBox(host.pageTexts.tableSaveQuestion, 0, 1)) {
+    && await host.messageBox(host.pageTexts.tableSaveQuestion, 0, 1, true)) {
     saveAs();
   }
   $('OpenTable').click();
 }
 
-$('OpenTable').addEventListener('change', async (event) => {
-  const [file] = event.target.files;
-  event.target.value = '';
-  if (!file || !table) return;
+// ---- Opening a file, in steps with a paint between them, so that a long table shows how far it
+// got and the page answers meanwhile: its rows read, computed, laid out, kept.
+
+const kOpeningSteps = 4;
+const progress = $('TableProgress');
+
+function showProgress(step, name = '') {
+  progress.hidden = step == null;
+  view.setAttribute('aria-busy', String(step != null));
+  if (step == null) return;
+  const bar = $('TableProgressBar');
+  bar.max = kOpeningSteps;
+  bar.value = step;
+  if (name) progress.dataset.file = name;
+  const steps = host.pageTexts.tableSteps.split('|');
+  $('TableProgressText').textContent = `${host.pageTexts.tableOpening}${progress.dataset.file}: ${steps[step]}…`;
+}
+
+// After the next paint of the page.
+const painted = () => new Promise((resolve) => {
+  requestAnimationFrame(() => setTimeout(resolve, 0));
+});
+
+async function openFile(file) {
   // Past the bound the module refuses the file; it need not hold the rest of it for that.
   const bytes = new Uint8Array(await file.slice(0, kMaxTableBytes + 1).arrayBuffer());
+  if (!table) return;
+  const step = async (at) => {
+    showProgress(at, file.name);
+    await painted();
+    return table != null;
+  };
+  if (!(await step(0))) return;
   table.FS.writeFile(kOpenedFile, bytes);
   const refusal = tableText('vd_table_read', [file.name]);
   if (refusal) {
-    await host.messageBox(refusal, 1, 0);
+    showProgress(null);
+    await host.messageBox(refusal, 1, 0, true);
     return;
   }
-  keepTableFile(kSettingsFile);
+  if (!(await step(1))) return;
+  const failure = tableText('vd_table_take_read');
+  if (failure) {
+    showProgress(null);
+    await host.errorBox(failure, true);
+    return;
+  }
+  if (!(await step(2))) return;
   current = { row: 0, col: 0 };
   showTable(true);
+  if (!(await step(3))) return;
   keepRows();
-  if (rows.length > 0) moveTo(0, 0);
+  flushKeep();
+}
+
+$('OpenTable').addEventListener('change', async (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';
+  if (!file || !table || opening) return;
+  opening = true;
+  try {
+    await openFile(file);
+  } finally {
+    opening = false;
+    showProgress(null);
+  }
+  if (table && rows.length > 0) moveTo(0, 0);
   bringGridIntoView();
+  syncIfWaiting();
 });
 
 // The browser prints the table with its verdicts, on A4 landscape (the print rules of the style
@@ -799,7 +1024,7 @@ async function commitLimit() {
   if (refusal) {
     refusingLimit = true;
     try {
-      await host.messageBox(refusal, 1, 0);
+      await host.messageBox(refusal, 1, 0, true);
     } finally {
       refusingLimit = false;
     }
@@ -808,7 +1033,8 @@ async function commitLimit() {
     limitBox.select();
     return;
   }
-  keepTableFile(kSettingsFile);
+  keepRows();
+  flushKeep();
   showTable(false);
 }
 
@@ -839,12 +1065,10 @@ async function openView() {
       // Its files come when the view first opens (the service worker stores them then): without
       // the network then, they are not there yet.
       console.error('voltdrop: the table module cannot start', error);
-      await host.errorBox(error instanceof Event ? host.pageTexts.tableUnreachable : host.pageTexts.moduleLost);
+      await host.errorBox(error instanceof Event ? host.pageTexts.tableUnreachable : host.pageTexts.moduleLost, true);
       return;
     }
-    if (tableCall('vd_table_open', [host.precision()]) === 0 || damaged) {
-      host.notice(host.pageTexts.tableDamaged);
-    }
+    if (damaged) host.notice(host.pageTexts.tableDamaged);
     columns = JSON.parse(tableText('vd_table_columns') || '[]');
     showHead();
   } else {
