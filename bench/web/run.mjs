@@ -9,7 +9,9 @@
 //      timing: the module's change and computation, the grid's repaint, up to the next frame); the
 //      power of the source's first section, so that the drop from the source of every row changes;
 //   5. a 10 000-row table opened through the file chooser: until its first rows are in the grid,
-//      until the whole table is painted, and the JS heap then; each on a fresh profile.
+//      until the whole table is painted, the longest task meanwhile (the page answers no input
+//      during a task; the opening runs in steps with a paint between them), and the JS heap then;
+//      each on a fresh profile; then one 100 000-row table, its time and longest task.
 // The tables are trees like bench/table_bench.cpp's, written as CSV files into a temporary folder.
 // The native figures for comparison: calc_bench --benchmark_filter=BM_CalculationRequest, and
 // table_bench for the table read, computed and written.
@@ -26,6 +28,7 @@ const kEditedRows = 1000;
 const kEdits = 30;
 const kOpenedRows = 10000;
 const kOpens = 5;
+const kLongRows = 100000;
 // What the service worker stores on a first visit, and with the table module once its view opened.
 const kSiteFiles = 16;
 const kTableFiles = 2;
@@ -85,8 +88,10 @@ const storedFiles = (page) => page.evaluate(async () => {
 const folder = mkdtempSync(path.join(os.tmpdir(), 'voltdrop-bench-'));
 const editedFile = path.join(folder, `sections-${kEditedRows}.csv`);
 const openedFile = path.join(folder, `sections-${kOpenedRows}.csv`);
+const longFile = path.join(folder, `sections-${kLongRows}.csv`);
 writeFileSync(editedFile, installationCsv(kEditedRows));
 writeFileSync(openedFile, installationCsv(kOpenedRows));
+writeFileSync(longFile, installationCsv(kLongRows));
 
 const site = await serveSite();
 const browser = await launchBrowser();
@@ -177,9 +182,12 @@ try {
   // animation callbacks runs after its paint). The grid holds the rows in sight alone.
   const firstRows = [];
   const wholeTable = [];
+  const longestTask = [];
   const heapBefore = [];
   const heapAfter = [];
-  for (let i = 0; i < kOpens; i += 1) {
+  const long = {};
+  for (let i = 0; i <= kOpens; i += 1) {
+    const last = i === kOpens;
     const fresh = await browser.createBrowserContext();
     const opener = await fresh.newPage();
     opener.setDefaultTimeout(120000);
@@ -191,12 +199,19 @@ try {
     await opener.goto(site.url);
     await waitReady(opener);
     await openTableView(opener);
-    heapBefore.push(await heap());
+    if (!last) heapBefore.push(await heap());
     const chooser = await tableChooser(opener);
-    await opener.evaluate((n) => {
+    await opener.evaluate(() => {
       const body = document.querySelector('#TableRows');
-      const opened = { start: performance.now() };
+      const opened = { start: performance.now(), longest: 0 };
       window.voltdropOpened = opened;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) opened.longest = Math.max(opened.longest, entry.duration);
+      }).observe({ type: 'longtask' });
+      const progress = document.getElementById('TableProgress');
+      new MutationObserver(() => {
+        if (progress.hidden && opened.first !== undefined) opened.done ??= performance.now();
+      }).observe(progress, { attributes: true });
       new MutationObserver((changes, observer) => {
         if (body.rows.length === 0) return;
         opened.first = performance.now();
@@ -204,14 +219,22 @@ try {
         requestAnimationFrame(() => setTimeout(() => { opened.painted = performance.now(); }));
       }).observe(body, { childList: true });
     });
-    await chooser.accept([openedFile]);
+    await chooser.accept([last ? longFile : openedFile]);
     await opener.waitForFunction(() => document.getElementById('TableRows').rows.length > 0,
       { polling: 'mutation' });
-    await opener.waitForFunction(() => window.voltdropOpened.painted !== undefined);
+    await opener.waitForFunction(() => window.voltdropOpened.painted !== undefined
+      && document.getElementById('TableProgress').hidden);
+    // The observer hears of a task once it has ended.
+    await new Promise((resolve) => { setTimeout(resolve, 200); });
     const opened = await opener.evaluate(() => window.voltdropOpened);
-    firstRows.push(opened.first - opened.start);
-    wholeTable.push(opened.painted - opened.start);
-    heapAfter.push(await heap());
+    if (last) {
+      Object.assign(long, { total: opened.done - opened.start, longest: opened.longest });
+    } else {
+      firstRows.push(opened.first - opened.start);
+      wholeTable.push(opened.painted - opened.start);
+      longestTask.push(opened.longest);
+      heapAfter.push(await heap());
+    }
     await fresh.close();
   }
 
@@ -232,7 +255,10 @@ try {
     + `worst ${Math.max(...edits).toFixed(1)} ms of ${edits.length} edits (goal: 50 ms)`);
   console.log(`a ${kOpenedRows}-row table opened: first rows in the grid after median ${ms(median(firstRows))} `
     + `of ${kOpens} fresh profiles (${range(firstRows)}; goal: under 1 s), `
-    + `painted after median ${ms(median(wholeTable))} (${range(wholeTable)})`);
+    + `painted after median ${ms(median(wholeTable))} (${range(wholeTable)}); `
+    + `longest task median ${ms(median(longestTask))} (${range(longestTask)})`);
+  console.log(`a ${kLongRows}-row table opened: done (kept, or told that the storage refused it) after `
+    + `${ms(long.total)}, longest task ${ms(long.longest)}`);
   console.log(`a ${kOpenedRows}-row table opened: JS heap median ${mib(median(heapAfter))} MiB after, `
     + `${mib(median(heapBefore))} MiB with the view open and empty (after a garbage collection; `
     + 'the modules\' memories are not in it)');
