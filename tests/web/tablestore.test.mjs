@@ -194,6 +194,16 @@ test('a disabled storage is told; a failed module starts again with the rows thi
   // The new module takes changes again.
   await typeInto(page, 1, kLength, '70');
   assert.equal(await page.$eval(cellSelector(1, kLength), (el) => el.textContent), '70');
+  // Leaving the page would lose them: the browser asks, and staying keeps them.
+  const asked = new Promise((resolve) => {
+    page.once('dialog', async (dialog) => {
+      resolve(dialog.type());
+      await dialog.dismiss();
+    });
+  });
+  page.reload({ timeout: 3000 }).catch(() => {});
+  assert.equal(await asked, 'beforeunload');
+  assert.deepEqual(await names(page), ['Ввод', 'ЩР-1']);
   await context.close();
 });
 
