@@ -210,7 +210,8 @@ EMSCRIPTEN_KEEPALIVE int vd_check_verdict() {
 
 EMSCRIPTEN_KEEPALIVE void vd_check_forget() { g_check.Forget(); }
 
-// A typed limit: 1 when taken (and kept in its file), 0 when refused with the desktop's box.
+// A typed limit: 1 when taken (and kept in its file, or told that it is not), 0 when refused with
+// the desktop's box.
 EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
   bool taken = false;
   Guard([text, &taken] {
@@ -220,7 +221,12 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
       return;
     }
     taken = true;
-    page::KeepFileOrFail(kDropLimitFile);
+    // The new limit holds for this visit; the check window's own box says that it is not kept.
+    if (!page::KeepFile(kDropLimitFile)) {
+      page::MessageBox(texts::kOwnSettingsNotSaved[0] + std::string(kDropLimitFile) +
+                           texts::kOwnSettingsNotSaved[1],
+                       TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
   });
   return taken ? 1 : 0;
 }

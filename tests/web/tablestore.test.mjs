@@ -283,6 +283,30 @@ test('the table view\'s and the check view\'s boxes speak Russian; the main view
   await context.close();
 });
 
+test('a check limit that the storage refuses holds for the visit, and the check view says so', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await openTab(context, {
+    extra: `const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'voltdrop/droplimit.kdt') throw new DOMException('full', 'QuotaExceededError');
+        return set.call(this, key, value);
+      };`,
+  });
+  await menu(page, 'C1', 'DropCheckItem');
+  await page.waitForSelector('#DropCheckWindow:not([hidden])');
+  await page.click('#LimitBox', { clickCount: 3 });
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  const shown = await box(page);
+  assert.deepEqual([shown.title, shown.text, shown.buttons], ['Ошибка',
+    'Не удалось записать файл «droplimit.kdt»: новое значение действует, пока окно открыто.', ['ОК']]);
+  await page.keyboard.press('Enter');
+  await boxClosed(page);
+  assert.equal(await page.$eval('#LimitBox', (el) => el.value), '3');
+  assert.match(await text(page, 'VerdictValue'), / 3 %/);
+  await context.close();
+});
+
 // A table of `rows` sections, ten feeders with rows below them, as a CSV file.
 function tableFile(rows) {
   const lines = [kHeader];
