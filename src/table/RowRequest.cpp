@@ -65,7 +65,11 @@ TRowOutcome RunRowRequest(const TRowRequest& request) {
     // arithmetic error, or a result that cannot be rounded, concerns the row.
     outcome.Error = error.Message();
     if (state.CalcFailed) outcome.ErrorField = window.LastRead();
-    if (!outcome.ErrorField) {
+    if (outcome.ErrorField) {
+      // The platform's English words are the main window's; the table says it in its own.
+      if (error.Kind() == TErrorKind::ekOverflow) outcome.Error = std::string(kNumberOutOfRange);
+      if (error.Kind() == TErrorKind::ekConvert) outcome.Error = std::string(kNotANumber);
+    } else {
       outcome.ArithmeticError = error.Kind();
       outcome.InRounding = !state.CalcFailed;
     }

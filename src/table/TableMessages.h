@@ -67,6 +67,9 @@ inline constexpr std::string_view kDcFromAc =
     "Участок постоянного тока не может питаться от участка переменного тока";
 inline constexpr std::string_view kAcFromDc =
     "Участок переменного тока не может питаться от участка постоянного тока";
+// A number cell beyond what the calculation stores (the single range of the power input).
+inline constexpr std::string_view kNumberOutOfRange =
+    "Число слишком велико: вне допустимого для расчёта диапазона";
 // An arithmetic error of a row's calculation, under the input whose value causes it.
 inline constexpr std::string_view kZeroDivideFault = "Деление на ноль в расчёте участка";
 inline constexpr std::string_view kInvalidOpFault =

@@ -163,6 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(kZeroDivideFault)},
         FaultCase{"ZeroSection", "A;;~;3ф;1;380;100;0,0;медь;1;\r\n", 0, C::tcSection,
                   std::string(kZeroDivideFault)},
+        FaultCase{"PowerBeyondTheSingleRange",
+                  "A;;~;3ф;1" + std::string(40, '0') + ";380;10;16;медь;0,9;\r\n", 0, C::tcPower,
+                  std::string(kNumberOutOfRange)},
         FaultCase{"CurrentTooLargeToRound",
                   "A;;=;;300000000000000000000000000000000000000;10000000000;1;1" +
                       std::string(300, '0') + ";медь;;\r\n",
