@@ -4,13 +4,16 @@
 //   vd_key             one typed key through the layers of an input;
 //   vd_typed_text      text typed without keys (an input method's commit) through the same;
 //   vd_request         a calculation request (Enter or a click on the result panel);
-//   vd_switch_kind     the network kind switch, vd_restore the restore command;
+//   vd_switch_kind     the network kind switch, vd_clear and vd_restore the clear and restore
+//                      commands, vd_put_row a table row into the main view (MainView.h);
+//   vd_radio_connection the connection of a checked radio button;
 //   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
 //   vd_check_*         the check window over the main view's last completed request;
-//   vd_precision_text, vd_visit_precision and vd_link_choice: what a shared link carries (its
-//                      precision holds for this visit only; its file is never written).
+//   vd_precision_text and vd_open_link: what a shared link carries, and its reading into the
+//                      main view (SharedLink.h; its precision holds for this visit only, its
+//                      file is never written).
 // The settings files live in the module's in-memory file system under their own names; the page
 // fills them from the browser's storage before the start and saves them back after a store.
 // Texts come in through the module's heap (never its stack, which holds a few megabytes at
@@ -24,6 +27,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +39,10 @@
 #include "PageWindow.h"
 #include "calc/CalcState.h"
 #include "calc/CalculationRequest.h"
+#include "calc/ConnectionButtons.h"
 #include "calc/DropCheckTexts.h"
+#include "calc/MainView.h"
+#include "calc/SharedLink.h"
 #include "platform/files/StringList.h"
 #include "platform/number/PlatformError.h"
 #include "settings/DefaultsEditorFile.h"
@@ -80,6 +87,39 @@ void LoadDefaults(bool acMode) {
                             holder(TInputField::ifLength), holder(TInputField::ifSection),
                             holder(TInputField::ifCosPhi)});
 }
+
+void SwitchKind(bool ac) {
+  g_calc.AcMode = ac;
+  LoadDefaults(ac);
+}
+
+// The main view as the main window's commands set it: every change goes to the page at once.
+class TPageMainView : public TMainView {
+ public:
+  bool ShowsAc() override { return g_calc.AcMode; }
+  void SetKind(bool ac) override {
+    page::ShowKind(ac);
+    SwitchKind(ac);
+  }
+  void SetInputText(TInputField field, const std::string& text) override {
+    g_window.SetInputText(field, text);
+  }
+  void SetMaterialIndex(int index) override { page::SetMaterialIndex(index); }
+  void SetConnection(TConnection connection) override {
+    const std::string_view button = ConnectionButton(connection);
+    if (!button.empty()) page::CheckRadioButton(std::string(button));
+  }
+  void LoadShownDefaults() override { LoadDefaults(g_calc.AcMode); }
+  void HideCurrentLabel() override { page::HideCurrentLabel(); }
+  // The check follows: it shows no completed request any more.
+  void ClearResults() override {
+    page::SetResultText(TResultField::rfVolts, {});
+    page::SetResultText(TResultField::rfPercent, {});
+    g_check.Forget();
+  }
+};
+
+TPageMainView g_view;
 
 class TPagePrecisionDialogs : public TPrecisionDialogs {
  public:
@@ -143,12 +183,29 @@ EMSCRIPTEN_KEEPALIVE int vd_ac_mode() { return g_calc.AcMode ? 1 : 0; }
 // 1 when the kind changed and the page must change its layout.
 EMSCRIPTEN_KEEPALIVE int vd_switch_kind(int acMode) {
   const bool changed = g_calc.AcMode != (acMode != 0);
-  g_calc.AcMode = acMode != 0;
-  LoadDefaults(g_calc.AcMode);
+  SwitchKind(acMode != 0);
   return changed ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void vd_restore() { LoadDefaults(g_calc.AcMode); }
+EMSCRIPTEN_KEEPALIVE void vd_clear() { ClearMainView(g_view); }
+
+EMSCRIPTEN_KEEPALIVE void vd_restore() { RestoreMainView(g_view); }
+
+// A row of the table of sections (whose module gives its inputs) into the main view; the page
+// asks for its calculation then.
+EMSCRIPTEN_KEEPALIVE void vd_put_row(int acMode, const char* power, const char* voltage,
+                                     const char* length, const char* section, const char* cosPhi,
+                                     int materialIndex, int connection) {
+  PutIntoMainView(g_view, {acMode != 0,
+                           {power, voltage, length, section, cosPhi},
+                           materialIndex,
+                           static_cast<TConnection>(connection)});
+}
+
+// The TConnection of the checked radio button's id; ctNone for "" (none checked).
+EMSCRIPTEN_KEEPALIVE int vd_radio_connection(const char* button) {
+  return static_cast<int>(ButtonConnection(button));
+}
 
 // The editor keeps the kind it was opened with: a switch of the main window meanwhile changes
 // neither its rows nor the file it stores.
@@ -208,8 +265,6 @@ EMSCRIPTEN_KEEPALIVE int vd_check_verdict() {
   return g_check.HasRequest() ? static_cast<int>(g_check.Verdict()) : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE void vd_check_forget() { g_check.Forget(); }
-
 // A typed limit: 1 when taken (and kept in its file, or told that it is not), 0 when refused with
 // the desktop's box.
 EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
@@ -242,20 +297,14 @@ EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
 // The precision in force, as the table of sections takes it.
 EMSCRIPTEN_KEEPALIVE const char* vd_calc_precision() { return Returned(g_calc.PrecisionText); }
 
-// The item a shared link names in the connection's list (0) or the material's (1): one digit below
-// the list's length; -1 for any other text.
-EMSCRIPTEN_KEEPALIVE int vd_link_choice(int list, const char* text) {
-  const int count = list == 0 ? static_cast<int>(TConnection::ctNone)
-                              : static_cast<int>(std::size(texts::kMaterials));
-  const std::string_view digit(text);
-  if (digit.size() != 1 || digit[0] < '0' || digit[0] >= '0' + count) return -1;
-  return digit[0] - '0';
-}
-
-// 1 when `text` is a precision the precision command takes; it then holds until the page closes.
-EMSCRIPTEN_KEEPALIVE int vd_visit_precision(const char* text) {
-  if (!IsPrecisionDigit(text)) return 0;
-  g_calc.PrecisionText = text;
+// A shared link's fragment into the main view: 1 when it is one the page could have written and
+// its precision one the precision command takes, which then holds until the page closes; 0 when
+// it opens nothing. The page asks for the calculation then.
+EMSCRIPTEN_KEEPALIVE int vd_open_link(const char* fragment) {
+  const std::optional<TSharedLink> link = ReadSharedLink(fragment);
+  if (!link || (link->Precision && !IsPrecisionDigit(*link->Precision))) return 0;
+  if (link->Precision) g_calc.PrecisionText = *link->Precision;
+  OpenSharedLink(g_view, *link);
   return 1;
 }
 

@@ -23,9 +23,6 @@ std::optional<char32_t> SingleCodePoint(std::string_view text) {
   return c;
 }
 
-// The code page byte a character types: the full stop types the decimal separator.
-int CharacterKey(char32_t c) { return Cp1251Byte(c == U'.' ? DecimalSeparator() : c); }
-
 }  // namespace
 
 std::optional<unsigned char> PageTypedKey(std::string_view key, std::string_view code,
@@ -65,26 +62,9 @@ TKeyOutcome PageKeyPress(TPageInput input, unsigned char key, std::string_view t
 }
 
 TTypedText PageTypedText(TPageInput input, TInputText text, std::string_view typed) {
-  TTypedText result;
-  std::string current =
-      std::string(text.head) + std::string(text.selected) + std::string(text.tail);
-  bool selectionReplaced = text.selected.empty();
-  std::size_t pos = 0;
-  while (pos < typed.size()) {
-    const int byte = CharacterKey(NextCodePoint(typed, pos));
-    if (byte <= 0) continue;
-    const TKeyOutcome outcome = PageKeyPress(input, static_cast<unsigned char>(byte), current);
-    result.calculate = result.calculate || outcome.calculate;
-    if (outcome.key < 0x20) continue;
-    if (!selectionReplaced) {
-      current.erase(text.head.size(), text.selected.size());
-      selectionReplaced = true;
-    }
-    const std::string character = DecodeCp1251(std::string(1, static_cast<char>(outcome.key)));
-    current.insert(text.head.size() + result.accepted.size(), character);
-    result.accepted += character;
-  }
-  return result;
+  return TypeText([input](unsigned char key,
+                          std::string_view current) { return PageKeyPress(input, key, current); },
+                  text, typed);
 }
 
 }  // namespace vd

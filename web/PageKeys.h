@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "entry/KeyRules.h"
+#include "entry/TypedText.h"
 #include "table/TableColumns.h"
 
 namespace vd {
@@ -37,20 +38,7 @@ inline TPageInput TableCellInput(TTableColumn column) {
 // asks for a calculation.
 TKeyOutcome PageKeyPress(TPageInput input, unsigned char key, std::string_view text);
 
-// Text that arrives without key presses of its own (an input method's commit, an on-screen
-// keyboard), typed as a key press per character, as the desktop types an input method's commit:
-// the first sees the whole text (head, selected, tail), each one let in replaces the selection.
-// What is left of the text, and whether one of its characters (Enter) asks for a calculation.
-// Control characters are never inserted.
-struct TTypedText {
-  std::string accepted;
-  bool calculate = false;
-};
-struct TInputText {
-  std::string_view head;
-  std::string_view selected;
-  std::string_view tail;
-};
+// Text typed without key presses of its own through the input's rules (TypeText).
 TTypedText PageTypedText(TPageInput input, TInputText text, std::string_view typed);
 
 }  // namespace vd

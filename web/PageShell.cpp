@@ -21,6 +21,18 @@ EM_JS(void, js_set_result_text, (int field, const char* text), {
 EM_JS(void, js_show_current_label, (), {
   Module.shell.showCurrentLabel();
 });
+EM_JS(void, js_show_kind, (int ac), {
+  Module.shell.showKind(ac !== 0);
+});
+EM_JS(void, js_set_material, (int index), {
+  Module.shell.setMaterial(index);
+});
+EM_JS(void, js_check_radio_button, (const char* name), {
+  Module.shell.checkRadioButton(UTF8ToString(name));
+});
+EM_JS(void, js_hide_current_label, (), {
+  Module.shell.hideCurrentLabel();
+});
 EM_JS(void, js_set_editor_value, (int row, const char* value), {
   Module.shell.setEditorValue(row, UTF8ToString(value));
 });
@@ -56,6 +68,14 @@ void SetResultText(TResultField field, const std::string& text) {
 }
 
 void ShowCurrentLabel() { js_show_current_label(); }
+
+void ShowKind(bool ac) { js_show_kind(ac ? 1 : 0); }
+
+void SetMaterialIndex(int index) { js_set_material(index); }
+
+void CheckRadioButton(const std::string& name) { js_check_radio_button(name.c_str()); }
+
+void HideCurrentLabel() { js_hide_current_label(); }
 
 void SetEditorValue(int row, const std::string& value) { js_set_editor_value(row, value.c_str()); }
 

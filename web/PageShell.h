@@ -16,6 +16,13 @@ void SetInputText(TInputField field, const std::string& text);
 void FocusInput(TInputField field);
 void SetResultText(TResultField field, const std::string& text);
 void ShowCurrentLabel();
+void HideCurrentLabel();
+// The layout of the network kind (its menu marks, voltage list, heading and AC-only rows); the
+// module switches its own state.
+void ShowKind(bool ac);
+void SetMaterialIndex(int index);
+// Checks the radio button of that form name (ConnectionButtons.h).
+void CheckRadioButton(const std::string& name);
 void SetEditorValue(int row, const std::string& value);
 
 // The page keeps a settings file that the C++ has just written in the browser's storage; false

@@ -12,6 +12,7 @@
 
 #include "calc/CalcState.h"
 #include "calc/CalcWindow.h"
+#include "calc/MainView.h"
 #include "platform/files/StringList.h"
 #include "platform/qt/Form.h"
 #include "ui/GroupBox.h"
@@ -31,7 +32,7 @@ namespace vd {
 // library reads the inputs and asks its questions through the TCalcWindow operations below and
 // writes the results back through them. The other windows drive this one through the methods
 // named for what they do (RunRequest, SetKind, ...), never through its controls' handlers.
-class TForm1 : public TForm, public TCalcWindow {
+class TForm1 : public TForm, public TCalcWindow, public TMainView {
   Q_OBJECT
 
  public:
@@ -128,11 +129,11 @@ class TForm1 : public TForm, public TCalcWindow {
   void RunRequest();
   // Chooses the network kind (true: AC) as its menu item does: the defaults of the kind are
   // loaded even when the kind stays.
-  void SetKind(bool ac);
+  void SetKind(bool ac) override;
   // Checks the connection's radio button; ctNone leaves the buttons alone.
-  void SetConnection(TConnection connection);
+  void SetConnection(TConnection connection) override;
   // Selects an item of the material list (see GetMaterialIndex).
-  void SetMaterialIndex(int index);
+  void SetMaterialIndex(int index) override;
 
   // The window as the calculation sees it.
   std::string GetInputText(TInputField field) override;
@@ -144,6 +145,11 @@ class TForm1 : public TForm, public TCalcWindow {
   TConnection GetConnection() override;
   void SetResultText(TResultField field, const std::string& text) override;
   void ShowCurrentLabel() override;
+
+  // The window as its commands set it (MainView.h).
+  bool ShowsAc() override;
+  void LoadShownDefaults() override;
+  void HideCurrentLabel() override;
 
  signals:
   // A calculation request completed: its results are shown and Calc holds its inputs.
@@ -163,7 +169,7 @@ class TForm1 : public TForm, public TCalcWindow {
   void PaintResultPanel(const QColor& color);
   // Blanks the drop in volts and percent, as "Очистить" and "Восстановить значения по умолчанию"
   // do.
-  void ClearResults();
+  void ClearResults() override;
 
   bool shownOnce_ = false;
   std::vector<QWidget*> tabOrder_;

@@ -1,4 +1,5 @@
-// The file, stay-on-top and help commands of the main window.
+// The file, stay-on-top and help commands of the main window; what "Очистить" and "Восстановить
+// значения по умолчанию" set is the core's rule (MainView.h).
 
 #include "platform/qt/Application.h"
 #include "ui/Labels.h"
@@ -7,20 +8,10 @@
 
 namespace vd {
 
-void TForm1::N15Click() {
-  for (TInputField field : {TInputField::ifPower, TInputField::ifVoltage, TInputField::ifLength,
-                            TInputField::ifSection, TInputField::ifCosPhi}) {
-    SetInputText(field, {});
-  }
-  ComboBox1->setCurrentIndex(0);
-  RadioButton1->setChecked(true);
-  Label12->hide();
-  ClearResults();
-}
+void TForm1::N15Click() { ClearMainView(*this); }
 
 void TForm1::N2Click() {
-  LoadDefaults(Calc.AcMode);
-  ClearResults();
+  RestoreMainView(*this);
   mosh->setFocus();
 }
 
@@ -29,6 +20,12 @@ void TForm1::ClearResults() {
   SetResultText(TResultField::rfPercent, {});
   emit ResultsCleared();
 }
+
+bool TForm1::ShowsAc() { return Calc.AcMode; }
+
+void TForm1::LoadShownDefaults() { LoadDefaults(Calc.AcMode); }
+
+void TForm1::HideCurrentLabel() { Label12->hide(); }
 
 void TForm1::N4Click() {
   if (!SectionTableSettled()) return;

@@ -14,8 +14,6 @@ const form = $('Form1');
 const inputs = ['mosh', 'voltage', 'len', 'Sq', 'cosp'].map($);
 const results = ['Volts', 'Label12', 'Label8'].map($);
 const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
-const kConnection = new Map([['RadioButton1', 0], ['RadioButton3', 1], ['RadioButton2', 2]]);
-const kCtNone = 3;
 const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
@@ -148,6 +146,10 @@ const shell = {
   focusInput: (field) => { inputs[field].focus(); inputs[field].select(); },
   setResultText: (field, text) => { results[field].textContent = text; },
   showCurrentLabel: () => { $('Label12').hidden = false; },
+  hideCurrentLabel: () => { $('Label12').hidden = true; },
+  showKind: (ac) => showKind(ac),
+  setMaterial: (index) => { $('ComboBox1').selectedIndex = index; },
+  checkRadioButton: (id) => { $(id).checked = true; },
   setEditorValue: (row, value) => {
     const cell = $('ValueListEditor1').tBodies[0].rows[row - 1]?.querySelector('input');
     if (cell) cell.value = value.slice(0, kTextLimit);
@@ -273,9 +275,10 @@ async function startModule() {
 
 // ---- The calculation request.
 
+// The connection that the checked radio button stands for, as the module names them.
 function checkedConnection() {
   const checked = radios.find((radio) => radio.checked);
-  return checked ? kConnection.get(checked.id) : kCtNone;
+  return callSync('vd_radio_connection', [checked?.id ?? '']);
 }
 
 // Each request is a user-timing measure "voltdrop:request", for the benchmark and the
@@ -591,27 +594,16 @@ function command(id, handler) {
   });
 }
 
-// Cleared results leave the check with no completed request.
-function forgetRequest() {
-  callSync('vd_check_forget');
-  showCheck();
-}
-
+// What the two commands set is the module's; cleared results leave the check with no completed
+// request.
 command('N15', () => {
-  for (const input of inputs) input.value = '';
-  $('ComboBox1').selectedIndex = 0;
-  radios[0].checked = true;
-  results[0].textContent = '';
-  results[2].textContent = '';
-  $('Label12').hidden = true;
-  forgetRequest();
+  callSync('vd_clear');
+  showCheck();
 });
 
 command('N2', () => {
   callSync('vd_restore');
-  results[0].textContent = '';
-  results[2].textContent = '';
-  forgetRequest();
+  showCheck();
   inputs[0].focus();
 });
 
@@ -623,7 +615,8 @@ command('N4', () => {
   }, 300);
 });
 
-async function switchKind(ac) {
+// The layout of a network kind; the module switches its state (and loads the kind's defaults).
+function showKind(ac) {
   const kind = ac ? 'ac' : 'dc';
   $('N7').setAttribute('aria-checked', String(!ac));
   $('N8').setAttribute('aria-checked', String(ac));
@@ -632,8 +625,12 @@ async function switchKind(ac) {
   const hadFocus = form.querySelector('.ac-only:focus, .ac-only :focus');
   form.classList.toggle('ac', ac);
   form.classList.toggle('dc', !ac);
-  callSync('vd_switch_kind', [ac ? 1 : 0]);
   if (hadFocus && !ac) inputs[0].focus();
+}
+
+function switchKind(ac) {
+  showKind(ac);
+  callSync('vd_switch_kind', [ac ? 1 : 0]);
 }
 command('N7', () => switchKind(false));
 command('N8', () => switchKind(true));
@@ -821,13 +818,10 @@ function mainInputs() {
   };
 }
 
-// A row of the table in the main view: its kind, texts, material and connection, then its
-// request, which the check window follows.
+// A row of the table in the main view (what it sets is the module's), then its request, which
+// the check window follows.
 async function putIntoMain(row) {
-  if (row.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(row.ac);
-  row.texts.slice(0, row.ac ? 5 : 4).forEach((text, field) => { inputs[field].value = text.slice(0, kTextLimit); });
-  if (row.material >= 0) $('ComboBox1').selectedIndex = row.material;
-  if (row.ac && row.connection < kCtNone) radios[row.connection].checked = true;
+  callSync('vd_put_row', [row.ac ? 1 : 0, ...row.texts, row.material, row.connection]);
   await calculationRequest();
   // On a phone the table hides the main view: its result comes into sight.
   $('GroupBox1').closest('.results').scrollIntoView({ block: 'nearest' });
@@ -868,9 +862,6 @@ command('SectionTableItem', () => sectionTable.open());
 // calculates; the stored defaults and precision stay as they are.
 
 const kLinkFields = ['p', 'u', 'l', 's', 'c'];
-const kLinkKeys = new Set([...kLinkFields, 'k', 'n', 'm', 'd']);
-// Longer than any link the page writes with inputs a desktop line edit holds.
-const kLinkLimit = 2048;
 
 let noticeTimer = 0;
 function notice(text) {
@@ -901,51 +892,15 @@ command('LinkItem', async () => {
   else await messageBox(`${pageTexts.linkShown}\r${link}`, 0, 0);
 });
 
-// The fragment's values when every one of them is one that the page could have written: keys
-// it knows, texts the inputs' own rules let in, a kind, connection and material of their lists.
-// null otherwise.
-function readLink(fragment) {
-  if (fragment.length > kLinkLimit) return null;
-  let values;
-  try {
-    values = new URLSearchParams(fragment);
-  } catch {
-    return null;
-  }
-  const keys = [...values.keys()];
-  if (keys.length === 0 || keys.some((key) => !kLinkKeys.has(key)) || new Set(keys).size !== keys.length) return null;
-  const kind = values.get('k') ?? 'ac';
-  if (kind !== 'ac' && kind !== 'dc') return null;
-  const link = { ac: kind === 'ac', texts: [], connection: 0, material: 0, precision: values.get('d') };
-  for (const [field, key] of kLinkFields.entries()) {
-    const text = values.get(key);
-    const typed = text == null ? null
-      : callSync('vd_typed_text', [kInputKinds[inputs[field].dataset.input], '', '', '', text], 'string');
-    // An empty value calculates nothing: the link lost it.
-    if (text === '' || (text != null && typed !== text)) return null;
-    link.texts.push(text);
-  }
-  for (const [list, key] of [[0, 'n'], [1, 'm']]) {
-    const choice = callSync('vd_link_choice', [list, values.get(key) ?? '0']);
-    if (choice == null || choice < 0) return null;
-    link[key === 'n' ? 'connection' : 'material'] = choice;
-  }
-  return link;
-}
-
 async function openLink() {
   const fragment = location.hash.slice(1);
   if (fragment === '') return;
-  const link = readLink(fragment);
-  if (!link || (link.precision != null && callSync('vd_visit_precision', [link.precision]) !== 1)) {
+  // The module reads it and fills the main view, or refuses it whole.
+  if (callSync('vd_open_link', [fragment]) !== 1) {
     notice(pageTexts.linkRefused);
     return;
   }
   sectionTable.followPrecision();
-  if (link.ac !== (callSync('vd_ac_mode') === 1)) await switchKind(link.ac);
-  link.texts.forEach((text, field) => { if (text != null) inputs[field].value = text; });
-  radios[link.connection].checked = true;
-  $('ComboBox1').selectedIndex = link.material;
   await calculationRequest();
 }
 
