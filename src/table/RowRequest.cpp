@@ -57,9 +57,6 @@ TRowOutcome RunRowRequest(const TRowRequest& request) {
     } else {
       TakeResults(window, state, outcome);
     }
-  } catch (const TRowWindow::TRowQuestion& question) {
-    outcome.Error = OneLine(question.Message);
-    outcome.ErrorField = question.Field;
   } catch (const EPlatformError& error) {
     // A text that is no number, or beyond the single range, concerns the input being read; an
     // arithmetic error, or a result that cannot be rounded, concerns the row.
@@ -73,6 +70,13 @@ TRowOutcome RunRowRequest(const TRowRequest& request) {
       outcome.ArithmeticError = error.Kind();
       outcome.InRounding = !state.CalcFailed;
     }
+  }
+  // The main window would have waited for the answer before going on: whatever the request did
+  // after the question is not the row's.
+  if (const auto& question = window.Question()) {
+    outcome = TRowOutcome{};
+    outcome.Error = OneLine(question->Message);
+    outcome.ErrorField = question->Field;
   }
   return outcome;
 }

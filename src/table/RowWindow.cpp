@@ -23,7 +23,10 @@ float TRowWindow::GetInputNumb(TInputField field) {
 void TRowWindow::FocusInput(TInputField field) { focused_ = field; }
 
 bool TRowWindow::AskAt(const std::string& message, TMsgDlgType, TMsgDlgButtons buttons) {
-  if (buttons == TMsgDlgButtons::mbYesNo) throw TRowQuestion{lastRead_.value(), message};
+  if (buttons == TMsgDlgButtons::mbYesNo) {
+    if (!question_) question_ = TRowQuestion{lastRead_.value(), message};
+    return false;
+  }
   message_ = message;
   return false;
 }

@@ -10,19 +10,21 @@
 namespace vd {
 
 // The main window as a row of a table shows it to the calculation: the inputs hold the row's
-// texts, the material list and the radio buttons its words. A table asks no questions: a
-// missing-comma question ends the request with TRowQuestion, and a refusal's box is recorded
-// instead of shown. Its numeric inputs read their texts in the table's format.
+// texts, the material list and the radio buttons its words. A table asks no questions: the first
+// missing-comma question is recorded and answered No, and decides the row's outcome whatever the
+// rest of the request does; a refusal's box is recorded instead of shown. Its numeric inputs read
+// their texts in the table's format.
 class TRowWindow : public TCalcWindow {
  public:
   TRowWindow(const std::array<std::string, 5>& inputs, int materialIndex, TConnection connection,
              TNumberFormat format);
 
-  // The question that ended the request.
+  // A question the request asked, which ends the row.
   struct TRowQuestion {
     TInputField Field;
     std::string Message;
   };
+  const std::optional<TRowQuestion>& Question() const noexcept { return question_; }
 
   // The message of the last box with OK alone: a refusal, or the percent that could not be
   // rounded.
@@ -53,6 +55,7 @@ class TRowWindow : public TCalcWindow {
   TConnection connection_;
   TNumberFormat format_;
   std::optional<std::string> message_;
+  std::optional<TRowQuestion> question_;
   std::optional<TInputField> focused_;
   std::optional<TInputField> lastRead_;
   std::array<std::string, 3> results_;

@@ -13,6 +13,12 @@ namespace vd {
 // A table of sections being edited in a window or the page: its rows, its settings and what
 // ComputeTable says of them, computed again after every change, so that a shell shows only what
 // the command writes for the same texts. Rows are given by their place in the table.
+//
+// A cell's edit computes again the rows whose results it can change (ComputeTableChange): the
+// row and the rows below it, and the paths to the source; a changed name or feeder, also the
+// rows whose place in the tree it changes. A row inserted, removed or moved, a table or settings
+// given, compute the whole table. Every change is computed beside the rows it replaces and
+// swapped in: a computation that throws leaves the rows, the tree and the results as they were.
 class TSectionTableDocument {
  public:
   explicit TSectionTableDocument(TTableSettings settings);
@@ -21,7 +27,7 @@ class TSectionTableDocument {
   TSectionTableDocument& operator=(const TSectionTableDocument&) = delete;
 
   const TSectionTable& Table() const noexcept { return table_; }
-  const TTableResult& Result() const noexcept { return result_; }
+  const TTableResult& Result() const noexcept { return state_.Result; }
   const TTableTree& Tree() const noexcept { return *tree_; }
   const TTableSettings& Settings() const noexcept { return settings_; }
   int RowCount() const noexcept { return static_cast<int>(table_.Rows.size()); }
@@ -46,13 +52,18 @@ class TSectionTableDocument {
   void MarkModified() noexcept { modified_ = true; }
 
  private:
-  void Recompute();
+  // The rows computed again after the given cell of a row changed.
+  void ComputeCellChange(int row, TTableColumn column);
+  // The whole table computed again, after `undo` has been done if it throws.
+  template <class Undo>
+  void ComputeAll(Undo undo);
+  void ComputeAll();
 
   TSectionTable table_;
   TTableSettings settings_;
   // Holds references to table_'s names: built again after every change of the rows.
   std::unique_ptr<TTableTree> tree_;
-  TTableResult result_;
+  TTableState state_;
   bool modified_ = false;
 };
 

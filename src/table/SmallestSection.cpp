@@ -114,38 +114,6 @@ double HighestAdmitted(const TDropLimit& limit) {
                              [&](double sum) { return limit.Admits(sum); }));
 }
 
-class TRangeFinder {
- public:
-  explicit TRangeFinder(const TRowsBelow& rows) : rows_(rows) {}
-
-  TSumRange RangeOf(int row, const std::vector<TSumRange>& ranges) {
-    TSumRange range{false, -kMax, kMax};
-    for (const int child : rows_.Children(row)) {
-      const double* own = rows_.Fraction(child);
-      if (own == nullptr) continue;
-      const TSumRange& below = ranges[static_cast<std::size_t>(child)];
-      const double high = std::min(below.High, Highest(rows_.Limit(child)));
-      if (below.Empty || high < below.Low) return {true, 0, 0};
-      const TSumRange above = AboveRange(*own, below.Low, high);
-      if (above.Empty) return above;
-      range.Low = std::max(range.Low, above.Low);
-      range.High = std::min(range.High, above.High);
-      if (range.Low > range.High) return {true, 0, 0};
-    }
-    return range;
-  }
-
- private:
-  double Highest(const TDropLimit& limit) {
-    const auto [found, added] = highest_.try_emplace(&limit, 0.0);
-    if (added) found->second = HighestAdmitted(limit);
-    return found->second;
-  }
-
-  const TRowsBelow& rows_;
-  std::unordered_map<const TDropLimit*, double> highest_;
-};
-
 bool TrialWithin(const TRowsBelow& rows, int row, const TDropInputs& inputs, double above,
                  const TSumRange& below, std::string_view section, TNumberFormat format) {
   // The trial's own verdict compares its drop alone; the limit given is never used.
@@ -162,11 +130,41 @@ bool TrialWithin(const TRowsBelow& rows, int row, const TDropInputs& inputs, dou
 
 }  // namespace
 
+TRangeFinder::TRangeFinder(const TRowsBelow& rows) : rows_(rows) {}
+
+TRangeFinder::~TRangeFinder() = default;
+
+TSumRange TRangeFinder::RangeOf(int row, const std::function<const TSumRange&(int)>& rangeOf) {
+  TSumRange range{false, -kMax, kMax};
+  for (const int child : rows_.Children(row)) {
+    const double* own = rows_.Fraction(child);
+    if (own == nullptr) continue;
+    const TSumRange& below = rangeOf(child);
+    const double high = std::min(below.High, Highest(rows_.Limit(child)));
+    if (below.Empty || high < below.Low) return {true, 0, 0};
+    const TSumRange above = AboveRange(*own, below.Low, high);
+    if (above.Empty) return above;
+    range.Low = std::max(range.Low, above.Low);
+    range.High = std::min(range.High, above.High);
+    if (range.Low > range.High) return {true, 0, 0};
+  }
+  return range;
+}
+
+double TRangeFinder::Highest(const TDropLimit& limit) {
+  const auto [found, added] = highest_.try_emplace(&limit, 0.0);
+  if (added) found->second = HighestAdmitted(limit);
+  return found->second;
+}
+
 std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> order) {
   std::vector<TSumRange> ranges(order.size());
   TRangeFinder finder(rows);
+  const auto rangeOf = [&](int row) -> const TSumRange& {
+    return ranges[static_cast<std::size_t>(row)];
+  };
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    ranges[static_cast<std::size_t>(*it)] = finder.RangeOf(*it, ranges);
+    ranges[static_cast<std::size_t>(*it)] = finder.RangeOf(*it, rangeOf);
   }
   return ranges;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/DropCalculation.h"
@@ -32,6 +34,25 @@ struct TSumRange {
   double High = 0;
 
   bool Holds(double sum) const noexcept { return !Empty && Low <= sum && sum <= High; }
+};
+
+// The ranges of rows found one at a time, each after the rows it feeds, so that a table edited
+// finds again those of the rows an edit reaches only. Keeps the largest drop of each limit met.
+class TRangeFinder {
+ public:
+  explicit TRangeFinder(const TRowsBelow& rows);
+  ~TRangeFinder();
+  TRangeFinder(const TRangeFinder&) = delete;
+  TRangeFinder& operator=(const TRangeFinder&) = delete;
+
+  // The range of a row from the ranges of the rows it feeds, which rangeOf gives by row.
+  TSumRange RangeOf(int row, const std::function<const TSumRange&(int)>& rangeOf);
+
+ private:
+  double Highest(const TDropLimit& limit);
+
+  const TRowsBelow& rows_;
+  std::unordered_map<const TDropLimit*, double> highest_;
 };
 
 // The range of every row, by row, found from the rows below in one pass up the order given

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "calc/DropLimit.h"
 #include "platform/number/NumberFormat.h"
 #include "table/SectionTable.h"
+#include "table/SmallestSection.h"
 #include "table/TableResult.h"
 #include "table/TableTree.h"
 
@@ -23,5 +28,37 @@ struct TTableSettings {
 // whatever the separator of the user's settings.
 TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
                           const TTableSettings& settings);
+
+// A computed table with what its computation found on the way, kept so that an edit computes
+// again only the rows it can change.
+struct TTableState {
+  TTableResult Result;
+  std::vector<std::optional<TDropLimit>> Limits;  // a row's own allowed drop
+  std::vector<int> Causes;        // the row whose fault a failing row carries: itself or one above
+  std::vector<TSumRange> Ranges;  // the drops at the end of a row that keep the rows below within
+};
+
+// New values for some rows of a state, computed beside it and swapped in at once, so that a
+// computation that throws leaves the state as it was.
+struct TTableChange {
+  std::vector<int> Rows;
+  std::vector<TRowResult> Results;
+  std::vector<std::optional<TDropLimit>> Limits;
+  std::vector<int> Causes;
+  std::vector<TSumRange> Ranges;
+
+  void SwapInto(TTableState& state) noexcept;
+};
+
+TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
+                              const TTableSettings& settings);
+
+// The rows of a state whose results an edit can change: the rows `edited` and every row below
+// them in the tree, computed afresh, and the rows on their paths to the source and on the paths
+// of `feedersBefore` (the rows that fed them before, when the tree changed), whose smallest
+// sections depend on the rows below. The same bits as ComputeTableState after the edit.
+TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
+                                const TTableSettings& settings, const TTableState& state,
+                                std::span<const int> edited, std::span<const int> feedersBefore);
 
 }  // namespace vd

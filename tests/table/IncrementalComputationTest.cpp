@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "TableFixture.h"
+#include "table/SectionTableDocument.h"
+
+namespace vd {
+namespace {
+
+using C = TTableColumn;
+
+// By column: texts of sound rows, with long lines and tight limits so that the rows below bind a
+// row's smallest section; then texts that are refused, ask about a comma or overflow. Few names,
+// so that edits make repeated and look-alike names, unknown feeders and loops.
+struct TColumnTexts {
+  std::vector<std::string_view> Sound;
+  std::vector<std::string_view> Odd;
+};
+const std::vector<TColumnTexts> kTexts = {
+    /* name */ {{"A", "B", "C"}, {"a", "Б", "", "C "}},
+    /* fed from */ {{"", "A", "B"}, {"C", "a", "Z"}},
+    /* kind */ {{"~"}, {"=", "x"}},
+    /* connection */ {{"3ф", "1ф", "2ф+N"}, {"", "zz"}},
+    /* power */ {{"1", "2,5", "40"}, {"0", "05", "-1", "3e38"}},
+    /* voltage */ {{"380", "220"}, {"0", "1e-30"}},
+    /* length */ {{"10", "60", "250"}, {"0", "1e38"}},
+    /* section */ {{"1,5", "4", "16", "2,5"}, {"0,0000001"}},
+    /* material */ {{"медь", "алюминий"}, {"wood"}},
+    /* cos phi */ {{"0,9", "1"}, {"0", "2"}},
+    /* limit */ {{"", "", "3", "1,5"}, {"x"}},
+};
+
+class Draw {
+ public:
+  explicit Draw(std::uint32_t seed) : engine_(seed) {}
+  // The engine's own numbers, which are the same on every platform, unlike its distributions.
+  int Below(int count) { return static_cast<int>(engine_() % static_cast<std::uint32_t>(count)); }
+  // One text in sixteen odd, unless sound ones are asked for.
+  std::string Text(C column, bool sound = false) {
+    const TColumnTexts& texts = kTexts[static_cast<std::size_t>(Index(column))];
+    const auto& from = !sound && Below(16) == 0 ? texts.Odd : texts.Sound;
+    return std::string(from[static_cast<std::size_t>(Below(static_cast<int>(from.size())))]);
+  }
+  TSectionRow Row(bool sound = false) {
+    TSectionRow row;
+    for (int c = 0; c < kTableColumnCount; ++c) row.Texts[c] = Text(static_cast<C>(c), sound);
+    return row;
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void ExpectSameOutcome(const TRowOutcome& a, const TRowOutcome& b) {
+  EXPECT_EQ(a.Computed, b.Computed);
+  EXPECT_EQ(a.Texts, b.Texts);
+  EXPECT_EQ(a.Error, b.Error);
+  EXPECT_EQ(a.ErrorField, b.ErrorField);
+  EXPECT_EQ(a.ArithmeticError, b.ArithmeticError);
+  EXPECT_EQ(a.InRounding, b.InRounding);
+  EXPECT_TRUE(SameBits(a.Results.DropFraction, b.Results.DropFraction));
+  EXPECT_TRUE(SameBits(a.Results.DropVolts, b.Results.DropVolts));
+  EXPECT_TRUE(SameBits(a.Results.LineCurrent, b.Results.LineCurrent));
+}
+
+// What the document holds after its edits, against the same rows computed whole.
+void ExpectAsComputedWhole(const TSectionTableDocument& document) {
+  const TTableTree tree(document.Table());
+  const TTableResult whole = ComputeTable(document.Table(), tree, document.Settings());
+  const TTableResult& kept = document.Result();
+  ASSERT_EQ(kept.Rows.size(), whole.Rows.size());
+  EXPECT_EQ(kept.Within, whole.Within);
+  EXPECT_EQ(kept.Exceeds, whole.Exceeds);
+  EXPECT_EQ(kept.Failed, whole.Failed);
+  for (std::size_t i = 0; i < whole.Rows.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    const TRowResult& a = kept.Rows[i];
+    const TRowResult& b = whole.Rows[i];
+    EXPECT_EQ(a.Status, b.Status);
+    EXPECT_EQ(a.Parent, b.Parent);
+    EXPECT_EQ(a.Rooted, b.Rooted);
+    EXPECT_EQ(a.Depth, b.Depth);
+    ExpectSameOutcome(a.Own, b.Own);
+    EXPECT_EQ(a.HasSum, b.HasSum);
+    EXPECT_TRUE(SameBits(a.SumFraction, b.SumFraction));
+    EXPECT_EQ(a.SumText, b.SumText);
+    EXPECT_EQ(a.LimitText, b.LimitText);
+    EXPECT_EQ(a.SmallestText, b.SmallestText);
+    EXPECT_EQ(a.Error, b.Error);
+    EXPECT_EQ(a.ErrorColumn, b.ErrorColumn);
+  }
+}
+
+// A tree of sound rows, then edits of every kind at random places; after each, the rows the
+// document computed again and those it kept must be what a whole computation gives.
+TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Draw draw(seed);
+    TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
+    TSectionTable table;
+    for (int i = 0; i < 40; ++i) {
+      TSectionRow row = draw.Row(true);
+      row.Texts[Index(C::tcName)] = "Щ" + std::to_string(i);
+      row.Texts[Index(C::tcFedFrom)] = i < 3 ? "" : "Щ" + std::to_string(draw.Below(i));
+      table.Rows.push_back(row);
+    }
+    document.SetTable(table);
+    long sums = 0;
+    long smallest = 0;
+    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const int count = document.RowCount();
+      const int action = draw.Below(20);
+      if (action == 0) {
+        document.Insert(draw.Below(count + 1), draw.Row());
+      } else if (action == 1 && count > 1) {
+        document.Remove(draw.Below(count));
+      } else if (action == 2 && count > 1) {
+        document.SwapWithNext(draw.Below(count - 1));
+      } else {
+        const int row = draw.Below(count);
+        const auto column = static_cast<C>(draw.Below(kTableColumnCount));
+        // Mostly a name of the tree, so that rows move below others and the tree stays.
+        std::string text = draw.Text(column);
+        if ((column == C::tcName || column == C::tcFedFrom) && draw.Below(8) != 0) {
+          text = "Щ" + std::to_string(draw.Below(44));
+        }
+        document.SetText(row, column, text);
+      }
+      ExpectAsComputedWhole(document);
+      for (int i = 0; i < document.RowCount(); ++i) {
+        const TRowResult& row = document.Result().Rows[static_cast<std::size_t>(i)];
+        sums += row.HasSum;
+        smallest += row.HasSum && row.SmallestText != document.Row(i).Text(C::tcSection);
+      }
+    }
+    // The edits must leave enough rows computed, and sections to be chosen, to tell anything.
+    EXPECT_GT(sums, 500);
+    EXPECT_GT(smallest, 400);
+  }
+}
+
+}  // namespace
+}  // namespace vd
