@@ -1,6 +1,7 @@
 // The window of sections through the real window (offscreen unless a platform is set): one cell
 // of a 1 000-row table committed, the whole table computed again and the visible cells painted,
-// within a frame (16 ms); a 10 000-row file opened until its first rows are painted, under 1 s.
+// within a frame (16 ms); a 10 000-row file opened until its first rows are painted, under 1 s;
+// one cell of a 100 000-row table, under 100 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -78,6 +79,42 @@ void BM_EditOneCellOf1000Rows(benchmark::State& state) {
   state.SetLabel(model->index(1, vd::kTableColumnCount + 3).data().toString().toStdString());
 }
 BENCHMARK(BM_EditOneCellOf1000Rows)->Unit(benchmark::kMillisecond);
+
+// One cell of a 100 000-row table: a leaf's length, which changes its row and the smallest
+// sections on its path to the source, and a board's name, which moves the rows it feeds.
+void EditOneCellOf100000Rows(benchmark::State& state, int row, vd::TTableColumn column,
+                             const QString& first, const QString& second) {
+  vd::TSectionTableWindow& window = Window();
+  static const std::string name = WriteTable(100000);
+  window.OpenFile(name);
+  QAbstractItemModel* model = window.View->model();
+  const QModelIndex cell = model->index(row, vd::Index(column));
+  int edits = 0;
+  for (auto _ : state) {
+    model->setData(cell, ++edits % 2 == 0 ? first : second);
+    window.View->viewport()->repaint();
+  }
+  state.SetLabel(model->index(row, vd::kTableColumnCount + 3).data().toString().toStdString());
+}
+
+void BM_EditALeafOf100000Rows(benchmark::State& state) {
+  EditOneCellOf100000Rows(state, 99999, vd::TTableColumn::tcLength, QStringLiteral("40"),
+                          QStringLiteral("41"));
+}
+BENCHMARK(BM_EditALeafOf100000Rows)->Unit(benchmark::kMillisecond);
+
+// A board near the source: a third of the table lies below it, and is computed again.
+void BM_EditATopBoardOf100000Rows(benchmark::State& state) {
+  EditOneCellOf100000Rows(state, 1, vd::TTableColumn::tcLength, QStringLiteral("40"),
+                          QStringLiteral("41"));
+}
+BENCHMARK(BM_EditATopBoardOf100000Rows)->Unit(benchmark::kMillisecond);
+
+void BM_RenameABoardOf100000Rows(benchmark::State& state) {
+  EditOneCellOf100000Rows(state, 30000, vd::TTableColumn::tcName, QStringLiteral("Участок 30000"),
+                          QStringLiteral("Щит 30000"));
+}
+BENCHMARK(BM_RenameABoardOf100000Rows)->Unit(benchmark::kMillisecond);
 
 void BM_Open10000RowsToFirstPaint(benchmark::State& state) {
   vd::TSectionTableWindow& window = Window();
