@@ -11,7 +11,9 @@
 //   5. a 10 000-row table opened through the file chooser: until its first rows are in the grid,
 //      until the whole table is painted, the longest task meanwhile (the page answers no input
 //      during a task; the opening runs in steps with a paint between them), and the JS heap then;
-//      each on a fresh profile; then one 100 000-row table, its time and longest task.
+//      each on a fresh profile; then one 100 000-row table, its time and longest task;
+//   6. one cell of that 100 000-row table edited as in 4: the power of its first tree's source, so
+//      that the 3 280 rows of that tree change and the other trees stay.
 // The tables are trees like bench/table_bench.cpp's, written as CSV files into a temporary folder.
 // The native figures for comparison: calc_bench --benchmark_filter=BM_CalculationRequest, and
 // table_bench for the table read, computed and written.
@@ -26,6 +28,7 @@ const kVisits = 7;
 const kRequests = 300;
 const kEditedRows = 1000;
 const kEdits = 30;
+const kLongEdits = 10;
 const kOpenedRows = 10000;
 const kOpens = 5;
 const kLongRows = 100000;
@@ -238,6 +241,29 @@ try {
     await fresh.close();
   }
 
+  // 6. One cell of the 100 000-row table, as in 4.
+  const longEditing = await browser.createBrowserContext();
+  const longEditor = await longEditing.newPage();
+  longEditor.setDefaultTimeout(300000);
+  await longEditor.goto(site.url);
+  await waitReady(longEditor);
+  await openTableView(longEditor);
+  await (await tableChooser(longEditor)).accept([longFile]);
+  await longEditor.waitForFunction(
+    (n) => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === String(n + 1), {}, kLongRows);
+  await longEditor.waitForFunction(() => document.getElementById('TableProgress').hidden);
+  await longEditor.click(`#TableRows tr:first-child > :nth-child(${kPowerColumn + 1})`);
+  for (let i = 1; i <= kLongEdits; i += 1) {
+    await longEditor.keyboard.press('F2');
+    await longEditor.keyboard.type(i % 2 === 1 ? '100' : '160');
+    await longEditor.keyboard.press('Enter');
+    await longEditor.waitForFunction(
+      (n) => performance.getEntriesByName('voltdrop:table-edit').length >= n, {}, i);
+  }
+  const longEdits = await longEditor.evaluate(
+    () => performance.getEntriesByName('voltdrop:table-edit').map((e) => e.duration));
+  await longEditing.close();
+
   const names = (list) => list.map(([file, sent]) => (sent ? path.relative(siteDir, sent)
     : `${path.relative(siteDir, file)} not modified`)).sort();
   const raw = (list) => list.reduce((sum, [file]) => sum + readFileSync(file).length, 0);
@@ -262,6 +288,8 @@ try {
   console.log(`a ${kOpenedRows}-row table opened: JS heap median ${mib(median(heapAfter))} MiB after, `
     + `${mib(median(heapBefore))} MiB with the view open and empty (after a garbage collection; `
     + 'the modules\' memories are not in it)');
+  console.log(`one power cell of a ${kLongRows}-row table edited (a tree of 3 280 rows below it): median `
+    + `${median(longEdits).toFixed(1)} ms, worst ${Math.max(...longEdits).toFixed(1)} ms of ${longEdits.length} edits (goal: 100 ms)`);
 } finally {
   await browser.close();
   await site.close();

@@ -42,8 +42,9 @@ std::string TextOf(QObject* sender) {
 
 // The column's key rule on the editor's whole text. Only the number cells are bound: a bound
 // drop-down box also refuses dropped text, which the feeder's box takes.
-void BindCellKeys(QWidget* editor, TTableColumn column) {
-  if (!IsNumberColumn(column)) return;
+void BindCellKeys(QWidget* editor, const TShownColumn& shown) {
+  if (!shown.KeyRule) return;
+  const TTableColumn column = *shown.Input;
   BindKeyPress(editor, [column](QObject* sender, unsigned char& key) {
     Application->Guard([&] { key = TableCellKey(column, key, TextOf(sender)); });
   });
@@ -79,31 +80,30 @@ QStringList FeederNames(const QModelIndex& index) {
   return model ? Strings(FeederItems(model->Table(), index.row())) : QStringList();
 }
 
-QWidget* NewEditor(QWidget* parent, TTableColumn column, const QModelIndex& index) {
-  switch (column) {
-    case C::tcFedFrom:
+QWidget* NewEditor(QWidget* parent, const TShownColumn& shown, const QModelIndex& index) {
+  const TTableColumn column = *shown.Input;
+  switch (shown.Editing) {
+    case TCellEditing::ceFeeders:
       return ListBox(parent, FeederNames(index), true);
-    case C::tcKind:
-    case C::tcConnection:
-    case C::tcMaterial:
+    case TCellEditing::ceWords:
       return ListBox(parent, Strings(ColumnItems(column, false)), false);
-    case C::tcVoltage:
-    case C::tcSection:
+    case TCellEditing::ceOffered:
       return ListBox(parent, Strings(ColumnItems(column, RowIsDc(index))), true);
-    default:
-      // The allowed drop offers no list here: the limit box above the table does.
-      return new QLineEdit(parent);
+    case TCellEditing::ceText:
+    case TCellEditing::ceNone:
+      break;
   }
+  return new QLineEdit(parent);
 }
 
 }  // namespace
 
 QWidget* TSectionTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                              const QModelIndex& index) const {
-  const std::optional<TTableColumn> column = TSectionTableModel::InputColumn(index.column());
-  if (!column) return nullptr;
-  QWidget* editor = NewEditor(parent, *column, index);
-  BindCellKeys(editor, *column);
+  const TShownColumn* shown = TSectionTableModel::ShownColumn(index.column());
+  if (shown == nullptr || !shown->IsInput()) return nullptr;
+  QWidget* editor = NewEditor(parent, *shown, index);
+  BindCellKeys(editor, *shown);
   if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setAcceptDrops(false);
   if (QLineEdit* field = TextField(editor)) {
     // A longer field would make the table's file unreadable.

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <vector>
 
+#include "table/ShownColumns.h"
 #include "table/TableColumns.h"
 
 namespace vd {
@@ -62,7 +63,7 @@ void PlaceResultsBesideNames(QTableView& view) {
   int place = 1;
   for (const TResultColumn column :
        {TResultColumn::rcVerdict, TResultColumn::rcSumPercent, TResultColumn::rcSmallestSection}) {
-    header.moveSection(header.visualIndex(kTableColumnCount + static_cast<int>(column)), place++);
+    header.moveSection(header.visualIndex(ShownIndex(column)), place++);
   }
 }
 

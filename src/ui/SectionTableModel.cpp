@@ -42,15 +42,19 @@ TSectionTableModel::TSectionTableModel(TTableSettings settings, QObject* parent)
 
 TSectionTableModel::~TSectionTableModel() = default;
 
+const TShownColumn* TSectionTableModel::ShownColumn(int column) {
+  if (column < 0 || column >= ShownColumnCount()) return nullptr;
+  return &ShownColumns()[static_cast<std::size_t>(column)];
+}
+
 std::optional<TTableColumn> TSectionTableModel::InputColumn(int column) {
-  if (column < 0 || column >= kTableColumnCount) return std::nullopt;
-  return static_cast<TTableColumn>(column);
+  const TShownColumn* shown = ShownColumn(column);
+  return shown ? shown->Input : std::nullopt;
 }
 
 std::optional<TResultColumn> TSectionTableModel::ResultColumn(int column) {
-  const int result = column - kTableColumnCount;
-  if (result < 0 || result >= kShownResults) return std::nullopt;
-  return static_cast<TResultColumn>(result);
+  const TShownColumn* shown = ShownColumn(column);
+  return shown ? shown->Result : std::nullopt;
 }
 
 int TSectionTableModel::rowCount(const QModelIndex& parent) const {
@@ -58,45 +62,30 @@ int TSectionTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TSectionTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumns;
+  return parent.isValid() ? 0 : ShownColumnCount();
 }
 
 QVariant TSectionTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  if (const std::optional<TTableColumn> input = InputColumn(index.column())) {
-    if (QVariant value = InputData(document_.Row(index.row()), *input, role); value.isValid()) {
-      return value;
-    }
-  } else if (const std::optional<TResultColumn> result = ResultColumn(index.column())) {
-    if (QVariant value = ResultData(index.row(), *result, role); value.isValid()) return value;
-  }
+  const TShownColumn* shown = ShownColumn(index.column());
+  if (shown == nullptr) return {};
+  if (QVariant value = CellData(index.row(), *shown, role); value.isValid()) return value;
   return RowMark(Result().Rows[static_cast<std::size_t>(index.row())], role);
 }
 
-QVariant TSectionTableModel::InputData(const TSectionRow& row, TTableColumn column,
-                                       int role) const {
-  switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-      return Q(row.Text(column));
-    case Qt::TextAlignmentRole:
-      if (IsNumberColumn(column)) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-      return {};
-    default:
-      return {};
-  }
-}
-
-QVariant TSectionTableModel::ResultData(int row, TResultColumn column, int role) const {
+QVariant TSectionTableModel::CellData(int row, const TShownColumn& column, int role) const {
   const TRowResult& result = Result().Rows[static_cast<std::size_t>(row)];
   switch (role) {
     case Qt::DisplayRole:
-      return Q(ResultText(Result(), Tree(), row, column));
+    case Qt::EditRole:
+      if (column.Input) return Q(document_.Row(row).Text(*column.Input));
+      if (role == Qt::EditRole) return {};
+      return Q(ResultText(Result(), Tree(), row, *column.Result));
     case Qt::TextAlignmentRole:
-      if (column == TResultColumn::rcVerdict) return {};
-      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      if (column.AlignRight) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
     case Qt::ForegroundRole:
-      if (column != TResultColumn::rcVerdict) return {};
+      if (!column.MarkedByStatus) return {};
       switch (result.Status) {
         case TRowStatus::rsWithin:
           return QBrush(kWithinText);
@@ -131,14 +120,9 @@ QVariant TSectionTableModel::headerData(int section, Qt::Orientation orientation
     return role == Qt::DisplayRole ? QVariant(section + 1)
                                    : QAbstractTableModel::headerData(section, orientation, role);
   }
-  std::string_view name;
-  if (const std::optional<TTableColumn> input = InputColumn(section)) {
-    name = ColumnNames(*input).Russian;
-  } else if (const std::optional<TResultColumn> result = ResultColumn(section)) {
-    name = ColumnNames(*result).Russian;
-  } else {
-    return {};
-  }
+  const TShownColumn* shown = ShownColumn(section);
+  if (shown == nullptr) return {};
+  const std::string_view name = shown->Names.Russian;
   switch (role) {
     case Qt::DisplayRole:
       return HeaderLines(name);
@@ -233,7 +217,7 @@ void TSectionTableModel::SignalModified(bool wasModified) {
 }
 
 void TSectionTableModel::AllRowsChanged() {
-  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ShownColumnCount() - 1));
 }
 
 }  // namespace vd

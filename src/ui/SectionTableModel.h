@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "table/SectionTableDocument.h"
+#include "table/ShownColumns.h"
 
 namespace vd {
 
@@ -16,14 +17,11 @@ class TSectionTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // The results shown beside the inputs: current, drop in V and %, the drop from the source,
-  // the verdict and the smallest section.
-  static constexpr int kShownResults = 6;
-  static constexpr int kColumns = kTableColumnCount + kShownResults;
-
   explicit TSectionTableModel(TTableSettings settings, QObject* parent = nullptr);
   ~TSectionTableModel() override;
 
+  // The model's columns are the table's shown columns (ShownColumns.h), in their order.
+  static const TShownColumn* ShownColumn(int column);
   static std::optional<TTableColumn> InputColumn(int column);
   static std::optional<TResultColumn> ResultColumn(int column);
 
@@ -56,8 +54,7 @@ class TSectionTableModel : public QAbstractTableModel {
   void Recomputed();
 
  private:
-  QVariant InputData(const TSectionRow& row, TTableColumn column, int role) const;
-  QVariant ResultData(int row, TResultColumn column, int role) const;
+  QVariant CellData(int row, const TShownColumn& column, int role) const;
   QVariant RowMark(const TRowResult& row, int role) const;
   // ModifiedChanged when a change of the document made it modified, or saved it.
   void SignalModified(bool wasModified);
