@@ -1,7 +1,10 @@
 #include "PageSectionTable.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
+
+#include "PageKeys.h"
 
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
@@ -9,6 +12,7 @@
 #include "settings/SectionTableFile.h"
 #include "table/JsonText.h"
 #include "table/RowWords.h"
+#include "table/ShownColumns.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
 #include "table/TableFileError.h"
@@ -25,9 +29,6 @@ namespace {
 
 using C = TTableColumn;
 
-// The results shown beside the inputs: current, drop in V and %, the drop from the source, the
-// verdict and the smallest section (the path is the CSV's alone).
-constexpr int kShownResults = 6;
 constexpr const char* kDefaultLimit = "5";
 
 template <class Texts>
@@ -63,21 +64,18 @@ TDropLimit StoredLimit() {
   return *ReadTableLimit(kDefaultLimit);
 }
 
-const char* EditorType(C column) {
-  switch (column) {
-    case C::tcName:
-      return "text";
-    case C::tcFedFrom:
-    case C::tcVoltage:
-    case C::tcSection:
+const char* EditorType(const TShownColumn& column) {
+  switch (column.Editing) {
+    case TCellEditing::ceFeeders:
+    case TCellEditing::ceOffered:
       return "list";
-    case C::tcKind:
-    case C::tcConnection:
-    case C::tcMaterial:
+    case TCellEditing::ceWords:
       return "words";
-    default:
-      return "number";
+    case TCellEditing::ceText:
+    case TCellEditing::ceNone:
+      break;
   }
+  return column.KeyRule ? "number" : "text";
 }
 
 }  // namespace
@@ -122,18 +120,17 @@ std::string TPageSectionTable::ViewJson() const {
     if (r > 0) out += ',';
     out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
     out += ",\"d\":" + std::to_string(row.Depth);
-    out +=
-        ",\"e\":" + std::to_string(row.Status == TRowStatus::rsError ? Index(row.ErrorColumn) : -1);
+    out += ",\"e\":" +
+           std::to_string(row.Status == TRowStatus::rsError ? ShownIndex(row.ErrorColumn) : -1);
     out += ",\"m\":";
     AppendJsonString(out, RowMarkText(row));
     out += ",\"c\":[";
-    for (const std::string& text : document.Row(r).Texts) {
-      AppendJsonString(out, text);
-      out += ',';
-    }
-    for (int c = 0; c < kShownResults; ++c) {
-      if (c > 0) out += ',';
-      AppendJsonString(out, ResultText(result, document.Tree(), r, static_cast<TResultColumn>(c)));
+    bool first = true;
+    for (const TShownColumn& column : ShownColumns()) {
+      if (!first) out += ',';
+      first = false;
+      AppendJsonString(out, column.Input ? document.Row(r).Text(*column.Input)
+                                         : ResultText(result, document.Tree(), r, *column.Result));
     }
     out += "]}";
   }
@@ -141,23 +138,34 @@ std::string TPageSectionTable::ViewJson() const {
 }
 
 std::string TPageSectionTable::ColumnsJson() {
-  std::vector<std::string_view> names;
-  for (int c = 0; c < kTableColumnCount; ++c) {
-    names.push_back(ColumnNames(static_cast<C>(c)).Russian);
+  std::string out = ShownColumnsJson();
+  out.pop_back();
+  out += ",\"keyKinds\":[";
+  bool first = true;
+  for (const TShownColumn& column : ShownColumns()) {
+    if (!first) out += ',';
+    first = false;
+    const bool keys = column.Input && column.KeyRule;
+    out += std::to_string(keys ? static_cast<int>(TableCellInput(*column.Input)) : -1);
   }
-  for (int c = 0; c < kShownResults; ++c) {
-    names.push_back(ColumnNames(static_cast<TResultColumn>(c)).Russian);
-  }
-  std::string out;
-  AppendJsonList(out, names);
-  return out;
+  out += "],\"nameColumn\":" + std::to_string(ShownIndex(C::tcName));
+  out += ",\"limitKeyKind\":" + std::to_string(static_cast<int>(TableCellInput(C::tcLimit)));
+  return out + '}';
+}
+
+TTableColumn TPageSectionTable::InputOfShown(int column) {
+  if (column < 0 || column >= ShownColumnCount()) throw std::out_of_range("no such column");
+  const std::optional<TTableColumn> input = ShownColumns()[static_cast<std::size_t>(column)].Input;
+  if (!input) throw std::invalid_argument("a result column has no editor");
+  return *input;
 }
 
 std::string TPageSectionTable::EditorJson(int row, int column) const {
-  const C input = static_cast<C>(column);
+  const C input = InputOfShown(column);
+  const TShownColumn& shown = ShownColumns()[static_cast<std::size_t>(column)];
   const TSectionRow& cells = document_->Row(row);
   std::string out = "{";
-  AppendJsonField(out, "type", EditorType(input));
+  AppendJsonField(out, "type", EditorType(shown));
   out += ",\"items\":";
   if (input == C::tcFedFrom) {
     AppendJsonList(out, FeederItems(document_->Table(), row));
@@ -168,7 +176,7 @@ std::string TPageSectionTable::EditorJson(int row, int column) const {
   out += ",\"item\":" +
          std::to_string(IsWordColumn(input) ? MatchingItem(input, cells.Text(input)) : -1);
   out += ",\"keys\":";
-  out += IsNumberColumn(input) ? "true" : "false";
+  out += shown.KeyRule ? "true" : "false";
   return out + "}";
 }
 

@@ -34,14 +34,19 @@ class TPageSectionTable {
   const TSectionTableDocument& Document() const { return *document_; }
 
   // What the view shows: {"summary": text, "rows": [{"s": status, "d": depth, "m": mark,
-  // "e": the fault's column or -1, "c": [the input texts, then the shown results]}]}.
+  // "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
   std::string ViewJson() const;
-  // The columns' names, the inputs' then the shown results'.
+  // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
+  // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
+  // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
   static std::string ColumnsJson();
-  // A cell's editor: {"type": "text" | "number" | "list" | "words", "items": [...], "item": n,
-  // "keys": whether typed keys go through the column's rule}. Lists offer items and take any
-  // text; words take only their items (item: the one the cell means, -1 for none).
+  // A cell's editor, by shown column: {"type": "text" | "number" | "list" | "words",
+  // "items": [...], "item": n, "keys": whether typed keys go through the column's rule}. Lists
+  // offer items and take any text; words take only their items (item: the one the cell means,
+  // -1 for none). Throws for a result column.
   std::string EditorJson(int row, int column) const;
+  // The input column of a shown column; throws for a result column.
+  static TTableColumn InputOfShown(int column);
   // The printed report's lines: {"title", "file", "settings", "summary", "model"}.
   std::string ReportJson() const;
   // The main window's inputs for a row, with the page's decimal separator. Throws as

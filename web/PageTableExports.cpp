@@ -97,7 +97,9 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
 // 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
 EMSCRIPTEN_KEEPALIVE int vd_table_set(int row, int column, const char* text) {
   bool changed = false;
-  if (!Attempt([&] { changed = Document().SetText(row, static_cast<TTableColumn>(column), text); }))
+  if (!Attempt([&] {
+        changed = Document().SetText(row, TPageSectionTable::InputOfShown(column), text);
+      }))
     return -1;
   return changed ? 1 : 0;
 }

@@ -8,16 +8,7 @@ import { printAlone, printPart } from './printing.js';
 
 const $ = (id) => document.getElementById(id);
 
-// The input columns (TTableColumn), then the results that the view shows.
-const kInputColumns = 11;
-const kName = 0;
-const kLimit = 10;
-const kVerdict = 15;
-const kColumns = 17;
-// The kind of input of a cell's keys in the main module: TPageInput::piTableCell + its column.
-const kTableCellInput = 4;
-const kStatusClass = ['', 'exceeds', 'error'];
-// What the module's files are called, and the bound of a field of the table's CSV.
+// What the module's files are called.
 const kRowsFile = 'sections.csv';
 const kSettingsFile = 'sections.kdt';
 // Beside them in the storage, the page's own: which write of the table they are, and whether it
@@ -25,12 +16,8 @@ const kSettingsFile = 'sections.kdt';
 const kStateFile = 'sections.state';
 const kOpenedFile = '/tmp/voltdrop-opened.csv';
 const kSavedFile = '/tmp/voltdrop-saved.csv';
-const kFieldLimit = 4096;
-const kMaxTableBytes = 64 * 1024 * 1024;
 const kPageRows = 10;
 const kIndentLevels = 8;
-// Right-aligned: the numbers of the inputs and the results but the verdict.
-const kNumberColumns = new Set([4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 16]);
 
 const view = $('SectionTableWindow');
 const grid = $('SectionTableView');
@@ -44,7 +31,11 @@ const kRowsAround = 20;
 let host = null;
 let table = null; // the table module, once loaded
 let loading = null;
-let columns = [];
+// The shown columns and the table's bounds, as the module describes them once it is there
+// (TPageSectionTable::ColumnsJson): the view holds no column of its own.
+let layout = { columns: [], statuses: [], keyKinds: [], nameColumn: 0 };
+const columnCount = () => layout.columns.length;
+const isInput = (col) => layout.columns[col]?.input >= 0;
 let rows = []; // what the module last said of each row
 const rowElements = new Map(); // the rows in the grid, by their index
 const rowIndex = new WeakMap(); // and their indexes, by the rows
@@ -310,16 +301,16 @@ window.addEventListener('beforeunload', (event) => {
 
 function showHead() {
   const row = grid.tHead.rows[0];
-  row.replaceChildren(...columns.map((name, c) => {
+  row.replaceChildren(...layout.columns.map((column, c) => {
     const head = document.createElement('th');
     head.scope = 'col';
     head.id = `SectionTableView-col${c}`;
-    head.textContent = name;
-    if (c === kName) head.className = 'name';
+    head.textContent = column.name;
+    if (c === layout.nameColumn) head.className = 'name';
     return head;
   }));
   // The widths are the style sheet's: fixed, so that rows coming into sight never move them.
-  grid.querySelector('colgroup').replaceChildren(...columns.map(() => document.createElement('col')));
+  grid.querySelector('colgroup').replaceChildren(...layout.columns.map(() => document.createElement('col')));
 }
 
 // A row of cells as the grid pattern has them: the name is the row's header and is held in place
@@ -328,27 +319,27 @@ let rowTemplate = null;
 function newRow() {
   if (!rowTemplate) {
     rowTemplate = document.createElement('tr');
-    for (let c = 0; c < kColumns; c += 1) {
-      const cell = document.createElement(c === kName ? 'th' : 'td');
-      if (c === kName) {
+    layout.columns.forEach((column, c) => {
+      const cell = document.createElement(c === layout.nameColumn ? 'th' : 'td');
+      if (c === layout.nameColumn) {
         cell.scope = 'row';
         cell.className = 'name';
       } else {
         cell.setAttribute('role', 'gridcell');
       }
-      if (kNumberColumns.has(c)) cell.classList.add('number');
-      if (c >= kInputColumns) cell.setAttribute('aria-readonly', 'true');
-      if (c === kVerdict) cell.classList.add('verdict');
+      if (column.right) cell.classList.add('number');
+      if (!isInput(c)) cell.setAttribute('aria-readonly', 'true');
+      if (column.marked) cell.classList.add('verdict');
       cell.tabIndex = -1;
       rowTemplate.append(cell);
-    }
+    });
   }
   return rowTemplate.cloneNode(true);
 }
 
 // A name is held in a span of its own, which a phone's narrow column shows on two lines.
 function setCellText(cell, text) {
-  if (cell.cellIndex !== kName) {
+  if (cell.cellIndex !== layout.nameColumn) {
     cell.textContent = text;
     return;
   }
@@ -358,10 +349,10 @@ function setCellText(cell, text) {
 }
 
 function paintRow(tr, data, old) {
-  if (!old || old.s !== data.s) tr.className = kStatusClass[data.s];
+  if (!old || old.s !== data.s) tr.className = layout.statuses[data.s];
   if (!old || old.m !== data.m) tr.title = data.m;
   if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(Math.min(data.d, kIndentLevels)));
-  for (let c = 0; c < kColumns; c += 1) {
+  for (let c = 0; c < columnCount(); c += 1) {
     if (old && old.c[c] === data.c[c]) continue;
     if (editing && editing.cell === tr.cells[c]) continue;
     setCellText(tr.cells[c], data.c[c]);
@@ -481,14 +472,14 @@ function reveal(row) {
 // and a phone shows no row's title.
 function showCurrentRow() {
   const data = rows[current.row];
-  $('TableCurrentRow').textContent = data ? [data.c[kName], data.m].filter(Boolean).join(' — ') : '';
+  $('TableCurrentRow').textContent = data ? [data.c[layout.nameColumn], data.m].filter(Boolean).join(' — ') : '';
 }
 
 // The current cell: the one that the keyboard reaches, one tab stop for the whole grid.
 function moveTo(row, col, focus = true) {
   if (rows.length === 0) return;
   const r = Math.max(0, Math.min(row, rows.length - 1));
-  const c = Math.max(0, Math.min(col, kColumns - 1));
+  const c = Math.max(0, Math.min(col, columnCount() - 1));
   cellAt(current.row, current.col)?.setAttribute('tabindex', '-1');
   rowElements.get(current.row)?.removeAttribute('aria-current');
   current = { row: r, col: c };
@@ -527,20 +518,20 @@ function editorFor(col, offer, text) {
   }
   if (offer.keys) {
     input.inputMode = 'decimal';
-    host.setInputKind(input, kTableCellInput + col);
+    host.setInputKind(input, layout.keyKinds[col]);
     host.guardTextInput(input);
   } else {
     input.addEventListener('dragover', host.refuseDrop);
     input.addEventListener('drop', host.refuseDrop);
   }
   // A longer field would make the table's file unreadable.
-  input.maxLength = kFieldLimit;
-  input.value = text.slice(0, kFieldLimit);
+  input.maxLength = layout.fieldLimit;
+  input.value = text.slice(0, layout.fieldLimit);
   return input;
 }
 
 function startEditing(row, col, typed = null) {
-  if (col >= kInputColumns || host.busy() || !table || opening) return false;
+  if (!isInput(col) || host.busy() || !table || opening) return false;
   commitEditing();
   const offer = editorOffer(row, col);
   if (!offer) {
@@ -550,7 +541,7 @@ function startEditing(row, col, typed = null) {
   moveTo(row, col);
   const cell = cellAt(row, col);
   const editor = editorFor(col, offer, typed ?? rows[row].c[col]);
-  editor.setAttribute('aria-label', columns[col]);
+  editor.setAttribute('aria-label', layout.columns[col].name);
   editor.className = 'cell-editor';
   editing = { row, col, cell, editor, keys: offer.keys };
   cell.replaceChildren(editor);
@@ -615,15 +606,19 @@ function setCell(row, col, text) {
 
 // The next or previous input cell, past the results, from the end of a row to the next.
 function inputCellAfter(row, col, step) {
+  if (!layout.columns.some((column) => column.input >= 0)) return null;
   let r = row;
-  let c = col + step;
-  if (c >= kInputColumns) {
-    r += 1;
-    c = 0;
-  } else if (c < 0) {
-    r -= 1;
-    c = kInputColumns - 1;
-  }
+  let c = col;
+  do {
+    c += step;
+    if (c >= columnCount()) {
+      r += 1;
+      c = 0;
+    } else if (c < 0) {
+      r -= 1;
+      c = columnCount() - 1;
+    }
+  } while (!isInput(c));
   return r >= 0 && r < rows.length ? { row: r, col: c } : null;
 }
 
@@ -660,7 +655,7 @@ function onEditorKey(event) {
 // the cell's rule: a refused key starts nothing.
 function typeIntoCell(event) {
   const { row, col } = current;
-  if (col >= kInputColumns) return;
+  if (!isInput(col)) return;
   const offer = editorOffer(row, col);
   if (!offer) return;
   if (offer.type === 'words') {
@@ -671,7 +666,7 @@ function typeIntoCell(event) {
     startEditing(row, col, event.key);
     return;
   }
-  const outcome = host.keyOutcome(kTableCellInput + col, event, '');
+  const outcome = host.keyOutcome(layout.keyKinds[col], event, '');
   if (outcome == null || outcome === 0) return;
   startEditing(row, col, outcome < 0 ? event.key : String.fromCharCode(outcome & 0xff));
 }
@@ -687,7 +682,7 @@ function onGridKey(event) {
     ArrowLeft: [row, col - 1],
     ArrowRight: [row, col + 1],
     Home: control ? [0, 0] : [row, 0],
-    End: control ? [rows.length - 1, kColumns - 1] : [row, kColumns - 1],
+    End: control ? [rows.length - 1, columnCount() - 1] : [row, columnCount() - 1],
     PageUp: [row - kPageRows, col],
     PageDown: [row + kPageRows, col],
   };
@@ -703,7 +698,7 @@ function onGridKey(event) {
   }
   if (event.key === 'Backspace' || event.key === 'Delete') {
     event.preventDefault();
-    if (col < kInputColumns && !control) startEditing(row, col, '');
+    if (isInput(col) && !control) startEditing(row, col, '');
     return;
   }
   if ([...event.key].length === 1 && !control && !event.altKey) {
@@ -826,10 +821,10 @@ function addRow(fed) {
     showError();
     return;
   }
-  current = { row: placed, col: kName };
+  current = { row: placed, col: layout.nameColumn };
   showTable(true);
   keepRows();
-  startEditing(placed, kName);
+  startEditing(placed, layout.nameColumn);
 }
 
 async function deleteRow() {
@@ -925,7 +920,7 @@ const painted = () => new Promise((resolve) => {
 
 async function openFile(file) {
   // Past the bound the module refuses the file; it need not hold the rest of it for that.
-  const bytes = new Uint8Array(await file.slice(0, kMaxTableBytes + 1).arrayBuffer());
+  const bytes = new Uint8Array(await file.slice(0, layout.maxTableBytes + 1).arrayBuffer());
   if (!table) return;
   const step = async (at) => {
     showProgress(at, file.name);
@@ -1069,7 +1064,9 @@ async function openView() {
       return;
     }
     if (damaged) host.notice(host.pageTexts.tableDamaged);
-    columns = JSON.parse(tableText('vd_table_columns') || '[]');
+    layout = JSON.parse(tableText('vd_table_columns') || 'null') ?? layout;
+    for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = columnCount();
+    host.setInputKind(limitBox, layout.limitKeyKind);
     showHead();
   } else {
     tableCall('vd_table_open', [host.precision()]);
@@ -1093,8 +1090,6 @@ function bringGridIntoView() {
 // main view's inputs, the boxes, the storage.
 export function initSectionTable(shell) {
   host = shell;
-  for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = kColumns;
-  host.setInputKind(limitBox, kTableCellInput + kLimit);
   host.guardTextInput(limitBox);
   return { open: openView, followPrecision };
 }
