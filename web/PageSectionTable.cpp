@@ -109,30 +109,50 @@ bool TPageSectionTable::Reopen(const std::string& precisionText, bool modified) 
   return read;
 }
 
-std::string TPageSectionTable::ViewJson() const {
+void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
   const TSectionTableDocument& document = *document_;
   const TTableResult& result = document.Result();
+  const TRowResult& row = result.Rows[static_cast<std::size_t>(r)];
+  out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
+  out += ",\"d\":" + std::to_string(row.Depth);
+  out += ",\"e\":" +
+         std::to_string(row.Status == TRowStatus::rsError ? ShownIndex(row.ErrorColumn) : -1);
+  out += ",\"m\":";
+  AppendJsonString(out, RowMarkText(row));
+  out += ",\"c\":[";
+  bool first = true;
+  for (const TShownColumn& column : ShownColumns()) {
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, column.Input ? document.Row(r).Text(*column.Input)
+                                       : ResultText(result, document.Tree(), r, *column.Result));
+  }
+  out += "]}";
+}
+
+std::string TPageSectionTable::ViewJson() const {
   std::string out = "{\"summary\":";
-  AppendJsonString(out, SummaryText(result));
+  AppendJsonString(out, SummaryText(document_->Result()));
   out += ",\"rows\":[";
-  for (int r = 0; r < document.RowCount(); ++r) {
-    const TRowResult& row = result.Rows[static_cast<std::size_t>(r)];
+  for (int r = 0; r < document_->RowCount(); ++r) {
     if (r > 0) out += ',';
-    out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
-    out += ",\"d\":" + std::to_string(row.Depth);
-    out += ",\"e\":" +
-           std::to_string(row.Status == TRowStatus::rsError ? ShownIndex(row.ErrorColumn) : -1);
-    out += ",\"m\":";
-    AppendJsonString(out, RowMarkText(row));
-    out += ",\"c\":[";
-    bool first = true;
-    for (const TShownColumn& column : ShownColumns()) {
-      if (!first) out += ',';
-      first = false;
-      AppendJsonString(out, column.Input ? document.Row(r).Text(*column.Input)
-                                         : ResultText(result, document.Tree(), r, *column.Result));
-    }
-    out += "]}";
+    AppendRowJson(out, r);
+  }
+  return out + "]}";
+}
+
+std::string TPageSectionTable::ChangedViewJson() const {
+  if (document_->EveryRowChanged()) return ViewJson();
+  std::string out = "{\"summary\":";
+  AppendJsonString(out, SummaryText(document_->Result()));
+  out += ",\"count\":" + std::to_string(document_->RowCount()) + ",\"changed\":[";
+  bool first = true;
+  for (const int r : document_->ChangedRows()) {
+    if (!first) out += ',';
+    first = false;
+    out += '[' + std::to_string(r) + ',';
+    AppendRowJson(out, r);
+    out += ']';
   }
   return out + "]}";
 }

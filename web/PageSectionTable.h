@@ -36,6 +36,9 @@ class TPageSectionTable {
   // What the view shows: {"summary": text, "rows": [{"s": status, "d": depth, "m": mark,
   // "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
   std::string ViewJson() const;
+  // What the last change of the rows changed: {"summary", "count": the rows, "changed":
+  // [[row, {as a row of ViewJson}]…]}; ViewJson itself when every row changed.
+  std::string ChangedViewJson() const;
   // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
   // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
@@ -72,6 +75,7 @@ class TPageSectionTable {
   void WriteSettings() const;
 
  private:
+  void AppendRowJson(std::string& out, int row) const;
   std::unique_ptr<TSectionTableDocument> document_;
   std::string fileName_;
   // A table read and not yet taken, with its file's name.

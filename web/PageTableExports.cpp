@@ -87,6 +87,10 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_columns() {
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_view() { return Returned(g_table.ViewJson()); }
 
+EMSCRIPTEN_KEEPALIVE const char* vd_table_view_changed() {
+  return Returned(g_table.ChangedViewJson());
+}
+
 // "" when the cell has no editor (a failed call).
 EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
   std::string editor;

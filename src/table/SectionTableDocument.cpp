@@ -103,7 +103,9 @@ void TSectionTableDocument::ComputeCellChange(int row, TTableColumn column) {
   const std::vector<int> edited{row};
   if (column != TTableColumn::tcName && column != TTableColumn::tcFedFrom) {
     TTableChange change = ComputeTableChange(table_, *tree_, settings_, state_, edited, {});
+    changedRows_.reserve(change.Rows.size());
     change.SwapInto(state_);
+    TakeChangedRows(change);
     return;
   }
   // The rows whose place in the tree or whose fault the new text changes, and those whose fault
@@ -119,8 +121,10 @@ void TSectionTableDocument::ComputeCellChange(int row, TTableColumn column) {
     feedersBefore.push_back(before.Parent);
   }
   TTableChange change = ComputeTableChange(table_, *tree, settings_, state_, moved, feedersBefore);
+  changedRows_.reserve(change.Rows.size());
   tree_.swap(tree);
   change.SwapInto(state_);
+  TakeChangedRows(change);
 }
 
 template <class Undo>
@@ -138,6 +142,14 @@ void TSectionTableDocument::ComputeAll() {
   TTableState state = ComputeTableState(table_, *tree, settings_);
   tree_.swap(tree);
   state_ = std::move(state);
+  changedRows_.clear();
+  everyRowChanged_ = true;
+}
+
+// After the reserve that room for them, so that nothing here can throw.
+void TSectionTableDocument::TakeChangedRows(const TTableChange& change) noexcept {
+  changedRows_.assign(change.Rows.begin(), change.Rows.end());
+  everyRowChanged_ = false;
 }
 
 }  // namespace vd

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "table/SectionTable.h"
 #include "table/TableComputation.h"
@@ -45,6 +46,11 @@ class TSectionTableDocument {
   // Swaps the row with the one below it.
   void SwapWithNext(int row);
 
+  // The rows whose texts or results the last change touched, in no order; every row when
+  // EveryRowChanged, as after a row inserted or a table opened.
+  const std::vector<int>& ChangedRows() const noexcept { return changedRows_; }
+  bool EveryRowChanged() const noexcept { return everyRowChanged_; }
+
   // Changed since the last SetTable or MarkSaved.
   bool Modified() const noexcept { return modified_; }
   void MarkSaved() noexcept { modified_ = false; }
@@ -58,6 +64,7 @@ class TSectionTableDocument {
   template <class Undo>
   void ComputeAll(Undo undo);
   void ComputeAll();
+  void TakeChangedRows(const TTableChange& change) noexcept;
 
   TSectionTable table_;
   TTableSettings settings_;
@@ -65,6 +72,8 @@ class TSectionTableDocument {
   std::unique_ptr<TTableTree> tree_;
   TTableState state_;
   bool modified_ = false;
+  std::vector<int> changedRows_;
+  bool everyRowChanged_ = true;
 };
 
 }  // namespace vd

@@ -71,6 +71,21 @@ void ExpectSameOutcome(const TRowOutcome& a, const TRowOutcome& b) {
   EXPECT_TRUE(SameBits(a.Results.LineCurrent, b.Results.LineCurrent));
 }
 
+void ExpectSameRow(const TRowResult& a, const TRowResult& b) {
+  EXPECT_EQ(a.Status, b.Status);
+  EXPECT_EQ(a.Parent, b.Parent);
+  EXPECT_EQ(a.Rooted, b.Rooted);
+  EXPECT_EQ(a.Depth, b.Depth);
+  ExpectSameOutcome(a.Own, b.Own);
+  EXPECT_EQ(a.HasSum, b.HasSum);
+  EXPECT_TRUE(SameBits(a.SumFraction, b.SumFraction));
+  EXPECT_EQ(a.SumText, b.SumText);
+  EXPECT_EQ(a.LimitText, b.LimitText);
+  EXPECT_EQ(a.SmallestText, b.SmallestText);
+  EXPECT_EQ(a.Error, b.Error);
+  EXPECT_EQ(a.ErrorColumn, b.ErrorColumn);
+}
+
 // What the document holds after its edits, against the same rows computed whole.
 void ExpectAsComputedWhole(const TSectionTableDocument& document) {
   const TTableTree tree(document.Table());
@@ -82,20 +97,21 @@ void ExpectAsComputedWhole(const TSectionTableDocument& document) {
   EXPECT_EQ(kept.Failed, whole.Failed);
   for (std::size_t i = 0; i < whole.Rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
-    const TRowResult& a = kept.Rows[i];
-    const TRowResult& b = whole.Rows[i];
-    EXPECT_EQ(a.Status, b.Status);
-    EXPECT_EQ(a.Parent, b.Parent);
-    EXPECT_EQ(a.Rooted, b.Rooted);
-    EXPECT_EQ(a.Depth, b.Depth);
-    ExpectSameOutcome(a.Own, b.Own);
-    EXPECT_EQ(a.HasSum, b.HasSum);
-    EXPECT_TRUE(SameBits(a.SumFraction, b.SumFraction));
-    EXPECT_EQ(a.SumText, b.SumText);
-    EXPECT_EQ(a.LimitText, b.LimitText);
-    EXPECT_EQ(a.SmallestText, b.SmallestText);
-    EXPECT_EQ(a.Error, b.Error);
-    EXPECT_EQ(a.ErrorColumn, b.ErrorColumn);
+    ExpectSameRow(kept.Rows[i], whole.Rows[i]);
+  }
+}
+
+// A view repaints the rows a cell's change names alone: every other row must be as it was.
+void ExpectOthersUnchanged(const TSectionTableDocument& document, const TSectionTable& before,
+                           const TTableResult& resultBefore) {
+  if (document.EveryRowChanged()) return;
+  std::vector<char> named(before.Rows.size(), 0);
+  for (const int row : document.ChangedRows()) named[static_cast<std::size_t>(row)] = 1;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (named[i]) continue;
+    SCOPED_TRACE("row left out of the change " + std::to_string(i));
+    EXPECT_EQ(document.Table().Rows[i].Texts, before.Rows[i].Texts);
+    ExpectSameRow(document.Result().Rows[i], resultBefore.Rows[i]);
   }
 }
 
@@ -119,6 +135,8 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
     for (int step = 0; step < 300 && !HasFailure(); ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const int count = document.RowCount();
+      const TSectionTable before = document.Table();
+      const TTableResult resultBefore = document.Result();
       const int action = draw.Below(20);
       if (action == 0) {
         document.Insert(draw.Below(count + 1), draw.Row());
@@ -137,6 +155,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
         document.SetText(row, column, text);
       }
       ExpectAsComputedWhole(document);
+      ExpectOthersUnchanged(document, before, resultBefore);
       for (int i = 0; i < document.RowCount(); ++i) {
         const TRowResult& row = document.Result().Rows[static_cast<std::size_t>(i)];
         sums += row.HasSum;

@@ -427,8 +427,8 @@ window.addEventListener('resize', () => { if (!view.hidden) showRowsInSight(); }
 
 // What the module says now: the rows in sight again when rows came or went, else the cells that
 // changed.
-function showTable(rebuild) {
-  const shown = JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
+function showTable(rebuild, view = null) {
+  const shown = view ?? JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
   if (rebuild || shown.rows.length !== rows.length) {
     cancelEditing();
     rows = shown.rows;
@@ -443,6 +443,24 @@ function showTable(rebuild) {
   showCurrentRow();
   grid.setAttribute('aria-rowcount', String(rows.length + 1));
   grid.tabIndex = rows.length === 0 ? 0 : -1;
+  showFileName();
+}
+
+// After a cell's change: the rows it touched alone, as the module tells them, so that an edit of
+// a long table costs what it changed.
+function showChangedRows() {
+  const shown = JSON.parse(tableText('vd_table_view_changed') || 'null');
+  if (!shown || shown.rows || shown.count !== rows.length) {
+    showTable(false, shown?.rows ? shown : null);
+    return;
+  }
+  for (const [r, data] of shown.changed) {
+    const tr = rowElements.get(r);
+    if (tr) paintRow(tr, data, rows[r]);
+    rows[r] = data;
+  }
+  $('SummaryLabel').textContent = shown.summary;
+  showCurrentRow();
   showFileName();
 }
 
@@ -599,7 +617,7 @@ function setCell(row, col, text) {
   const changed = tableCall('vd_table_set', [row, col, text]);
   if (changed === -1) showError();
   if (changed !== 1) return;
-  showTable(false);
+  showChangedRows();
   requestAnimationFrame(() => performance.measure('voltdrop:table-edit', { start }));
   keepRows();
 }
