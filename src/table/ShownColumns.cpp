@@ -1,6 +1,6 @@
 #include "table/ShownColumns.h"
 
-#include <array>
+#include <vector>
 
 #include "table/JsonText.h"
 #include "table/TableFileError.h"
@@ -21,8 +21,8 @@ TShownColumn ResultColumn(R column, bool right = true, bool marked = false) {
   return {ColumnNames(column), std::nullopt, column, E::ceNone, false, right, marked};
 }
 
-const std::array<TShownColumn, 17>& Columns() {
-  static const std::array<TShownColumn, 17> kColumns{{
+const std::vector<TShownColumn>& Columns() {
+  static const std::vector<TShownColumn> kColumns{
       InputColumn(C::tcName, E::ceText),
       InputColumn(C::tcFedFrom, E::ceFeeders),
       InputColumn(C::tcKind, E::ceWords),
@@ -41,7 +41,7 @@ const std::array<TShownColumn, 17>& Columns() {
       ResultColumn(R::rcSumPercent),
       ResultColumn(R::rcVerdict, false, true),
       ResultColumn(R::rcSmallestSection),
-  }};
+  };
   return kColumns;
 }
 
