@@ -27,12 +27,7 @@ std::optional<TLimitRefusal> TPageCheck::SetLimit(const std::string& text) {
 }
 
 const TDropLimit& TPageCheck::Limit() {
-  if (!limit_) {
-    if (const std::optional<std::string> text = LoadDropLimitText()) {
-      limit_ = TDropLimit::FromText(*text);
-    }
-    if (!limit_) limit_ = TDropLimit::FromText(kDefaultDropLimit);
-  }
+  if (!limit_) limit_ = StoredDropLimit();
   return *limit_;
 }
 

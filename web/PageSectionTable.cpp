@@ -13,6 +13,7 @@
 #include "table/JsonText.h"
 #include "table/RowWords.h"
 #include "table/ShownColumns.h"
+#include "table/StoredTableLimit.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
 #include "table/TableFileError.h"
@@ -28,8 +29,6 @@ namespace vd {
 namespace {
 
 using C = TTableColumn;
-
-constexpr const char* kDefaultLimit = "5";
 
 template <class Texts>
 void AppendJsonList(std::string& out, const Texts& texts) {
@@ -57,13 +56,6 @@ bool FileExists(const char* name) {
   return true;
 }
 
-TDropLimit StoredLimit() {
-  if (const std::optional<std::string> text = LoadSectionTableSettings().LimitText) {
-    if (std::optional<TDropLimit> limit = ReadTableLimit(*text)) return *limit;
-  }
-  return *ReadTableLimit(kDefaultLimit);
-}
-
 const char* EditorType(const TShownColumn& column) {
   switch (column.Editing) {
     case TCellEditing::ceFeeders:
@@ -88,7 +80,8 @@ bool TPageSectionTable::Open(const std::string& precisionText) {
     return true;
   }
   const TSectionTableSettings kept = LoadSectionTableSettings();
-  document_ = std::make_unique<TSectionTableDocument>(TTableSettings{StoredLimit(), precisionText});
+  document_ =
+      std::make_unique<TSectionTableDocument>(TTableSettings{StoredTableLimit(), precisionText});
   fileName_ = kept.LastFile.value_or("");
   if (!FileExists(kPageTableFile)) return true;
   try {

@@ -29,6 +29,7 @@
 #include "table/MainInputs.h"
 #include "table/TableEditing.h"
 #include "table/TableFileError.h"
+#include "table/TableFileFaults.h"
 #include "table/TableFormats.h"
 #include "table/TableTsv.h"
 
@@ -130,20 +131,20 @@ EMSCRIPTEN_KEEPALIVE int vd_table_write_rows() {
              : 0;
 }
 
-// A row with the main view's inputs at `at`, fed from row `feeder` (-1: from the source) and then
-// of its kind (RowFedFrom), named with the first free name: its place, or -1 on an error.
-EMSCRIPTEN_KEEPALIVE int vd_table_add(int at, int feeder, const char* power, const char* voltage,
+// A row with the main view's inputs after the current row (-1: none), fed from it when `fed` is 1
+// (RowToAdd): its place, or -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_add(int current, int fed, const char* power, const char* voltage,
                                       const char* length, const char* section, const char* cosPhi,
                                       int material, int connection, int ac) {
+  int at = -1;
   const bool added = Attempt([&] {
     const TMainInputs inputs{ac != 0,
                              {power, voltage, length, section, cosPhi},
                              material,
                              static_cast<TConnection>(connection)};
-    TSectionRow row = RowOfMainInputs(inputs, DecimalSeparator());
-    row.Text(TTableColumn::tcName) = FreeSectionName(Document().Table());
-    if (feeder >= 0) row = RowFedFrom(std::move(row), Document().Row(feeder));
-    Document().Insert(at, std::move(row));
+    TAddedRow row = RowToAdd(Document().Table(), current, fed != 0, inputs, DecimalSeparator());
+    Document().Insert(row.At, std::move(row.Row));
+    at = row.At;
   });
   return added ? at : -1;
 }
@@ -188,8 +189,7 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
   try {
     g_table.Read(kOpenedFile, shown);
   } catch (const ETableFileError& error) {
-    const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
-    message = shown + where + ": " + error.what();
+    message = FileFaultText(shown, error.Line(), error.what());
   } catch (const EPlatformError& error) {
     message = error.Message();
   } catch (const std::exception& error) {

@@ -24,4 +24,11 @@ void SaveDropLimitText(const std::string& text) {
   list.SaveToFile(kDropLimitFile);
 }
 
+TDropLimit StoredDropLimit() {
+  if (const std::optional<std::string> text = LoadDropLimitText()) {
+    if (std::optional<TDropLimit> limit = TDropLimit::FromText(*text)) return *limit;
+  }
+  return *TDropLimit::FromText(kDefaultDropLimit);
+}
+
 }  // namespace vd

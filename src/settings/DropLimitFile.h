@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/DropLimit.h"
+
 namespace vd {
 
 // The allowed drop of the check window, kept between runs in a file of its own beside the three
@@ -18,5 +20,7 @@ inline constexpr std::size_t kDropLimitLineChars = 64;
 std::optional<std::string> LoadDropLimitText() noexcept;
 // Replaces the file with the one line; "Cannot create file droplimit.kdt" leaves it as it was.
 void SaveDropLimitText(const std::string& text);
+// The stored allowed drop, or kDefaultDropLimit where none is stored or its text is no limit.
+TDropLimit StoredDropLimit();
 
 }  // namespace vd

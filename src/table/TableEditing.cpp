@@ -174,4 +174,16 @@ std::string RowMarkText(const TRowResult& row) {
   return {};
 }
 
+TAddedRow RowToAdd(const TSectionTable& table, int current, bool fedFromCurrent,
+                   const TMainInputs& inputs, char32_t separator) {
+  const int count = static_cast<int>(table.Rows.size());
+  const bool hasCurrent = current >= 0 && current < count;
+  TAddedRow added{hasCurrent ? current + 1 : count, RowOfMainInputs(inputs, separator)};
+  if (fedFromCurrent && hasCurrent) {
+    added.Row = RowFedFrom(std::move(added.Row), table.Rows[static_cast<std::size_t>(current)]);
+  }
+  added.Row.Text(TTableColumn::tcName) = FreeSectionName(table);
+  return added;
+}
+
 }  // namespace vd

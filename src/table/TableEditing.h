@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/DropCalculation.h"
+#include "table/MainInputs.h"
 #include "table/SectionTable.h"
 #include "table/TableResult.h"
 #include "table/TableTree.h"
@@ -38,6 +39,16 @@ std::vector<std::string> FeederItems(const TSectionTable& table, int row);
 
 // "Участок 1", "Участок 2", …: the first that no row bears.
 std::string FreeSectionName(const TSectionTable& table);
+
+// A row that "Добавить строку" puts after the current row (-1: none, at the end), from the main
+// window's inputs (RowOfMainInputs) and named FreeSectionName; fed from the current row
+// (RowFedFrom) when asked and there is one.
+struct TAddedRow {
+  int At = 0;
+  TSectionRow Row;
+};
+TAddedRow RowToAdd(const TSectionTable& table, int current, bool fedFromCurrent,
+                   const TMainInputs& inputs, char32_t separator);
 
 // A new row fed from `feeder`, the rest taken from the main window (RowOfMainInputs): the
 // feeder's name as its feeder and, where the main window holds the other kind, the feeder's kind,

@@ -69,4 +69,14 @@ std::string WriteFaultReason(const TFileProblem& problem) {
   return SystemWords(problem);
 }
 
+std::string FileLocation(std::string_view name, long line) {
+  std::string location(name);
+  if (line > 0) (location += ':') += std::to_string(line);
+  return location += ": ";
+}
+
+std::string FileFaultText(std::string_view name, long line, std::string_view message) {
+  return FileLocation(name, line) += message;
+}
+
 }  // namespace vd

@@ -46,8 +46,7 @@ bool IsDigitText(const std::string& text) {
 }
 
 std::string Location(const std::string& name, long line) {
-  const std::string shown = VisibleText(name);
-  return line > 0 ? shown + ':' + std::to_string(line) + ": " : shown + ": ";
+  return FileLocation(VisibleText(name), line);
 }
 
 // The input's bytes, refused past the bound before they are all held. A pipe or a device named

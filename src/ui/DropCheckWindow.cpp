@@ -69,13 +69,6 @@ QStringList LimitItems() {
   return items;
 }
 
-TDropLimit StoredLimit() {
-  if (const std::optional<std::string> text = LoadDropLimitText()) {
-    if (std::optional<TDropLimit> limit = TDropLimit::FromText(*text)) return *limit;
-  }
-  return *TDropLimit::FromText(kDefaultDropLimit);
-}
-
 QLabel* ValueLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   // A fixed width keeps the window's width whatever the texts; long ones wrap.
@@ -118,7 +111,7 @@ TCheckedRequest CompletedRequest(TForm1& main) {
   return request;
 }
 
-TDropCheckWindow::TDropCheckWindow() : main_(*Form1), limit_(StoredLimit()) {
+TDropCheckWindow::TDropCheckWindow() : main_(*Form1), limit_(StoredDropLimit()) {
   setWindowTitle(Q(texts::kCheckTitle));
   setAccessibleName(windowTitle());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -29,6 +29,7 @@
 #include "settings/SectionTableRecovery.h"
 #include "table/MainInputs.h"
 #include "table/RowInMainWindow.h"
+#include "table/StoredTableLimit.h"
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
@@ -62,17 +63,9 @@ using C = TTableColumn;
 constexpr int kGap = 8;
 // A change of the columns' widths is kept once the user stops dragging.
 constexpr int kLayoutSaveDelayMs = 500;
-constexpr const char* kDefaultLimit = "5";
 constexpr int kMessageTime = 10000;  // ms
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-TDropLimit StoredLimit() {
-  if (const std::optional<std::string> text = LoadSectionTableSettings().LimitText) {
-    if (std::optional<TDropLimit> limit = ReadTableLimit(*text)) return *limit;
-  }
-  return *ReadTableLimit(kDefaultLimit);
-}
 
 // A command's member and handler, joined to its caption and keys in texts::kSectionTableCommands
 // by its name.
@@ -116,7 +109,7 @@ std::string Named(const char* const (&parts)[2], const QString& name) {
 
 }  // namespace
 
-TSectionRow RowFromMainWindow(TForm1& main) {
+TMainInputs MainWindowInputs(TForm1& main) {
   TMainInputs inputs;
   inputs.Ac = main.Calc.AcMode;
   for (std::size_t i = 0; i < inputs.Texts.size(); ++i) {
@@ -124,7 +117,7 @@ TSectionRow RowFromMainWindow(TForm1& main) {
   }
   inputs.Material = main.GetMaterialIndex();
   inputs.Connection = main.GetConnection();
-  return RowOfMainInputs(inputs, DecimalSeparator());
+  return inputs;
 }
 
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
@@ -145,7 +138,7 @@ void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
 }
 
 TSectionTableWindow::TSectionTableWindow()
-    : main_(*Form1), model_(TTableSettings{StoredLimit(), Form1->Calc.PrecisionText}) {
+    : main_(*Form1), model_(TTableSettings{StoredTableLimit(), Form1->Calc.PrecisionText}) {
   setAccessibleName(QString::fromUtf8(texts::kSectionTableTitle));
   setFont(main_.font());
   BuildMenu();
@@ -336,8 +329,7 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
   try {
     table = LoadSectionTable(name);
   } catch (const ETableFileError& error) {
-    const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
-    Tell(*this, name + where + ": " + error.what());
+    Tell(*this, FileFaultText(name, error.Line(), error.what()));
     return false;
   } catch (const EPlatformError& error) {
     Tell(*this, error.Message());
@@ -450,24 +442,16 @@ void TSectionTableWindow::PrintClick() {
   PreviewAndPrintSectionTable(this, {Report(), Q(fileName_), QDate::currentDate()});
 }
 
-void TSectionTableWindow::AddClick() { AddRow(RowFromMainWindow(main_)); }
+void TSectionTableWindow::AddClick() { AddRow(false); }
 
-void TSectionTableWindow::AddFedClick() {
-  const int feeder = CurrentRow();
-  if (feeder < 0) {
-    AddClick();
-    return;
-  }
-  AddRow(
-      RowFedFrom(RowFromMainWindow(main_), model_.Table().Rows[static_cast<std::size_t>(feeder)]));
-}
+void TSectionTableWindow::AddFedClick() { AddRow(true); }
 
 // After the current row, its name ready to be typed over.
-void TSectionTableWindow::AddRow(TSectionRow row) {
-  row.Text(C::tcName) = FreeSectionName(model_.Table());
-  const int at = CurrentRow() + 1 > 0 ? CurrentRow() + 1 : model_.rowCount();
-  model_.InsertSection(at, std::move(row));
-  EditCell(at, C::tcName);
+void TSectionTableWindow::AddRow(bool fedFromCurrent) {
+  TAddedRow added = RowToAdd(model_.Table(), CurrentRow(), fedFromCurrent, MainWindowInputs(main_),
+                             DecimalSeparator());
+  model_.InsertSection(added.At, std::move(added.Row));
+  EditCell(added.At, C::tcName);
 }
 
 void TSectionTableWindow::DeleteClick() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/qt/Form.h"
+#include "table/MainInputs.h"
 #include "table/SectionTable.h"
 #include "ui/SectionTableModel.h"
 #include "ui/SectionTableView.h"
@@ -112,7 +113,7 @@ class TSectionTableWindow : public TForm {
   bool CommitLimit();
   // The committed limit back in its box: the ways out drop a limit typed but not committed.
   void ShowLimit();
-  void AddRow(TSectionRow row);
+  void AddRow(bool fedFromCurrent);
   void EditCell(int row, TTableColumn column);
   int CurrentRow() const;
   void RememberSettings();
@@ -134,8 +135,8 @@ class TSectionTableWindow : public TForm {
 // The window while one exists.
 extern TSectionTableWindow* SectionTableWindow;
 
-// A row with the main window's inputs, kind, connection and material as the table writes them.
-TSectionRow RowFromMainWindow(TForm1& main);
+// The main window's inputs, kind, connection and material, for a row of the table.
+TMainInputs MainWindowInputs(TForm1& main);
 // Puts a row into the main window's inputs and runs its calculation request there.
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row);
 

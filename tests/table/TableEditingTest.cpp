@@ -143,6 +143,31 @@ TEST(TableEditing, NamesANewRowByTheFirstFreeNumber) {
   }
 }
 
+// "Добавить строку" and "Добавить питаемую строку": after the current row, or at the end with
+// none; fed from the current row when asked and there is one; always named afresh.
+TEST(TableEditing, AddsARowAfterTheCurrentOneFedFromItWhenAsked) {
+  const TSectionTable table = ReadSectionTable(Csv(kThreeLevels));
+  const TMainInputs inputs{true, {"2", "220", "30", "4", "0,9"}, 0, TConnection::ctSinglePhase};
+  struct Case {
+    int current;
+    bool fed;
+    int at;
+    std::string_view feeder;
+  };
+  const Case cases[] = {
+      {1, false, 2, ""}, {1, true, 2, "ЩР"}, {-1, true, 8, ""},
+      {7, false, 8, ""}, {99, true, 8, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current);
+    const TAddedRow added = RowToAdd(table, c.current, c.fed, inputs, U',');
+    EXPECT_EQ(added.At, c.at);
+    EXPECT_EQ(added.Row.Text(C::tcFedFrom), c.feeder);
+    EXPECT_EQ(added.Row.Text(C::tcName), "Участок 1");
+    EXPECT_EQ(added.Row.Text(C::tcPower), "2");
+  }
+}
+
 TEST(TableEditing, AsksBeforeDeletingOnlyARowThatFeedsOthers) {
   const OpenedDocument opened;
   const TSectionTableDocument& document = opened.Document;

@@ -830,11 +830,9 @@ function closeView() {
 // A new row takes the main view's inputs, so that a section computed there goes into the table
 // at once; it comes after the current row, its name ready to be typed over.
 function addRow(fed) {
-  const at = rows.length > 0 ? current.row + 1 : 0;
-  const feeder = fed && rows.length > 0 ? current.row : -1;
   const main = host.mainInputs();
-  const placed = tableCall('vd_table_add',
-    [at, feeder, ...main.texts, main.material, main.connection, main.ac ? 1 : 0]);
+  const placed = tableCall('vd_table_add', [rows.length > 0 ? current.row : -1, fed ? 1 : 0,
+    ...main.texts, main.material, main.connection, main.ac ? 1 : 0]);
   if (placed == null || placed < 0) {
     showError();
     return;
