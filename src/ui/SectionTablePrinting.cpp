@@ -1,6 +1,7 @@
 #include "ui/SectionTablePrinting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBrush>
 #include <QFontMetricsF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -44,16 +45,11 @@ QString Paragraph(const std::string& text) {
   return Cell(QStringLiteral("p"), QString::fromStdString(text));
 }
 
-QString RowStyle(const TRowResult& row) {
-  switch (row.Status) {
-    case TRowStatus::rsExceeds:
-      return QStringLiteral(" bgcolor=\"#ffd6d6\"");
-    case TRowStatus::rsError:
-      return QStringLiteral(" bgcolor=\"#fff3c4\"");
-    case TRowStatus::rsWithin:
-      break;
-  }
-  return {};
+// The row's colour as the view paints it.
+QString RowStyle(const QModelIndex& first) {
+  const QVariant background = first.data(Qt::BackgroundRole);
+  if (!background.canConvert<QBrush>()) return {};
+  return QStringLiteral(" bgcolor=\"%1\"").arg(background.value<QBrush>().color().name());
 }
 
 // As the view aligns the cell.
@@ -72,8 +68,7 @@ QString TableHtml(const TSectionTableModel& model) {
   }
   html += QStringLiteral("</tr>");
   for (int r = 0; r < model.rowCount(); ++r) {
-    html += QStringLiteral("<tr") + RowStyle(model.Result().Rows[static_cast<std::size_t>(r)]) +
-            QLatin1Char('>');
+    html += QStringLiteral("<tr") + RowStyle(model.index(r, 0)) + QLatin1Char('>');
     for (int c = 0; c < model.columnCount(); ++c) {
       const QModelIndex index = model.index(r, c);
       html +=
