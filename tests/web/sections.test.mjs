@@ -301,6 +301,27 @@ test('open, save and copy: the saved file opens to the same table; a broken one 
   await page.browserContext().close();
 });
 
+// An input cannot show a line break: opening such a cell and leaving it must not take it out.
+test('an edit that changes nothing leaves a name read from a file as it was', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  const file = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-')), 'breaks.csv');
+  writeFileSync(file, 'Участок;Питается от;Род тока;Мощность нагрузки (кВт);Напряжение сети (В);'
+    + 'Длина участка сети (м);Сечение провода (мм. кв.);Материал провода\r\n'
+    + '"Щит\r\nдва";;=;1;24;10;4;медь\r\nA;"Щит\r\nдва";=;1;24;10;4;медь\r\n');
+  await openFile(page, file);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 2);
+  const before = await cells(page);
+  for (const col of [C.name, C.fedFrom]) {
+    await clickCell(page, col === C.name ? 0 : 1, col);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+  }
+  assert.equal(await text(page, 'TableFileName'), '— breaks.csv');
+  assert.deepEqual(await cells(page), before);
+  await page.browserContext().close();
+});
+
 test('rows: delete asks when others are fed from the row, move, and "В главное окно"', async () => {
   const page = await openTablePage();
   await openView(page);

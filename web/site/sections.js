@@ -561,7 +561,10 @@ function startEditing(row, col, typed = null) {
   const editor = editorFor(col, offer, typed ?? rows[row].c[col]);
   editor.setAttribute('aria-label', layout.columns[col].name);
   editor.className = 'cell-editor';
-  editing = { row, col, cell, editor, keys: offer.keys };
+  // What the editor shows before any key: an input cannot show a line break, so a commit of
+  // that text unchanged would silently change a name read from a file.
+  const shown = typed == null ? editor.value : null;
+  editing = { row, col, cell, editor, keys: offer.keys, shown };
   cell.replaceChildren(editor);
   editor.addEventListener('keydown', onEditorKey);
   editor.addEventListener('blur', () => { if (editing?.editor === editor) commitEditing(); });
@@ -592,13 +595,13 @@ function followPicks(select) {
 // The editor's text into the cell; the table is computed again when it changed.
 function commitEditing() {
   if (!editing) return;
-  const { row, col, cell, editor } = editing;
+  const { row, col, cell, editor, shown } = editing;
   const text = editor.tagName === 'SELECT'
     ? (editor.selectedIndex < 0 ? null : editor.value)
     : editor.value;
   editing = null;
   setCellText(cell, rows[row]?.c[col] ?? '');
-  if (text != null) setCell(row, col, text);
+  if (text != null && text !== shown) setCell(row, col, text);
   syncIfWaiting();
 }
 
