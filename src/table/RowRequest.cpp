@@ -16,9 +16,10 @@ void TakeResults(const TRowWindow& window, const TCalcState& state, TRowOutcome&
   outcome.Computed = true;
   outcome.Inputs = state.Inputs;
   outcome.Results = {state.LineCurrent, state.DropVolts, state.DropFraction};
-  outcome.Texts[0] = window.Result(TResultField::rfVolts);
-  outcome.Texts[1] = window.Result(TResultField::rfCurrent).substr(kCurrentPrefix.size());
-  outcome.Texts[2] = window.Message() ? *window.Message() : window.Result(TResultField::rfPercent);
+  outcome.Texts.Volts = window.Result(TResultField::rfVolts);
+  outcome.Texts.Current = window.Result(TResultField::rfCurrent).substr(kCurrentPrefix.size());
+  outcome.Texts.Percent =
+      window.Message() ? *window.Message() : window.Result(TResultField::rfPercent);
 }
 
 // The first input that the request would read and that is no number by the table's rule. The

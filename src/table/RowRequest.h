@@ -28,9 +28,14 @@ struct TRowOutcome {
   bool Computed = false;
   TDropInputs Inputs;    // as the request accepted them, when computed
   TDropResults Results;  // when computed
-  // The main window's texts: volts, the current without its prefix, percent; the percent holds
-  // the main window's box message when it cannot be rounded at the chosen decimals.
-  std::array<std::string, 3> Texts;
+  // The main window's three result texts.
+  struct TTexts {
+    std::string Volts;
+    std::string Current;  // without the main window's "Iр = "
+    // The main window's box message when the percent cannot be rounded at the chosen decimals.
+    std::string Percent;
+    bool operator==(const TTexts&) const = default;
+  } Texts;
   // Unless computed: the refusal, question or platform message on one line, and the input it
   // concerns (none for an arithmetic error of the calculation).
   std::string Error;

@@ -29,11 +29,11 @@ std::string ResultText(const TTableResult& result, const TTableTree& tree, int r
   const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
   switch (column) {
     case TResultColumn::rcCurrent:
-      return r.Own.Texts[1];
+      return r.Own.Texts.Current;
     case TResultColumn::rcDropVolts:
-      return r.Own.Texts[0];
+      return r.Own.Texts.Volts;
     case TResultColumn::rcDropPercent:
-      return r.Own.Texts[2];
+      return r.Own.Texts.Percent;
     case TResultColumn::rcSumPercent:
       return r.SumText;
     case TResultColumn::rcVerdict:

@@ -54,9 +54,9 @@ TEST(TableComputation, GivesEachRowTheMainWindowsBitsAndAddsThemFromTheSource) {
     EXPECT_TRUE(SameBits(row.Own.Results.LineCurrent, main.state.LineCurrent));
     EXPECT_TRUE(SameBits(row.Own.Results.DropVolts, main.state.DropVolts));
     EXPECT_TRUE(SameBits(row.Own.Results.DropFraction, main.state.DropFraction));
-    EXPECT_EQ(row.Own.Texts[0], main.window.Results[0]);
-    EXPECT_EQ(std::string(kCurrentPrefix) + row.Own.Texts[1], main.window.Results[1]);
-    EXPECT_EQ(row.Own.Texts[2], main.window.Results[2]);
+    EXPECT_EQ(row.Own.Texts.Volts, main.window.Results[0]);
+    EXPECT_EQ(std::string(kCurrentPrefix) + row.Own.Texts.Current, main.window.Results[1]);
+    EXPECT_EQ(row.Own.Texts.Percent, main.window.Results[2]);
 
     // The path from the source, each fraction as the main window stores it, added in order.
     std::vector<double> fractions;
