@@ -6,6 +6,7 @@
 
 #include "table/SectionTable.h"
 #include "table/TableComputation.h"
+#include "table/TableHistory.h"
 #include "table/TableResult.h"
 #include "table/TableTree.h"
 
@@ -20,6 +21,10 @@ namespace vd {
 // rows whose place in the tree it changes. A row inserted, removed or moved, a table or settings
 // given, compute the whole table. Every change is computed beside the rows it replaces and
 // swapped in: a computation that throws leaves the rows, the tree and the results as they were.
+//
+// Every change of the rows is one step of the history (TableHistory.h), undone and redone by
+// the same computations, so that what the document shows after an undo is what it showed
+// before the step. Opening a table starts a new history; the settings are no part of it.
 class TSectionTableDocument {
  public:
   explicit TSectionTableDocument(TTableSettings settings);
@@ -34,10 +39,14 @@ class TSectionTableDocument {
   int RowCount() const noexcept { return static_cast<int>(table_.Rows.size()); }
   const TSectionRow& Row(int row) const { return table_.Rows.at(static_cast<std::size_t>(row)); }
 
-  // The texts of SetText and Insert are taken without the blanks and tabs around them, as the
-  // reader takes a file's fields. False, and nothing computed, when the cell holds the text
-  // already.
+  // The texts of SetText, SetTexts and Insert are taken without the blanks and tabs around them,
+  // as the reader takes a file's fields. False, and nothing computed, when the cell holds the
+  // text already. A section renamed is renamed in the rows fed from it, in the same step, unless
+  // another row bears its old name too.
   bool SetText(int row, TTableColumn column, std::string text);
+  // Cells of the table, each at most once, and rows added at its end, as one step: false, and
+  // nothing done, when they change nothing.
+  bool SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended = {});
   // A table opened from a file: nothing to save yet.
   void SetTable(TSectionTable table);
   void SetSettings(TTableSettings settings);
@@ -51,18 +60,35 @@ class TSectionTableDocument {
   const std::vector<int>& ChangedRows() const noexcept { return changedRows_; }
   bool EveryRowChanged() const noexcept { return everyRowChanged_; }
 
-  // Changed since the last SetTable or MarkSaved.
-  bool Modified() const noexcept { return modified_; }
-  void MarkSaved() noexcept { modified_ = false; }
+  // The last step taken back, or the last one taken back done again: false when there is none.
+  bool CanUndo() const noexcept { return history_.CanUndo(); }
+  bool CanRedo() const noexcept { return history_.CanRedo(); }
+  bool Undo();
+  bool Redo();
+
+  // Not as at the last SetTable or MarkSaved: undoing the steps since then makes it unchanged.
+  bool Modified() const noexcept { return !history_.AtCleanPoint(); }
+  void MarkSaved() noexcept { history_.MarkClean(); }
   // Rows that were never saved, such as a copy kept when the program was ended.
-  void MarkModified() noexcept { modified_ = true; }
+  void MarkModified() noexcept { history_.LoseClean(); }
 
  private:
-  // The rows computed again after the given cell of a row changed.
-  void ComputeCellChange(int row, TTableColumn column);
-  // The whole table computed again, after `undo` has been done if it throws.
-  template <class Undo>
-  void ComputeAll(Undo undo);
+  void Record(TTableStep step);
+  void Do(TTableStep& step);
+  void Undo(TTableStep& step);
+  // A step of cells both ways: their texts swapped with the step's, its rows put at the end or
+  // taken back.
+  void SwapCells(TTableStep& step, bool forward);
+  void SwapCellTexts(TTableStep& step) noexcept;
+  void PutRow(int at, TSectionRow& held);
+  void TakeRow(int at, TSectionRow& held);
+  void SwapRows(int row);
+  // The rows computed again after cells of theirs changed: the tree too when a name or a feeder
+  // is among them.
+  void ComputeCellsChange(const std::vector<TCellText>& cells);
+  // The whole table computed again, after `revert` has been done if it throws.
+  template <class Revert>
+  void ComputeAll(Revert revert);
   void ComputeAll();
   void TakeChangedRows(const TTableChange& change) noexcept;
 
@@ -71,7 +97,7 @@ class TSectionTableDocument {
   // Holds references to table_'s names: built again after every change of the rows.
   std::unique_ptr<TTableTree> tree_;
   TTableState state_;
-  bool modified_ = false;
+  TTableHistory history_;
   std::vector<int> changedRows_;
   bool everyRowChanged_ = true;
 };

@@ -88,6 +88,17 @@ inline constexpr std::string_view kFailingFeeder = "Питается через 
 inline constexpr std::string_view kSeveralCellsPasted =
     "Не вставлено: в буфере обмена несколько ячеек, а в ячейку вставляется одна";
 
+// A block pasted from the grid that a cell refuses: + "строка n, «column»: " + why.
+inline constexpr std::string_view kBlockNotPasted = "Не вставлено: ";
+inline constexpr std::string_view kPastedIntoResult = "в столбец результатов ничего не вставляется";
+inline constexpr std::string_view kPastedNotNumber = "не число";
+inline constexpr std::string_view kPastedNotWord = "такого значения нет в списке";
+// + the longest field a file takes + " знаков".
+inline constexpr std::string_view kPastedTooLong = "текст длиннее ";
+// A block wider than the columns from the current one to the table's right edge.
+inline constexpr std::string_view kPastedTooWide =
+    "Не вставлено: в буфере обмена больше столбцов, чем от текущей ячейки до края таблицы";
+
 // Around a name in a message.
 inline constexpr std::string_view kQuoteOpen = "«";
 inline constexpr std::string_view kQuoteClose = "»";

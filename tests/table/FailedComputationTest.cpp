@@ -6,6 +6,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,11 +60,21 @@ TEST(FailedComputation, LeavesTheDocumentAsItWas) {
       {"a row inserted", [](auto& d) { d.Insert(2, d.Row(2)); }},
       {"a row removed", [](auto& d) { d.Remove(1); }},
       {"rows swapped", [](auto& d) { d.SwapWithNext(0); }},
+      {"cells and rows added",
+       [](auto& d) {
+         d.SetTexts({{1, C::tcName, "Щ"}, {2, C::tcPower, "1"}}, {d.Row(0)});
+       }},
+      {"a paste undone", [](auto& d) { d.Undo(); }},
+      {"a paste redone", [](auto& d) { d.Redo(); }},
   };
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
     TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
     document.SetTable(ReadSectionTable(Csv(kThreeLevels)));
+    if (std::string_view(what).starts_with("a paste")) {
+      document.SetTexts({{1, C::tcName, "Щ"}, {2, C::tcPower, "1"}}, {document.Row(0)});
+      if (std::string_view(what).ends_with("redone")) document.Undo();
+    }
     const std::string before = Shown(document);
     bool done = false;
     for (long failAt = 0; !done && failAt < 100000; ++failAt) {

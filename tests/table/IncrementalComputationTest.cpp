@@ -115,8 +115,35 @@ void ExpectOthersUnchanged(const TSectionTableDocument& document, const TSection
   }
 }
 
-// A tree of sound rows, then edits of every kind at random places; after each, the rows the
-// document computed again and those it kept must be what a whole computation gives.
+std::vector<std::vector<std::string>> Texts(const TSectionTable& table) {
+  std::vector<std::vector<std::string>> texts;
+  for (const TSectionRow& row : table.Rows) texts.emplace_back(row.Texts.begin(), row.Texts.end());
+  return texts;
+}
+
+// Several cells of the table at random, now and then with rows added at its end, as a paste, a
+// fill or a clear gives them.
+void SetRandomCells(TSectionTableDocument& document, Draw& draw) {
+  std::vector<TCellText> cells;
+  std::vector<char> taken(static_cast<std::size_t>(document.RowCount() * kTableColumnCount), 0);
+  for (int n = draw.Below(6); n >= 0; --n) {
+    const int row = draw.Below(document.RowCount());
+    const auto column = static_cast<C>(draw.Below(kTableColumnCount));
+    char& cell = taken[static_cast<std::size_t>(row * kTableColumnCount + Index(column))];
+    if (cell) continue;
+    cell = 1;
+    cells.push_back({row, column, draw.Text(column)});
+  }
+  std::vector<TSectionRow> appended;
+  for (int n = draw.Below(8) == 0 ? draw.Below(3) + 1 : 0; n > 0; --n)
+    appended.push_back(draw.Row());
+  document.SetTexts(std::move(cells), std::move(appended));
+}
+
+// A tree of sound rows, then edits of every kind at random places, undone and redone at random;
+// after each, the rows the document computed again and those it kept must be what a whole
+// computation gives, and an undo or a redo must give back the very texts of its place in the
+// history.
 TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
   for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -130,20 +157,36 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
       table.Rows.push_back(row);
     }
     document.SetTable(table);
+    // The texts at each place of the history, and the place the document stands at.
+    std::vector<std::vector<std::vector<std::string>>> history{Texts(document.Table())};
+    std::size_t place = 0;
     long sums = 0;
     long smallest = 0;
-    for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    long undone = 0;
+    for (int step = 0; step < 400 && !HasFailure(); ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       const int count = document.RowCount();
       const TSectionTable before = document.Table();
       const TTableResult resultBefore = document.Result();
-      const int action = draw.Below(20);
+      const int action = draw.Below(24);
+      bool stepped = true;
       if (action == 0) {
         document.Insert(draw.Below(count + 1), draw.Row());
       } else if (action == 1 && count > 1) {
         document.Remove(draw.Below(count));
       } else if (action == 2 && count > 1) {
         document.SwapWithNext(draw.Below(count - 1));
+      } else if (action == 3 || action == 4) {
+        stepped = false;
+        if (document.Undo()) {
+          --place;
+          ++undone;
+        }
+      } else if (action == 5) {
+        stepped = false;
+        if (document.Redo()) ++place;
+      } else if (action == 6) {
+        SetRandomCells(document, draw);
       } else {
         const int row = draw.Below(count);
         const auto column = static_cast<C>(draw.Below(kTableColumnCount));
@@ -154,6 +197,12 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
         }
         document.SetText(row, column, text);
       }
+      if (stepped && Texts(document.Table()) != history[place]) {
+        history.resize(place + 1);
+        history.push_back(Texts(document.Table()));
+        ++place;
+      }
+      ASSERT_EQ(Texts(document.Table()), history[place]);
       ExpectAsComputedWhole(document);
       ExpectOthersUnchanged(document, before, resultBefore);
       for (int i = 0; i < document.RowCount(); ++i) {
@@ -165,6 +214,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
     // The edits must leave enough rows computed, and sections to be chosen, to tell anything.
     EXPECT_GT(sums, 500);
     EXPECT_GT(smallest, 400);
+    EXPECT_GT(undone, 20);
   }
 }
 

@@ -33,6 +33,8 @@ struct OpenedDocument {
   TSectionTableDocument Document{Settings()};
 };
 
+// The rows fed from a renamed row follow it; a feeder that no row bears any more takes their
+// sums from them.
 TEST(SectionTableDocument, RenamingAFeederTakesTheSumFromTheRowsItFeeds) {
   OpenedDocument opened;
   TSectionTableDocument& document = opened.Document;
@@ -41,6 +43,9 @@ TEST(SectionTableDocument, RenamingAFeederTakesTheSumFromTheRowsItFeeds) {
 
   EXPECT_TRUE(document.SetText(1, C::tcName, "ЩР-2"));
   EXPECT_TRUE(document.Modified());
+  EXPECT_TRUE(opened.Row(2).HasSum);
+  EXPECT_TRUE(document.SetText(1, C::tcName, "ЩР-3"));
+  for (const int fed : {2, 3}) document.SetText(fed, C::tcFedFrom, "ЩР-2");
   for (const int fed : {2, 3}) {
     SCOPED_TRACE(fed);
     EXPECT_FALSE(opened.Row(fed).HasSum);
@@ -51,9 +56,9 @@ TEST(SectionTableDocument, RenamingAFeederTakesTheSumFromTheRowsItFeeds) {
   EXPECT_EQ(RowMarkText(opened.Row(5)), "");
 
   document.MarkSaved();
-  EXPECT_FALSE(document.SetText(1, C::tcName, "ЩР-2"));
+  EXPECT_FALSE(document.SetText(1, C::tcName, "ЩР-3"));
   EXPECT_FALSE(document.Modified());
-  EXPECT_TRUE(document.SetText(1, C::tcName, "ЩР"));
+  EXPECT_TRUE(document.SetText(1, C::tcName, "ЩР-2"));
   EXPECT_TRUE(opened.Row(2).HasSum);
 }
 
