@@ -224,7 +224,9 @@ inline constexpr const char* kSectionTablePrintTitle = "Печать табли�
 // Its commands, by menu, with their keys: the desktop's in Qt's portable text, the page's as
 // aria-keyshortcuts writes them. A browser keeps Ctrl+N, Ctrl+Shift+N, Ctrl+W and Ctrl+Shift+C
 // for itself, so the page takes Alt for those. The page has no "Сохранить": it cannot write a
-// file back where it came from, and its "Сохранить как…" (a download) takes Ctrl+S.
+// file back where it came from, and its "Сохранить как…" (a download) takes Ctrl+S; it pastes
+// from the browser's own paste (Ctrl+V), which alone may read the clipboard. Redo takes
+// Ctrl+Shift+Z too, in both shells.
 struct TCommandText {
   const char* name;
   const char* menu;
@@ -237,6 +239,7 @@ struct TCommandText {
 // clang-format off
 inline constexpr TMenuText kSectionTableMenus[] = {
   {"FileMenu", "&Файл"},
+  {"EditMenu", "&Правка"},
   {"RowsMenu", "&Строки"},
 };
 
@@ -248,6 +251,12 @@ inline constexpr TCommandText kSectionTableCommands[] = {
   {"PrintItem",   "FileMenu", "Печать…",                              "Ctrl+P",       "Control+P"},
   {"FileLine",    "FileMenu", "-",                                    nullptr,        nullptr},
   {"CloseItem",   "FileMenu", "Закрыть",                              "Ctrl+W",       "Alt+W"},
+  {"UndoItem",    "EditMenu", "Отменить",                             "Ctrl+Z",       "Control+Z", shDesktop},
+  {"RedoItem",    "EditMenu", "Повторить",                            "Ctrl+Y",       "Control+Y", shDesktop},
+  {"EditLine",    "EditMenu", "-",                                    nullptr,        nullptr,          shDesktop},
+  {"PasteItem",   "EditMenu", "Вставить",                             "Ctrl+V",       nullptr,          shDesktop},
+  {"ClearItem",   "EditMenu", "Очистить",                             "Del",          "Delete", shDesktop},
+  {"FillItem",    "EditMenu", "Заполнить вниз",                       "Ctrl+D",       "Control+D", shDesktop},
   {"AddItem",     "RowsMenu", "Добавить строку",                      "Ctrl+N",       "Alt+N"},
   {"AddFedItem",  "RowsMenu", "Добавить строку, питаемую от текущей", "Ctrl+Shift+N", "Alt+Shift+N"},
   {"DeleteItem",  "RowsMenu", "Удалить строку",                       "Ctrl+Del",     "Control+Delete"},

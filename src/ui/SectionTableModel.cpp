@@ -200,6 +200,45 @@ void TSectionTableModel::SwapWithNext(int row) {
   AllRowsChanged();
 }
 
+bool TSectionTableModel::SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended) {
+  if (!appended.empty()) {
+    return ResetBy([&] { return document_.SetTexts(std::move(cells), std::move(appended)); });
+  }
+  const bool wasModified = Modified();
+  if (!document_.SetTexts(std::move(cells))) return false;
+  emit Recomputed();
+  SignalModified(wasModified);
+  AllRowsChanged();
+  return true;
+}
+
+bool TSectionTableModel::Undo() {
+  return ResetBy([&] { return document_.Undo(); });
+}
+
+bool TSectionTableModel::Redo() {
+  return ResetBy([&] { return document_.Redo(); });
+}
+
+// A step of the history may put rows in or take them out: the view is told so before it is
+// known, and keeps no index into the old rows.
+template <class Change>
+bool TSectionTableModel::ResetBy(Change change) {
+  const bool wasModified = Modified();
+  beginResetModel();
+  bool changed = false;
+  try {
+    changed = change();
+  } catch (...) {
+    endResetModel();
+    throw;
+  }
+  if (changed) emit Recomputed();
+  endResetModel();
+  SignalModified(wasModified);
+  return changed;
+}
+
 void TSectionTableModel::MarkSaved() {
   const bool wasModified = Modified();
   document_.MarkSaved();

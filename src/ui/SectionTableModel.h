@@ -43,6 +43,11 @@ class TSectionTableModel : public QAbstractTableModel {
   void RemoveSection(int row);
   // Swaps the row with the one below it.
   void SwapWithNext(int row);
+  // Several cells and rows added at the end, as one step (SectionTableDocument.h).
+  bool SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended = {});
+  // A step of the document's history taken back or done again: false when there is none.
+  bool Undo();
+  bool Redo();
 
   // Changed since the last SetTable or MarkSaved.
   bool Modified() const noexcept { return document_.Modified(); }
@@ -59,6 +64,9 @@ class TSectionTableModel : public QAbstractTableModel {
   // ModifiedChanged when a change of the document made it modified, or saved it.
   void SignalModified(bool wasModified);
   void AllRowsChanged();
+  // A change that may add or remove rows, shown afresh.
+  template <class Change>
+  bool ResetBy(Change change);
 
   TSectionTableDocument document_;
 };

@@ -29,7 +29,9 @@
 #include "settings/SectionTableRecovery.h"
 #include "table/MainInputs.h"
 #include "table/RowInMainWindow.h"
+#include "table/ShownColumns.h"
 #include "table/StoredTableLimit.h"
+#include "table/TableBlockEdits.h"
 #include "table/TableCellKeys.h"
 #include "table/TableEditing.h"
 #include "table/TableFile.h"
@@ -173,6 +175,11 @@ void TSectionTableWindow::BuildMenu() {
       {"PrintItem", &PrintItem, [this] { PrintClick(); }},
       // The close drops a typed limit and asks about a committed cell (FormClose).
       {"CloseItem", &CloseItem, [this] { Close(); }},
+      {"UndoItem", &UndoItem, [this] { UndoClick(); }},
+      {"RedoItem", &RedoItem, [this] { RedoClick(); }},
+      {"PasteItem", &PasteItem, [this] { PasteClick(); }},
+      {"ClearItem", &ClearItem, [this] { ClearClick(); }},
+      {"FillItem", &FillItem, [this] { FillClick(); }},
       {"AddItem", &AddItem, [this] { AddClick(); }},
       {"AddFedItem", &AddFedItem, [this] { AddFedClick(); }},
       {"DeleteItem", &DeleteItem, [this] { DeleteClick(); }},
@@ -183,6 +190,7 @@ void TSectionTableWindow::BuildMenu() {
   for (const texts::TMenuText& menuText : texts::kSectionTableMenus) {
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuText.caption));
     if (std::string_view(menuText.name) == "FileMenu") FileMenu = menu;
+    if (std::string_view(menuText.name) == "EditMenu") EditMenu = menu;
     if (std::string_view(menuText.name) == "RowsMenu") RowsMenu = menu;
     for (const texts::TCommandText& command : texts::kSectionTableCommands) {
       if (std::string_view(command.menu) != menuText.name) continue;
@@ -201,6 +209,7 @@ void TSectionTableWindow::BuildMenu() {
       *binding.item = AddCommand(menu, command.caption, DesktopKeys(command), std::move(handler));
     }
   }
+  RedoItem->setShortcuts({RedoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 }
 
 void TSectionTableWindow::BuildControls() {
@@ -226,7 +235,8 @@ void TSectionTableWindow::BuildControls() {
           }));
   View->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  View->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A block of cells is selected for Delete and Ctrl+D, as in a spreadsheet.
+  View->setSelectionMode(QAbstractItemView::ContiguousSelection);
   View->setAccessibleName(QString::fromUtf8(texts::kSectionTableViewName));
   View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 8);
   FitColumnWidths(*View);
@@ -266,12 +276,15 @@ void TSectionTableWindow::BindEvents() {
             ShowLimit();
             LimitBox->lineEdit()->selectAll();
           }));
-  // Deleting a word, opening a list, stepping through the limits: an editor's keys while it
-  // is edited; the rows are deleted and moved from the grid.
-  new TEditorShortcuts(this, {DeleteItem, UpItem, DownItem}, [this] {
-    const QWidget* focus = QApplication::focusWidget();
-    return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus);
-  });
+  // Deleting a word, opening a list, stepping through the limits, undoing what was typed,
+  // pasting into the text: an editor's keys while it is edited; the rows are deleted and moved,
+  // the table's steps undone and its cells pasted, cleared and filled from the grid.
+  new TEditorShortcuts(
+      this, {DeleteItem, UpItem, DownItem, UndoItem, RedoItem, PasteItem, ClearItem, FillItem},
+      [this] {
+        const QWidget* focus = QApplication::focusWidget();
+        return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus);
+      });
   connect(&model_, &TSectionTableModel::ModifiedChanged, this, Guarded([this] { ShowTitle(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this,
@@ -442,6 +455,50 @@ void TSectionTableWindow::PrintClick() {
   PreviewAndPrintSectionTable(this, {Report(), Q(fileName_), QDate::currentDate()});
 }
 
+void TSectionTableWindow::UndoClick() {
+  const QModelIndex current = View->currentIndex();
+  if (model_.Undo()) SelectCells(current.row(), current.row(), {current.column()});
+}
+
+void TSectionTableWindow::RedoClick() {
+  const QModelIndex current = View->currentIndex();
+  if (model_.Redo()) SelectCells(current.row(), current.row(), {current.column()});
+}
+
+// A spreadsheet's block over the cells from the current one, as one step; a cell refused is
+// said in the status bar, and nothing is pasted.
+void TSectionTableWindow::PasteClick() {
+  const int row = CurrentRow();
+  if (row < 0) return;
+  const std::vector<int> columns = ColumnsFromCurrent();
+  TPastedBlock block =
+      PastedBlock(model_.Table(), row, columns, QApplication::clipboard()->text().toStdString());
+  if (!block.Refusal.empty()) {
+    statusBar()->showMessage(Q(block.Refusal), kMessageTime);
+    return;
+  }
+  int last = row;
+  std::size_t width = 0;
+  for (const TCellText& cell : block.Cells) last = std::max(last, cell.Row);
+  for (const TCellText& cell : block.Cells) {
+    const auto at = std::find(columns.begin(), columns.end(), ShownIndex(cell.Column));
+    width = std::max(width, static_cast<std::size_t>(at - columns.begin()) + 1);
+  }
+  last += static_cast<int>(block.Appended.size());
+  if (!model_.SetTexts(std::move(block.Cells), std::move(block.Appended))) return;
+  SelectCells(row, last, {columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(width)});
+}
+
+void TSectionTableWindow::ClearClick() {
+  const TSelectedCells cells = SelectedCells();
+  model_.SetTexts(ClearedCells(cells.First, cells.Last, cells.Columns));
+}
+
+void TSectionTableWindow::FillClick() {
+  const TSelectedCells cells = SelectedCells();
+  model_.SetTexts(FilledDownCells(model_.Table(), cells.First, cells.Last, cells.Columns));
+}
+
 void TSectionTableWindow::AddClick() { AddRow(false); }
 
 void TSectionTableWindow::AddFedClick() { AddRow(true); }
@@ -545,6 +602,51 @@ void TSectionTableWindow::EditCell(int row, TTableColumn column) {
 int TSectionTableWindow::CurrentRow() const {
   const QModelIndex index = View->currentIndex();
   return index.isValid() ? index.row() : -1;
+}
+
+TSectionTableWindow::TSelectedCells TSectionTableWindow::SelectedCells() const {
+  TSelectedCells cells;
+  const QModelIndex current = View->currentIndex();
+  if (!current.isValid()) return cells;
+  const QHeaderView& header = *View->horizontalHeader();
+  int first = current.row();
+  int last = current.row();
+  int left = header.visualIndex(current.column());
+  int right = left;
+  for (const QModelIndex& index : View->selectionModel()->selectedIndexes()) {
+    first = std::min(first, index.row());
+    last = std::max(last, index.row());
+    left = std::min(left, header.visualIndex(index.column()));
+    right = std::max(right, header.visualIndex(index.column()));
+  }
+  cells.First = first;
+  cells.Last = last;
+  for (int visual = left; visual <= right; ++visual)
+    cells.Columns.push_back(header.logicalIndex(visual));
+  return cells;
+}
+
+std::vector<int> TSectionTableWindow::ColumnsFromCurrent() const {
+  const QHeaderView& header = *View->horizontalHeader();
+  std::vector<int> columns;
+  for (int visual = header.visualIndex(View->currentIndex().column()); visual < header.count();
+       ++visual) {
+    columns.push_back(header.logicalIndex(visual));
+  }
+  return columns;
+}
+
+void TSectionTableWindow::SelectCells(int first, int last, const std::vector<int>& columns) {
+  const int count = model_.rowCount();
+  if (count == 0 || first < 0 || columns.empty()) return;
+  first = std::min(first, count - 1);
+  last = std::min(last, count - 1);
+  View->setCurrentIndex(model_.index(first, std::max(columns.front(), 0)));
+  QItemSelection cells;
+  for (const int column : columns) {
+    cells.select(model_.index(first, column), model_.index(last, column));
+  }
+  View->selectionModel()->select(cells, QItemSelectionModel::ClearAndSelect);
 }
 
 void TSectionTableWindow::RememberSettings() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/qt/Form.h"
 #include "table/MainInputs.h"
@@ -38,6 +39,7 @@ class TSectionTableWindow : public TForm {
   TSectionTableView* View = nullptr;
   QLabel* SummaryLabel = nullptr;
   QMenu* FileMenu = nullptr;
+  QMenu* EditMenu = nullptr;
   QMenu* RowsMenu = nullptr;
   QAction* OpenItem = nullptr;
   QAction* SaveItem = nullptr;
@@ -45,6 +47,11 @@ class TSectionTableWindow : public TForm {
   QAction* CopyItem = nullptr;
   QAction* PrintItem = nullptr;
   QAction* CloseItem = nullptr;
+  QAction* UndoItem = nullptr;
+  QAction* RedoItem = nullptr;
+  QAction* PasteItem = nullptr;
+  QAction* ClearItem = nullptr;
+  QAction* FillItem = nullptr;
   QAction* AddItem = nullptr;
   QAction* AddFedItem = nullptr;
   QAction* DeleteItem = nullptr;
@@ -98,6 +105,11 @@ class TSectionTableWindow : public TForm {
   void Saved(const std::string& name);
   void CopyClick();
   void PrintClick();
+  void UndoClick();
+  void RedoClick();
+  void PasteClick();
+  void ClearClick();
+  void FillClick();
   void AddClick();
   void AddFedClick();
   void DeleteClick();
@@ -116,6 +128,19 @@ class TSectionTableWindow : public TForm {
   void AddRow(bool fedFromCurrent);
   void EditCell(int row, TTableColumn column);
   int CurrentRow() const;
+  // The cells a command of several takes: the selected ones (the current one without a
+  // selection), by row and by shown column in the order the view shows them.
+  struct TSelectedCells {
+    int First = 0;
+    int Last = -1;
+    std::vector<int> Columns;
+  };
+  TSelectedCells SelectedCells() const;
+  // The shown columns from the current one to the right edge, as the view shows them.
+  std::vector<int> ColumnsFromCurrent() const;
+  // After a step undone or redone, or cells changed: the current cell as near as the rows
+  // allow, and the cells that changed selected.
+  void SelectCells(int first, int last, const std::vector<int>& columns);
   void RememberSettings();
   void RememberChoices();
   void RememberLayout();
