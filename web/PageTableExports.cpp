@@ -5,6 +5,8 @@
 //   vd_table_take_kept   builds it afresh from them (another tab's table, a failed module's);
 //   vd_table_view        what the view shows, computed again after every change;
 //   vd_table_set, _add, _delete, _swap: the edits, each computing the table again;
+//   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
+//   vd_table_undo, _redo: a step of the table's history taken back or done again;
 //   vd_table_write_rows  the rows and the settings into their files, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
@@ -19,6 +21,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "PageErrorText.h"
 #include "PageReturned.h"
@@ -27,6 +30,8 @@
 #include "platform/number/DecimalSeparator.h"
 #include "platform/number/PlatformError.h"
 #include "table/MainInputs.h"
+#include "table/ShownColumns.h"
+#include "table/TableBlockEdits.h"
 #include "table/TableEditing.h"
 #include "table/TableFileError.h"
 #include "table/TableFileFaults.h"
@@ -62,6 +67,23 @@ bool Attempt(Handler handler) {
 }
 
 TSectionTableDocument& Document() { return g_table.Document(); }
+
+// The shown columns from..to, as the page shows them.
+std::vector<int> ColumnsBetween(int from, int to) {
+  std::vector<int> columns;
+  for (int column = from; column <= to && column < ShownColumnCount(); ++column) {
+    columns.push_back(column);
+  }
+  return columns;
+}
+
+// 1 when the step changed the table, 0 when it had nothing to do, -1 on an error.
+template <class Step>
+int StepResult(Step step) {
+  bool changed = false;
+  if (!Attempt([&] { changed = step(); })) return -1;
+  return changed ? 1 : 0;
+}
 
 }  // namespace
 
@@ -164,6 +186,43 @@ EMSCRIPTEN_KEEPALIVE int vd_table_delete(int row) {
 // Swaps the row with the one below it: 1 when swapped.
 EMSCRIPTEN_KEEPALIVE int vd_table_swap(int row) {
   return Attempt([row] { Document().SwapWithNext(row); }) ? 1 : 0;
+}
+
+// A spreadsheet's block pasted over the cells from the row and shown column, right and down,
+// rows added at the end where it runs past it: "" when pasted, else the refusal that says
+// which cell and why (nothing pasted), or the error box's text.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_paste(int row, int column, const char* text) {
+  std::string refusal;
+  if (!Attempt([&] {
+        TPastedBlock block = PastedBlock(Document().Table(), row,
+                                         ColumnsBetween(column, ShownColumnCount() - 1), text);
+        refusal = block.Refusal;
+        if (refusal.empty()) Document().SetTexts(std::move(block.Cells), std::move(block.Appended));
+      }))
+    refusal = g_error;
+  return Returned(std::move(refusal));
+}
+
+// The input cells of rows first..last and shown columns from..to emptied, or filled down from
+// the first row (from the row above for a single row): 1, 0 or -1 as StepResult.
+EMSCRIPTEN_KEEPALIVE int vd_table_clear(int first, int last, int from, int to) {
+  return StepResult(
+      [&] { return Document().SetTexts(ClearedCells(first, last, ColumnsBetween(from, to))); });
+}
+
+EMSCRIPTEN_KEEPALIVE int vd_table_fill(int first, int last, int from, int to) {
+  return StepResult([&] {
+    return Document().SetTexts(
+        FilledDownCells(Document().Table(), first, last, ColumnsBetween(from, to)));
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE int vd_table_undo() {
+  return StepResult([] { return Document().Undo(); });
+}
+
+EMSCRIPTEN_KEEPALIVE int vd_table_redo() {
+  return StepResult([] { return Document().Redo(); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() { return Returned(g_table.LimitText()); }

@@ -243,17 +243,17 @@ test('Tab goes round the view, a toolbar a stop, back to the current cell; F10 a
   await openFile(page, kSample);
   await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   await clickCell(page, 3, C.length);
-  const round = ['close', 'OpenItem', 'AddItem', 'TableLimitBox', 'cell 3,6'];
-  assert.deepEqual(await tabRound(page, 'Tab', 10), [...round, ...round]);
-  assert.deepEqual(await tabRound(page, 'Shift+Tab', 5), [...round.slice(0, 4).reverse(), 'cell 3,6']);
+  const round = ['close', 'OpenItem', 'UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6'];
+  assert.deepEqual(await tabRound(page, 'Tab', 12), [...round, ...round]);
+  assert.deepEqual(await tabRound(page, 'Shift+Tab', 6), [...round.slice(0, 5).reverse(), 'cell 3,6']);
   // The arrows move along a toolbar, which keeps its place as its stop.
   await press(page, 'Tab');
   await press(page, 'Tab');
   assert.deepEqual(await tabRound(page, 'ArrowRight', 2), ['SaveAsItem', 'CopyItem']);
   assert.deepEqual(await tabRound(page, 'ArrowLeft', 3), ['SaveAsItem', 'OpenItem', 'CloseItem']);
-  assert.deepEqual(await tabRound(page, 'Tab', 4), ['AddItem', 'TableLimitBox', 'cell 3,6', 'close']);
+  assert.deepEqual(await tabRound(page, 'Tab', 5), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6', 'close']);
   assert.deepEqual(await tabRound(page, 'Tab', 1), ['CloseItem']);
-  assert.deepEqual(await tabRound(page, 'Tab', 3), ['AddItem', 'TableLimitBox', 'cell 3,6']);
+  assert.deepEqual(await tabRound(page, 'Tab', 4), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6']);
   // F10 opens the menu bar, and its Escape comes back to the cell.
   await press(page, 'F10');
   assert.equal(await stopName(page), 'N1');

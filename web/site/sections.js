@@ -43,6 +43,9 @@ let shownRows = { from: 0, to: 0 };
 let rowHeight = 0;
 let current = { row: 0, col: 0 };
 let editing = null; // { row, col, cell, editor, keys: whether its keys go through a rule }
+// The other corner of the selected block, from which Shift with the arrows went; null when the
+// current cell alone is selected.
+let anchor = null;
 let opening = false; // a file being opened, in steps
 
 // ---- The table module.
@@ -368,6 +371,7 @@ function rowElement(r) {
     tr.cells[current.col].tabIndex = 0;
     tr.setAttribute('aria-current', 'true');
   }
+  markSelected(tr, r);
   rowElements.set(r, tr);
   return tr;
 }
@@ -493,6 +497,29 @@ function showCurrentRow() {
   $('TableCurrentRow').textContent = data ? [data.c[layout.nameColumn], data.m].filter(Boolean).join(' — ') : '';
 }
 
+// The block between the anchor and the current cell, which Delete clears and Ctrl+D fills.
+function selectedBlock() {
+  const from = anchor ?? current;
+  return {
+    first: Math.min(from.row, current.row),
+    last: Math.max(from.row, current.row),
+    left: Math.min(from.col, current.col),
+    right: Math.max(from.col, current.col),
+  };
+}
+
+function markSelected(tr, r) {
+  const block = selectedBlock();
+  const rowIn = anchor && r >= block.first && r <= block.last;
+  for (const cell of tr.cells) {
+    const selected = rowIn && cell.cellIndex >= block.left && cell.cellIndex <= block.right;
+    if (selected) cell.setAttribute('aria-selected', 'true');
+    else cell.removeAttribute('aria-selected');
+  }
+}
+
+const showSelection = () => { for (const [r, tr] of rowElements) markSelected(tr, r); };
+
 // The current cell: the one that the keyboard reaches, one tab stop for the whole grid.
 function moveTo(row, col, focus = true) {
   if (rows.length === 0) return;
@@ -504,6 +531,7 @@ function moveTo(row, col, focus = true) {
   showCurrentRow();
   if (focus) reveal(r);
   rowElements.get(r)?.setAttribute('aria-current', 'true');
+  showSelection();
   const cell = cellAt(r, c);
   if (!cell) return;
   cell.tabIndex = 0;
@@ -709,6 +737,9 @@ function onGridKey(event) {
   };
   if (event.key in moves && !event.altKey) {
     event.preventDefault();
+    // Shift with the arrows selects a block from where it started.
+    if (event.shiftKey && event.key.startsWith('Arrow')) anchor ??= { ...current };
+    else anchor = null;
     moveTo(...moves[event.key]);
     return;
   }
@@ -717,7 +748,7 @@ function onGridKey(event) {
     startEditing(row, col);
     return;
   }
-  if (event.key === 'Backspace' || event.key === 'Delete') {
+  if (event.key === 'Backspace') {
     event.preventDefault();
     if (isInput(col) && !control) startEditing(row, col, '');
     return;
@@ -737,6 +768,7 @@ grid.addEventListener('click', (event) => {
   const row = rowIndex.get(cell.parentElement);
   const col = cell.cellIndex;
   const again = row === current.row && col === current.col && document.activeElement === cell;
+  anchor = null;
   moveTo(row, col);
   if (again) startEditing(row, col);
 });
@@ -747,39 +779,47 @@ grid.addEventListener('dblclick', (event) => {
   }
 });
 
-// ---- Commands: the buttons of the two toolbars and their keys (aria-keyshortcuts).
+// ---- Commands: the buttons of the toolbars and their keys (aria-keyshortcuts).
 
-function shortcutOf(button) {
-  const parts = button.getAttribute('aria-keyshortcuts').split('+');
-  const key = parts.pop();
-  return {
-    ctrl: parts.includes('Control'),
-    alt: parts.includes('Alt'),
-    shift: parts.includes('Shift'),
-    // Letters by their place on the keyboard, whatever the layout types there.
-    matches: (event) => (key.length === 1 ? event.code === `Key${key}` : event.key === key),
-  };
+// A button's keys: one or more shortcuts, a blank between them.
+function shortcutsOf(button) {
+  return button.getAttribute('aria-keyshortcuts').split(' ').map((shortcut) => {
+    const parts = shortcut.split('+');
+    const key = parts.pop();
+    return {
+      ctrl: parts.includes('Control'),
+      alt: parts.includes('Alt'),
+      shift: parts.includes('Shift'),
+      // Letters by their place on the keyboard, whatever the layout types there.
+      matches: (event) => (key.length === 1 ? event.code === `Key${key}` : event.key === key),
+    };
+  });
 }
+
+// The commands whose keys a cell's editor keeps for its own text while it is open (undoing what
+// was typed there, deleting a letter); from the grid they act on the table.
+const kGridCommands = new Set(['UndoItem', 'RedoItem', 'ClearItem', 'FillItem']);
 
 const commands = new Map();
 
 function command(id, handler) {
   const button = $(id);
-  const shortcut = shortcutOf(button);
+  const shortcuts = shortcutsOf(button);
   const run = async () => {
     if (host.busy() || !table || opening) return;
     commitEditing();
     await handler();
   };
-  commands.set(id, { shortcut, run });
+  commands.set(id, { shortcuts, run });
   button.addEventListener('click', run);
 }
 
 // The command a key press asks for, started; false for a key of no command.
 function commandFor(event) {
-  for (const { shortcut, run } of commands.values()) {
-    if (shortcut.ctrl === (event.ctrlKey || event.metaKey) && shortcut.alt === event.altKey
-      && shortcut.shift === event.shiftKey && shortcut.matches(event)) {
+  for (const [id, { shortcuts, run }] of commands) {
+    if (editing && kGridCommands.has(id)) continue;
+    if (shortcuts.some((shortcut) => shortcut.ctrl === (event.ctrlKey || event.metaKey)
+      && shortcut.alt === event.altKey && shortcut.shift === event.shiftKey && shortcut.matches(event))) {
       event.preventDefault();
       event.stopPropagation();
       run();
@@ -877,6 +917,49 @@ function moveRow(step) {
   keepRows();
   moveTo(row + step, col);
 }
+
+// A step of the table's history, or an edit of several cells: what it changed shown and kept.
+function showStep(result) {
+  if (result === -1) {
+    showError();
+    return;
+  }
+  if (result !== 1) return;
+  showTable(false);
+  keepRows();
+  moveTo(current.row, current.col);
+}
+
+function historyStep(name) {
+  anchor = null;
+  showStep(tableCall(name));
+}
+
+function editBlock(name) {
+  if (rows.length === 0) return;
+  const { first, last, left, right } = selectedBlock();
+  showStep(tableCall(name, [first, last, left, right]));
+}
+
+// A spreadsheet's block from the clipboard over the cells from the current one; a cell that
+// refuses it is told, and nothing is pasted. The browser hands the clipboard to its paste alone.
+grid.addEventListener('paste', async (event) => {
+  if (editing || event.target.closest('.cell-editor') || host.busy() || !table || opening) return;
+  event.preventDefault();
+  if (rows.length === 0) return;
+  const refusal = tableCall('vd_table_paste', [current.row, current.col,
+    event.clipboardData.getData('text/plain')], 'string');
+  if (refusal == null) return;
+  if (refusal) {
+    await host.messageBox(refusal, 1, 0, true);
+    moveTo(current.row, current.col);
+    return;
+  }
+  anchor = null;
+  showTable(false);
+  keepRows();
+  moveTo(current.row, current.col);
+});
 
 // The row into the main view, whose request then runs there, and the check window follows it.
 async function toMainView() {
@@ -1020,6 +1103,10 @@ command('CloseItem', closeView);
 command('AddItem', () => addRow(false));
 command('AddFedItem', () => addRow(true));
 command('DeleteItem', deleteRow);
+command('UndoItem', () => historyStep('vd_table_undo'));
+command('RedoItem', () => historyStep('vd_table_redo'));
+command('ClearItem', () => editBlock('vd_table_clear'));
+command('FillItem', () => editBlock('vd_table_fill'));
 command('UpItem', () => moveRow(-1));
 command('DownItem', () => moveRow(1));
 command('ToMainItem', toMainView);
