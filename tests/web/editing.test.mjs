@@ -97,6 +97,18 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   assert.equal(await editor(), 'Плита');
   await page.keyboard.press('Escape');
   assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  // So in the limit box (whose keys its rule types, which leaves the field no undo of its own).
+  const limit = () => page.$eval('#TableLimitBox', (el) => el.value);
+  await page.click('#TableLimitBox');
+  await page.keyboard.press('End');
+  await page.keyboard.type('1');
+  assert.equal(await limit(), '51');
+  await press(page, 'Control+KeyZ');
+  await page.keyboard.press('Home');
+  await page.keyboard.press('Delete');
+  assert.equal((await limit()).length, 1);
+  assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 2, C.length), '40');
   await page.browserContext().close();
 });
 

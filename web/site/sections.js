@@ -796,8 +796,8 @@ function shortcutsOf(button) {
   });
 }
 
-// The commands whose keys a cell's editor keeps for its own text while it is open (undoing what
-// was typed there, deleting a letter); from the grid they act on the table.
+// The commands whose keys a text field keeps for its own text (a cell's editor, the limit box:
+// undoing what was typed there, deleting a letter); from the grid they act on the table.
 const kGridCommands = new Set(['UndoItem', 'RedoItem', 'ClearItem', 'FillItem']);
 
 const commands = new Map();
@@ -816,8 +816,9 @@ function command(id, handler) {
 
 // The command a key press asks for, started; false for a key of no command.
 function commandFor(event) {
+  const inText = editing || event.target.closest?.('input, select, textarea');
   for (const [id, { shortcuts, run }] of commands) {
-    if (editing && kGridCommands.has(id)) continue;
+    if (inText && kGridCommands.has(id)) continue;
     if (shortcuts.some((shortcut) => shortcut.ctrl === (event.ctrlKey || event.metaKey)
       && shortcut.alt === event.altKey && shortcut.shift === event.shiftKey && shortcut.matches(event))) {
       event.preventDefault();
