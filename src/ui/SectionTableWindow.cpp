@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calc/MainView.h"
 #include "platform/files/FileBytes.h"
 #include "platform/files/FileError.h"
 #include "platform/number/DecimalSeparator.h"
@@ -124,18 +125,7 @@ TMainInputs MainWindowInputs(TForm1& main) {
 
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
   const TMainInputs inputs = MainInputsOfRow(row, DecimalSeparator());
-  // The switch loads the kind's defaults; the row's texts replace them below.
-  if (inputs.Ac != main.Calc.AcMode) main.SetKind(inputs.Ac);
-  const auto text = [&](TInputField field) {
-    main.SetInputText(field, inputs.Texts[static_cast<std::size_t>(field)]);
-  };
-  text(TInputField::ifPower);
-  text(TInputField::ifVoltage);
-  text(TInputField::ifLength);
-  text(TInputField::ifSection);
-  if (inputs.Material >= 0) main.SetMaterialIndex(inputs.Material);
-  if (inputs.Ac) text(TInputField::ifCosPhi);
-  main.SetConnection(inputs.Connection);
+  PutIntoMainView(main, {inputs.Ac, inputs.Texts, inputs.Material, inputs.Connection});
   main.RunRequest();
 }
 
