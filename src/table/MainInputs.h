@@ -4,19 +4,16 @@
 #include <string>
 
 #include "calc/DropCalculation.h"
+#include "calc/MainView.h"
 #include "table/SectionTable.h"
 
 namespace vd {
 
-// The main window's inputs as a shell reads or sets them: the five texts in the order of
-// TInputField, written with the main window's decimal separator, the kind, the material's item
-// and the checked connection.
-struct TMainInputs {
-  bool Ac = true;
-  std::array<std::string, 5> Texts;
-  int Material = 0;  // -1: a row that names no material the list holds leaves the list alone
-  TConnection Connection = TConnection::ctSinglePhase;  // ctNone: leaves the buttons alone
-};
+// The main window's inputs as a shell reads or sets them (MainView.h): the five texts in the
+// order of TInputField, written with the main window's decimal separator, the kind, the
+// material's item (-1: a row that names no material the list holds leaves the list alone) and the
+// checked connection (ctNone: leaves the buttons alone).
+using TMainInputs = TViewInputs;
 
 // A new row of the table from the main window's inputs, its words as the table writes them and
 // its numbers with the table's comma; a DC row has neither cos φ nor connection. No name.

@@ -125,7 +125,7 @@ TMainInputs MainWindowInputs(TForm1& main) {
 
 void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
   const TMainInputs inputs = MainInputsOfRow(row, DecimalSeparator());
-  PutIntoMainView(main, {inputs.Ac, inputs.Texts, inputs.Material, inputs.Connection});
+  PutIntoMainView(main, inputs);
   main.RunRequest();
 }
 
