@@ -4,11 +4,13 @@
 
 #include "platform/qt/Application.h"
 #include "ui/SectionTableRecovery.h"
+#include "ui/SectionTableStart.h"
 #include "ui/UMain.h"
 
 namespace vd {
 
-int StartProgram(const std::function<void()>& beforeRun) {
+int StartProgram(const std::function<void()>& beforeRun,
+                 const std::optional<std::string>& tableFile) {
   // Qt gets the program's name alone.
   char name[] = "voltdrop";
   char* argv[] = {name, nullptr};
@@ -20,7 +22,10 @@ int StartProgram(const std::function<void()>& beforeRun) {
   // A system that cannot be watched leaves the signals their default action; the program runs.
   app.Guard([&app] { KeepSectionTableAtTheSystemsEnd(app); });
   // Once the main window shows.
-  QTimer::singleShot(0, &app, Guarded([] { OfferKeptSectionTable(); }));
+  QTimer::singleShot(0, &app, Guarded([tableFile] {
+                       OfferKeptSectionTable();
+                       if (tableFile) OpenInSectionTableWindow(*tableFile);
+                     }));
   if (beforeRun) beforeRun();
   return app.Run();
 }

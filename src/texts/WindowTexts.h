@@ -220,11 +220,17 @@ inline constexpr const char* kSectionTableOpenTitle = "Открыть табли
 inline constexpr const char* kSectionTableSaveTitle = "Сохранить таблицу участков";
 inline constexpr const char* kSectionTableFileFilter = "Таблицы CSV (*.csv);;Все файлы (*)";
 inline constexpr const char* kSectionTablePrintTitle = "Печать таблицы участков";
+// The desktop's list of the last files, under "Открыть…"; a browser cannot open a file again by
+// its name. A file gone since is named between the parts.
+inline constexpr const char* kSectionTableRecentMenu = "Последние файлы";
+inline constexpr const char* kSectionTableRecentGone[] = {
+    "Файл «", "» не найден; он убран из последних файлов."};
 
 // Its commands, by menu, with their keys: the desktop's in Qt's portable text, the page's as
 // aria-keyshortcuts writes them. A browser keeps Ctrl+N, Ctrl+Shift+N, Ctrl+W and Ctrl+Shift+C
-// for itself, so the page takes Alt for those. The page has no "Сохранить": it cannot write a
-// file back where it came from, and its "Сохранить как…" (a download) takes Ctrl+S; it pastes
+// for itself, so the page takes Alt for those. "Новая таблица" takes Ctrl+Alt+N in both: Ctrl+N
+// and Ctrl+Shift+N add rows, and no browser keeps it. The page has no "Сохранить": it cannot write
+// a file back where it came from, and its "Сохранить как…" (a download) takes Ctrl+S; it pastes
 // from the browser's own paste (Ctrl+V), which alone may read the clipboard. Redo takes
 // Ctrl+Shift+Z too, in both shells.
 struct TCommandText {
@@ -244,6 +250,7 @@ inline constexpr TMenuText kSectionTableMenus[] = {
 };
 
 inline constexpr TCommandText kSectionTableCommands[] = {
+  {"NewItem",     "FileMenu", "Новая таблица",                        "Ctrl+Alt+N",   "Control+Alt+N"},
   {"OpenItem",    "FileMenu", "Открыть…",                             "Ctrl+O",       "Control+O"},
   {"SaveItem",    "FileMenu", "Сохранить",                            "Ctrl+S",       nullptr,          shDesktop},
   {"SaveAsItem",  "FileMenu", "Сохранить как…",                       "Ctrl+Shift+S", "Control+S"},

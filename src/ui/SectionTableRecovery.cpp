@@ -11,8 +11,8 @@
 #include "table/TableReader.h"
 #include "texts/WindowTexts.h"
 #include "ui/OwnBoxes.h"
+#include "ui/SectionTableStart.h"
 #include "ui/SectionTableWindow.h"
-#include "ui/UMain.h"
 
 namespace vd {
 
@@ -58,8 +58,7 @@ void OfferKeptSectionTable() {
            TMsgDlgButtons::mbOK, -1, -1);
     return;
   }
-  Form1->SectionTableItemClick();
-  SectionTableWindow->TakeKeptChanges(kept->FileName, std::move(table));
+  ShowSectionTableWindow(false).TakeKeptChanges(kept->FileName, std::move(table));
 }
 
 }  // namespace vd

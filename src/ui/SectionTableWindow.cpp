@@ -26,6 +26,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/RussianQtDialogs.h"
+#include "settings/RecentTables.h"
 #include "settings/SectionTableFile.h"
 #include "settings/SectionTableRecovery.h"
 #include "table/MainInputs.h"
@@ -50,9 +51,11 @@
 #include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/OwnBoxes.h"
+#include "ui/RecentTablesMenu.h"
 #include "ui/SectionTableDelegate.h"
 #include "ui/SectionTableLayout.h"
 #include "ui/SectionTablePrinting.h"
+#include "ui/TableFileDrop.h"
 #include "ui/UMain.h"
 
 namespace vd {
@@ -158,6 +161,7 @@ QAction* TSectionTableWindow::AddCommand(QMenu* menu, const char* caption, const
 
 void TSectionTableWindow::BuildMenu() {
   const TCommandBinding bindings[] = {
+      {"NewItem", &NewItem, [this] { NewClick(); }},
       {"OpenItem", &OpenItem, [this] { OpenClick(); }},
       {"SaveItem", &SaveItem, [this] { SaveClick(); }},
       {"SaveAsItem", &SaveAsItem, [this] { SaveAsClick(); }},
@@ -200,6 +204,10 @@ void TSectionTableWindow::BuildMenu() {
     }
   }
   RedoItem->setShortcuts({RedoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  RecentMenu = new TRecentTablesMenu(this, [this](const std::string& name) {
+    if (CommitEdits()) OpenRecent(name);
+  });
+  FileMenu->insertMenu(SaveItem, RecentMenu);
 }
 
 void TSectionTableWindow::BuildControls() {
@@ -279,6 +287,9 @@ void TSectionTableWindow::BindEvents() {
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this,
           Guarded([this] { FollowRowInMainWindow(); }));
+  new TTableFileDrop(this, [this](const std::string& name) {
+    if (CommitEdits() && ChangesSettled()) OpenFile(name);
+  });
   layoutSave_.setSingleShot(true);
   layoutSave_.setInterval(kLayoutSaveDelayMs);
   connect(&layoutSave_, &QTimer::timeout, this, Guarded([this] { RememberLayout(); }));
@@ -348,6 +359,7 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
     FitColumnWidths(*View);
   }
   RememberChoices();
+  RememberRecent(name);
   return true;
 }
 
@@ -362,6 +374,7 @@ void TSectionTableWindow::Saved(const std::string& name) {
   ShowTitle();
   RemoveSectionTableRecovery();
   RememberChoices();
+  RememberRecent(name);
 }
 
 bool TSectionTableWindow::SaveTo(const QString& name) {
@@ -393,6 +406,40 @@ void TSectionTableWindow::TakeKeptChanges(const std::string& fileName, TSectionT
 }
 
 QString TSectionTableWindow::Report() const { return SectionTableReport(model_, Q(fileName_)); }
+
+void TSectionTableWindow::NewClick() {
+  if (!ChangesSettled()) return;
+  model_.SetTable(TSectionTable{});
+  fileName_.clear();
+  ShowTitle();
+}
+
+// A file gone since it was listed is said and listed no more; the table stays as it is.
+void TSectionTableWindow::OpenRecent(const std::string& name) {
+  if (!QFileInfo::exists(Q(name))) {
+    TRecentTables recent = LoadRecentTables();
+    recent.Remove(name);
+    KeepRecent(recent);
+    Tell(*this, Named(texts::kSectionTableRecentGone, QDir::toNativeSeparators(Q(name))));
+    return;
+  }
+  if (ChangesSettled()) OpenFile(name);
+}
+
+// The list is the user's convenience: a file that cannot take it keeps the last one, unsaid.
+void TSectionTableWindow::KeepRecent(const TRecentTables& recent) {
+  try {
+    SaveRecentTables(recent);
+  } catch (const EPlatformError&) {
+  }
+  RecentMenu->ShowList();
+}
+
+void TSectionTableWindow::RememberRecent(const std::string& name) {
+  TRecentTables recent = LoadRecentTables();
+  recent.Add(QFileInfo(Q(name)).absoluteFilePath().toStdString());
+  KeepRecent(recent);
+}
 
 void TSectionTableWindow::OpenClick() {
   if (!ChangesSettled()) return;

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "platform/qt/Form.h"
+#include "settings/RecentTables.h"
 #include "table/MainInputs.h"
 #include "table/SectionTable.h"
+#include "ui/RecentTablesMenu.h"
 #include "ui/SectionTableModel.h"
 #include "ui/SectionTableView.h"
 
@@ -25,8 +27,9 @@ class TForm1;
 // windows, and the check window that follows the main one, show the same figures. The table's
 // allowed drop and its last file live in their own file (SectionTableFile.h). Built on first
 // use; modeless; destroyed when closed, after asking about unsaved changes; a save that fails
-// keeps it open with them. When the system ends the program, they are kept for the next start
-// (SectionTableRecovery.h).
+// keeps it open with them. The last files opened are offered again (RecentTablesMenu.h), and a
+// table file dropped on the window opens (TableFileDrop.h). When the system ends the program, they
+// are kept for the next start (SectionTableRecovery.h).
 class TSectionTableWindow : public TForm {
   Q_OBJECT
 
@@ -41,6 +44,7 @@ class TSectionTableWindow : public TForm {
   QMenu* FileMenu = nullptr;
   QMenu* EditMenu = nullptr;
   QMenu* RowsMenu = nullptr;
+  QAction* NewItem = nullptr;
   QAction* OpenItem = nullptr;
   QAction* SaveItem = nullptr;
   QAction* SaveAsItem = nullptr;
@@ -58,6 +62,7 @@ class TSectionTableWindow : public TForm {
   QAction* UpItem = nullptr;
   QAction* DownItem = nullptr;
   QAction* ToMainItem = nullptr;
+  TRecentTablesMenu* RecentMenu = nullptr;
 
   TSectionTableModel& Model() noexcept { return model_; }
   const std::string& FileName() const noexcept { return fileName_; }
@@ -93,6 +98,11 @@ class TSectionTableWindow : public TForm {
   QAction* AddCommand(QMenu* menu, const char* caption, const QKeySequence& keys,
                       std::function<void()> handler);
 
+  // Asks about unsaved changes first, as the close does.
+  void NewClick();
+  void OpenRecent(const std::string& name);
+  void RememberRecent(const std::string& name);
+  void KeepRecent(const TRecentTables& recent);
   void OpenClick();
   // False when the table was not saved: cancelled, refused, or the file could not be written
   // (which a box says).
