@@ -14,6 +14,7 @@ setup() {
   cat >"$prefix/libexec/voltdrop/voltdrop" <<'EOF'
 #!/bin/sh
 echo "dir=$(pwd -P)"
+echo "args=$#:$*"
 for var in LC_ALL LC_NUMERIC LANG LC_TIME; do
   eval "echo $var=\${$var-unset}"
 done
@@ -154,7 +155,7 @@ EOF
 @test "--help and --version print and exit 0 without a display or a settings folder" {
   run env -i -C "$work" PATH="$PATH" HOME="$home" "$prefix/bin/voltdrop" --help
   [ "$status" -eq 0 ]
-  [[ "${lines[0]}" == "Usage: voltdrop [--help | --version]" ]]
+  [[ "${lines[0]}" == "Usage: voltdrop [--help | --version | FILE.csv]" ]]
   [[ "$output" == *'${XDG_CONFIG_HOME:-$HOME/.config}/voltdrop'* ]]
 
   run env -i -C "$work" PATH="$PATH" HOME="$home" "$prefix/bin/voltdrop" --version
@@ -164,16 +165,27 @@ EOF
 }
 
 @test "any other argument: a one-line usage message and exit status 2" {
-  for args in -h --helpx "--help --version" saveper.kdt ""; do
+  for args in -h --helpx "--help --version" saveper.kdt -x.csv .csv "a.csv b.csv" ""; do
     # shellcheck disable=SC2086  # the cases are words; "" is one empty argument
     if [ -n "$args" ]; then launch -- $args; else launch -- ""; fi
     [ "$status" -eq 2 ] && [ "${#lines[@]}" -eq 1 ] &&
-      [[ "${lines[0]}" == "voltdrop: unexpected argument '"*"'; usage: voltdrop [--help | --version]" ]] || {
+      [[ "${lines[0]}" == "voltdrop: unexpected argument '"*"'; usage: voltdrop [--help | --version | FILE.csv]" ]] || {
       echo "arguments: $args -> status $status: $output"
       return 1
     }
   done
   [ -z "$(ls -A "$home")" ]
+}
+
+@test "a table file goes to the program as a whole path, from the settings folder" {
+  launch -- "сеть 1.CSV"
+  [ "$status" -eq 0 ]
+  expect_line "dir=$home/.config/voltdrop"
+  expect_line "args=1:$work/сеть 1.CSV"
+  launch -- /tmp/a.csv
+  expect_line "args=1:/tmp/a.csv"
+  launch
+  expect_line "args=0:"
 }
 
 @test "no display: one line and exit status 1; a platform plugin that needs none may run" {
