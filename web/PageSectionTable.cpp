@@ -240,6 +240,13 @@ void TPageSectionTable::TakeRead() {
   keptModified_ = false;
 }
 
+void TPageSectionTable::New() {
+  read_.reset();
+  document_->SetTable(TSectionTable{});
+  fileName_.clear();
+  keptModified_ = false;
+}
+
 void TPageSectionTable::Saved(const std::string& name) {
   document_->MarkSaved();
   keptModified_ = false;

@@ -65,6 +65,8 @@ class TPageSectionTable {
   // table stays as it was), TakeRead computes them and makes them the table.
   void Read(const std::string& path, const std::string& name);
   void TakeRead();
+  // "Новая таблица": no rows, no file, nothing to save.
+  void New();
   // The rows downloaded under the name: nothing left to save.
   void Saved(const std::string& name);
   const std::string& FileName() const noexcept { return fileName_; }

@@ -9,6 +9,7 @@
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
 //   vd_table_write_rows  the rows and the settings into their files, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
+//   vd_table_new         "Новая таблица";
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
 //                        saving, copying and printing;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
@@ -266,6 +267,16 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_take_read() {
     g_table.WriteSettings();
   });
   return Returned(g_error);
+}
+
+// "Новая таблица", its settings file (without a file's name) written for the page to keep: 1 done.
+EMSCRIPTEN_KEEPALIVE int vd_table_new() {
+  return Attempt([] {
+    g_table.New();
+    g_table.WriteSettings();
+  })
+             ? 1
+             : 0;
 }
 
 // The CSV of "Сохранить как…" under kSavedFile, for the page to download: 1 written.

@@ -990,12 +990,30 @@ function saveAs() {
 }
 
 // Unsaved changes are asked about before another table replaces them.
-async function openClick() {
+async function settleChanges() {
   if (tableCall('vd_table_modified') === 1
     && await host.messageBox(host.pageTexts.tableSaveQuestion, 0, 1, true)) {
     saveAs();
   }
+}
+
+async function openClick() {
+  await settleChanges();
   $('OpenTable').click();
+}
+
+// "Новая таблица": empty, of no file, kept in the storage as any change is.
+async function newTable() {
+  await settleChanges();
+  if (tableCall('vd_table_new') !== 1) {
+    await showError();
+    return;
+  }
+  current = { row: 0, col: 0 };
+  showTable(true);
+  keepRows();
+  flushKeep();
+  grid.focus();
 }
 
 // ---- Opening a file, in steps with a paint between them, so that a long table shows how far it
@@ -1053,9 +1071,7 @@ async function openFile(file) {
   flushKeep();
 }
 
-$('OpenTable').addEventListener('change', async (event) => {
-  const [file] = event.target.files;
-  event.target.value = '';
+async function openChosen(file) {
   if (!file || !table || opening) return;
   opening = true;
   try {
@@ -1067,6 +1083,29 @@ $('OpenTable').addEventListener('change', async (event) => {
   if (table && rows.length > 0) moveTo(0, 0);
   bringGridIntoView();
   syncIfWaiting();
+}
+
+$('OpenTable').addEventListener('change', (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';
+  openChosen(file);
+});
+
+// A file dragged from the system onto the view opens as one chosen by "Открыть…"; the cells'
+// editors refuse drops of their own.
+view.addEventListener('dragover', (event) => {
+  if (event.defaultPrevented || !event.dataTransfer?.types.includes('Files')) return;
+  event.preventDefault();
+  event.dataTransfer.dropEffect = 'copy';
+});
+view.addEventListener('drop', async (event) => {
+  const [file] = event.dataTransfer?.files ?? [];
+  if (event.defaultPrevented || !file) return;
+  event.preventDefault();
+  if (host.busy() || !table || opening) return;
+  commitEditing();
+  await settleChanges();
+  await openChosen(file);
 });
 
 // The browser prints the table with its verdicts, on A4 landscape (the print rules of the style
@@ -1096,6 +1135,7 @@ function clearTablePrint() {
 
 printPart('table', { lay: layTablePrint, clear: clearTablePrint, shown: () => !view.hidden && table != null });
 
+command('NewItem', newTable);
 command('OpenItem', openClick);
 command('SaveAsItem', saveAs);
 command('CopyItem', () => host.copyText(tableText('vd_table_tsv')));
