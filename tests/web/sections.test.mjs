@@ -250,7 +250,7 @@ test('Tab goes round the view, a toolbar a stop, back to the current cell; F10 a
   await press(page, 'Tab');
   await press(page, 'Tab');
   assert.deepEqual(await tabRound(page, 'ArrowRight', 2), ['SaveAsItem', 'CopyItem']);
-  assert.deepEqual(await tabRound(page, 'ArrowLeft', 3), ['SaveAsItem', 'OpenItem', 'CloseItem']);
+  assert.deepEqual(await tabRound(page, 'ArrowLeft', 4), ['SaveAsItem', 'OpenItem', 'NewItem', 'CloseItem']);
   assert.deepEqual(await tabRound(page, 'Tab', 5), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6', 'close']);
   assert.deepEqual(await tabRound(page, 'Tab', 1), ['CloseItem']);
   assert.deepEqual(await tabRound(page, 'Tab', 4), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6']);

@@ -1002,7 +1002,7 @@ async function openClick() {
   $('OpenTable').click();
 }
 
-// "Новая таблица": empty, of no file, kept in the storage as any change is.
+// A new table: empty, of no file, kept in the storage as any change is.
 async function newTable() {
   await settleChanges();
   if (tableCall('vd_table_new') !== 1) {
@@ -1091,8 +1091,8 @@ $('OpenTable').addEventListener('change', (event) => {
   openChosen(file);
 });
 
-// A file dragged from the system onto the view opens as one chosen by "Открыть…"; the cells'
-// editors refuse drops of their own.
+// A file dragged from the system onto the view opens as one chosen with the open command; the
+// cells' editors refuse drops of their own.
 view.addEventListener('dragover', (event) => {
   if (event.defaultPrevented || !event.dataTransfer?.types.includes('Files')) return;
   event.preventDefault();
