@@ -28,8 +28,8 @@ class TForm1;
 // allowed drop and its last file live in their own file (SectionTableFile.h). Built on first
 // use; modeless; destroyed when closed, after asking about unsaved changes; a save that fails
 // keeps it open with them. The last files opened are offered again (RecentTablesMenu.h), and a
-// table file dropped on the window opens (TableFileDrop.h). When the system ends the program, they
-// are kept for the next start (SectionTableRecovery.h).
+// table file dropped on the window opens (TableFileDrop.h). When the system ends the program,
+// unsaved changes are kept for the next start (SectionTableRecovery.h).
 class TSectionTableWindow : public TForm {
   Q_OBJECT
 
