@@ -234,7 +234,9 @@ class SectionTableFilesTest : public QObject {
   // that brings no table is not taken.
   void aDroppedTableOpens() {
     OpenTableWindow();
+    // The grid passes a drag on to the window, where the drop is taken.
     QVERIFY(Window().acceptDrops());
+    QVERIFY(!Window().View->viewport()->acceptDrops() && !Window().View->acceptDrops());
     const QString first = SampleCopy(QStringLiteral("first.csv"));
     const QString second = SampleCopy(QStringLiteral("Второй.CSV"));
     QFile notes(QStringLiteral("notes.txt"));
