@@ -15,9 +15,9 @@
 #include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
 #include "table/TableColumns.h"
-#include "table/TableComputation.h"
-#include "table/TableFormats.h"
-#include "table/TableLimit.h"
+#include "table/compute/TableComputation.h"
+#include "table/compute/TableLimit.h"
+#include "table/output/TableFormats.h"
 #include "ui/SectionTableWindow.h"
 #include "ui/UMain.h"
 

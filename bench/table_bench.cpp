@@ -8,12 +8,12 @@
 #include <string>
 
 #include "table/SectionTable.h"
-#include "table/TableComputation.h"
-#include "table/TableEditing.h"
-#include "table/TableFormats.h"
-#include "table/TableLimit.h"
-#include "table/TableReader.h"
-#include "table/TableTree.h"
+#include "table/compute/TableComputation.h"
+#include "table/compute/TableLimit.h"
+#include "table/compute/TableTree.h"
+#include "table/editing/TableEditing.h"
+#include "table/file/TableReader.h"
+#include "table/output/TableFormats.h"
 
 namespace {
 

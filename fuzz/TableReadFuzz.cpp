@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "table/TableComputation.h"
-#include "table/TableFileError.h"
-#include "table/TableFormats.h"
-#include "table/TableLimit.h"
-#include "table/TableReader.h"
-#include "table/TableTree.h"
+#include "table/compute/TableComputation.h"
+#include "table/compute/TableLimit.h"
+#include "table/compute/TableTree.h"
+#include "table/file/TableFileError.h"
+#include "table/file/TableReader.h"
+#include "table/output/TableFormats.h"
 
 namespace {
 

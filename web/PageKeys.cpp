@@ -5,7 +5,7 @@
 #include "platform/number/DecimalSeparator.h"
 #include "platform/text/CodePage1251.h"
 #include "platform/text/Utf8.h"
-#include "table/TableCellKeys.h"
+#include "table/editing/TableCellKeys.h"
 
 namespace vd {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "table/MainInputs.h"
 #include "table/SectionTable.h"
-#include "table/SectionTableDocument.h"
+#include "table/editing/MainInputs.h"
+#include "table/editing/SectionTableDocument.h"
 
 namespace vd {
 

@@ -30,14 +30,14 @@
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
 #include "platform/number/PlatformError.h"
-#include "table/MainInputs.h"
-#include "table/ShownColumns.h"
-#include "table/TableBlockEdits.h"
-#include "table/TableEditing.h"
-#include "table/TableFileError.h"
-#include "table/TableFileFaults.h"
-#include "table/TableFormats.h"
-#include "table/TableTsv.h"
+#include "table/editing/MainInputs.h"
+#include "table/editing/ShownColumns.h"
+#include "table/editing/TableBlockEdits.h"
+#include "table/editing/TableEditing.h"
+#include "table/file/TableFileError.h"
+#include "table/file/TableFileFaults.h"
+#include "table/file/TableTsv.h"
+#include "table/output/TableFormats.h"
 
 namespace vd {
 

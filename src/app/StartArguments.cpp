@@ -1,6 +1,6 @@
 #include "app/StartArguments.h"
 
-#include "table/TableFileName.h"
+#include "table/file/TableFileName.h"
 
 namespace vd {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/WordKey.h"
+#include "table/compute/WordKey.h"
 
 namespace vd {
 

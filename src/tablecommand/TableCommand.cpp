@@ -5,16 +5,16 @@
 #include <optional>
 
 #include "platform/files/FileBytes.h"
-#include "table/TableComputation.h"
-#include "table/TableFile.h"
-#include "table/TableFileError.h"
-#include "table/TableFileFaults.h"
-#include "table/TableFormats.h"
-#include "table/TableLimit.h"
 #include "table/TableMessages.h"
-#include "table/TableReader.h"
-#include "table/TableTexts.h"
-#include "table/VisibleText.h"
+#include "table/compute/TableComputation.h"
+#include "table/compute/TableLimit.h"
+#include "table/file/TableFile.h"
+#include "table/file/TableFileError.h"
+#include "table/file/TableFileFaults.h"
+#include "table/file/TableReader.h"
+#include "table/output/TableFormats.h"
+#include "table/output/TableTexts.h"
+#include "table/output/VisibleText.h"
 #include "tablecommand/CommandLine.h"
 
 namespace vd {

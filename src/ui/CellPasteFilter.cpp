@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "table/TableEditing.h"
+#include "table/editing/TableEditing.h"
 
 namespace vd {
 

@@ -25,7 +25,7 @@
 #include "platform/qt/RussianQtDialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
-#include "table/RowCheckTexts.h"
+#include "table/output/RowCheckTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/FocusedWheel.h"
 #include "ui/HeldTableRow.h"

@@ -10,7 +10,7 @@
 #include "calc/DropLimit.h"
 #include "calc/DropSelection.h"
 #include "platform/qt/Form.h"
-#include "table/RowInMainWindow.h"
+#include "table/editing/RowInMainWindow.h"
 
 namespace vd {
 

@@ -5,7 +5,7 @@
 
 #include "platform/number/DecimalSeparator.h"
 #include "platform/qt/Application.h"
-#include "table/HeldTableRow.h"
+#include "table/editing/HeldTableRow.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/UMain.h"
 

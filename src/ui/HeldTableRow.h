@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calc/CheckedRequest.h"
-#include "table/RowInMainWindow.h"
+#include "table/editing/RowInMainWindow.h"
 
 namespace vd {
 

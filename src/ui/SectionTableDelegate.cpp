@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/qt/Application.h"
-#include "table/RowWords.h"
-#include "table/TableCellKeys.h"
-#include "table/TableEditing.h"
-#include "table/TableFileError.h"
+#include "table/compute/RowWords.h"
+#include "table/editing/TableCellKeys.h"
+#include "table/editing/TableEditing.h"
+#include "table/file/TableFileError.h"
 #include "ui/CellPasteFilter.h"
 #include "ui/KeyPressFilter.h"
 #include "ui/PlainToolTip.h"

@@ -7,8 +7,8 @@
 #include <charconv>
 #include <vector>
 
-#include "table/ShownColumns.h"
 #include "table/TableColumns.h"
+#include "table/editing/ShownColumns.h"
 
 namespace vd {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "table/TableColumns.h"
-#include "table/TableEditing.h"
-#include "table/TableTexts.h"
+#include "table/editing/TableEditing.h"
+#include "table/output/TableTexts.h"
 
 namespace vd {
 

@@ -3,8 +3,8 @@
 #include <QAbstractTableModel>
 #include <optional>
 
-#include "table/SectionTableDocument.h"
-#include "table/ShownColumns.h"
+#include "table/editing/SectionTableDocument.h"
+#include "table/editing/ShownColumns.h"
 
 namespace vd {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/qt/Fonts.h"
-#include "table/TableModelLine.h"
-#include "table/TableTexts.h"
+#include "table/output/TableModelLine.h"
+#include "table/output/TableTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/PagedPrinting.h"
 #include "ui/SectionTableModel.h"

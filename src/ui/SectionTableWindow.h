@@ -11,8 +11,8 @@
 
 #include "platform/qt/Form.h"
 #include "settings/RecentTables.h"
-#include "table/MainInputs.h"
 #include "table/SectionTable.h"
+#include "table/editing/MainInputs.h"
 #include "ui/RecentTablesMenu.h"
 #include "ui/SectionTableModel.h"
 #include "ui/SectionTableView.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "platform/qt/Application.h"
-#include "table/TableFileName.h"
+#include "table/file/TableFileName.h"
 
 namespace vd {
 

@@ -5,9 +5,9 @@
 
 #include "TableFixture.h"
 #include "platform/text/CodePage1251.h"
-#include "table/CsvReader.h"
-#include "table/TableFileError.h"
 #include "table/TableMessages.h"
+#include "table/file/CsvReader.h"
+#include "table/file/TableFileError.h"
 
 namespace vd {
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "table/SectionTableDocument.h"
-#include "table/TableTexts.h"
+#include "table/editing/SectionTableDocument.h"
+#include "table/output/TableTexts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "table/SectionTableDocument.h"
+#include "table/editing/SectionTableDocument.h"
 
 namespace vd {
 namespace {

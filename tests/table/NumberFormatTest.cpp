@@ -9,9 +9,9 @@
 #include "entry/KeyRules.h"
 #include "platform/number/FloatMath.h"
 #include "platform/number/NumberText.h"
-#include "table/TableCellKeys.h"
-#include "table/TableModelLine.h"
-#include "table/TableTexts.h"
+#include "table/editing/TableCellKeys.h"
+#include "table/output/TableModelLine.h"
+#include "table/output/TableTexts.h"
 
 namespace vd {
 namespace {

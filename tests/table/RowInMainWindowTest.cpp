@@ -7,9 +7,9 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "table/HeldTableRow.h"
-#include "table/RowCheckTexts.h"
-#include "table/RowInMainWindow.h"
+#include "table/editing/HeldTableRow.h"
+#include "table/editing/RowInMainWindow.h"
+#include "table/output/RowCheckTexts.h"
 
 namespace vd {
 namespace {

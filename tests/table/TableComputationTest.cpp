@@ -16,8 +16,8 @@
 #include "platform/number/FloatMath.h"
 #include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
-#include "table/RowWords.h"
 #include "table/TableMessages.h"
+#include "table/compute/RowWords.h"
 
 namespace vd {
 namespace {

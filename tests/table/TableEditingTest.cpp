@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "table/MainInputs.h"
-#include "table/SectionTableDocument.h"
-#include "table/TableCellKeys.h"
 #include "table/TableColumns.h"
-#include "table/TableEditing.h"
+#include "table/editing/MainInputs.h"
+#include "table/editing/SectionTableDocument.h"
+#include "table/editing/TableCellKeys.h"
+#include "table/editing/TableEditing.h"
 
 namespace vd {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/TableFileName.h"
+#include "table/file/TableFileName.h"
 
 #include <gtest/gtest.h>
 

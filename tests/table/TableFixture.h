@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "platform/number/DecimalSeparator.h"
-#include "table/TableComputation.h"
-#include "table/TableLimit.h"
-#include "table/TableReader.h"
-#include "table/TableTree.h"
+#include "table/compute/TableComputation.h"
+#include "table/compute/TableLimit.h"
+#include "table/compute/TableTree.h"
+#include "table/file/TableReader.h"
 
 namespace vd {
 

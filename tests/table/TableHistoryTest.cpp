@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "table/SectionTableDocument.h"
-#include "table/ShownColumns.h"
-#include "table/TableBlockEdits.h"
-#include "table/TableTexts.h"
+#include "table/editing/SectionTableDocument.h"
+#include "table/editing/ShownColumns.h"
+#include "table/editing/TableBlockEdits.h"
+#include "table/output/TableTexts.h"
 
 namespace vd {
 namespace {

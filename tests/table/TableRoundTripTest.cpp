@@ -3,11 +3,11 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "table/CsvReader.h"
-#include "table/SectionTableDocument.h"
-#include "table/TableFileError.h"
-#include "table/TableFormats.h"
-#include "table/TableTsv.h"
+#include "table/editing/SectionTableDocument.h"
+#include "table/file/CsvReader.h"
+#include "table/file/TableFileError.h"
+#include "table/file/TableTsv.h"
+#include "table/output/TableFormats.h"
 
 namespace vd {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/VisibleText.h"
+#include "table/output/VisibleText.h"
 
 namespace vd {
 namespace {

@@ -23,11 +23,11 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
-#include "table/CsvReader.h"
 #include "table/TableColumns.h"
-#include "table/TableEncoding.h"
-#include "table/TableFile.h"
 #include "table/TableMessages.h"
+#include "table/file/CsvReader.h"
+#include "table/file/TableEncoding.h"
+#include "table/file/TableFile.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/SectionTablePrinting.h"
 #include "ui/SectionTableWindow.h"

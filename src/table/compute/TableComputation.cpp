@@ -1,0 +1,425 @@
+#include "table/compute/TableComputation.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/number/FloatMath.h"
+#include "platform/number/PlatformError.h"
+#include "table/TableMessages.h"
+#include "table/compute/DropSum.h"
+#include "table/compute/RowWords.h"
+#include "table/compute/SmallestSection.h"
+#include "table/compute/TableLimit.h"
+#include "table/compute/TableTree.h"
+#include "table/output/SectionCount.h"
+
+namespace vd {
+
+namespace {
+
+using C = TTableColumn;
+
+std::string Quoted(std::string_view prefix, std::string_view name) {
+  std::string text(prefix);
+  ((text += ' ') += kQuoteOpen) += name;
+  return text += kQuoteClose;
+}
+
+TTableColumn ColumnOf(std::optional<TInputField> field) {
+  if (!field) return C::tcName;
+  switch (*field) {
+    case TInputField::ifPower:
+      return C::tcPower;
+    case TInputField::ifVoltage:
+      return C::tcVoltage;
+    case TInputField::ifLength:
+      return C::tcLength;
+    case TInputField::ifSection:
+      return C::tcSection;
+    case TInputField::ifCosPhi:
+      return C::tcCosPhi;
+  }
+  return C::tcName;
+}
+
+class TableComputation final : public TRowsBelow {
+ public:
+  // Every row, when base is null; else the rows given, each marked whether it is computed afresh
+  // or keeps its own result and finds only its smallest section again.
+  TableComputation(const TSectionTable& table, const TTableTree& tree,
+                   const TTableSettings& settings, const TTableState* base)
+      : table_(table),
+        settings_(settings),
+        tree_(tree),
+        base_(base),
+        slot_(table.Rows.size(), -1) {}
+
+  // rows: each after the row that feeds it.
+  TTableChange Run(std::vector<int> rows, std::vector<char> fresh) {
+    Take(std::move(rows), std::move(fresh));
+    const std::vector<int>& order = change_.Rows;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (!fresh_[k]) continue;
+      const auto i = static_cast<std::size_t>(order[k]);
+      TakeTree(i);
+      RunOwnRequest(i);
+    }
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (fresh_[k]) AddSum(static_cast<std::size_t>(order[k]));
+    }
+    TRangeFinder finder(*this);
+    const auto rangeOf = [this](int row) -> const TSumRange& { return RangeAt(row); };
+    for (std::size_t k = order.size(); k-- > 0;) {
+      change_.Ranges[k] = finder.RangeOf(order[k], rangeOf);
+    }
+    for (const int i : order) FindSmallest(static_cast<std::size_t>(i));
+    return std::move(change_);
+  }
+
+ private:
+  void Take(std::vector<int> rows, std::vector<char> fresh) {
+    const std::size_t count = rows.size();
+    change_.Rows = std::move(rows);
+    fresh_ = std::move(fresh);
+    change_.Results.resize(count);
+    change_.Limits.resize(count);
+    change_.Causes.assign(count, -1);
+    change_.Ranges.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const auto i = static_cast<std::size_t>(change_.Rows[k]);
+      slot_[i] = static_cast<int>(k);
+      if (fresh_[k]) continue;
+      change_.Results[k] = base_->Result.Rows[i];
+      change_.Limits[k] = base_->Limits[i];
+      change_.Causes[k] = base_->Causes[i];
+    }
+  }
+
+  // A row being computed, and any row as it stands.
+  TRowResult& Computed(std::size_t i) {
+    return change_.Results[static_cast<std::size_t>(slot_[i])];
+  }
+  const TRowResult& Row(std::size_t i) const {
+    const int slot = slot_[i];
+    return slot >= 0 ? change_.Results[static_cast<std::size_t>(slot)] : base_->Result.Rows[i];
+  }
+  int& Cause(std::size_t i) { return change_.Causes[static_cast<std::size_t>(slot_[i])]; }
+  int CauseOf(std::size_t i) const {
+    const int slot = slot_[i];
+    return slot >= 0 ? change_.Causes[static_cast<std::size_t>(slot)] : base_->Causes[i];
+  }
+  const std::optional<TDropLimit>& OwnLimit(std::size_t i) const {
+    const int slot = slot_[i];
+    return slot >= 0 ? change_.Limits[static_cast<std::size_t>(slot)] : base_->Limits[i];
+  }
+  const TSumRange& RangeAt(int row) const {
+    const int slot = slot_[static_cast<std::size_t>(row)];
+    return slot >= 0 ? change_.Ranges[static_cast<std::size_t>(slot)]
+                     : base_->Ranges[static_cast<std::size_t>(row)];
+  }
+
+  void Fail(std::size_t i, TTableColumn column, std::string message) {
+    TRowResult& row = Computed(i);
+    if (Failed(i)) return;
+    if (Cause(i) < 0) Cause(i) = static_cast<int>(i);
+    row.Status = TRowStatus::rsError;
+    row.ErrorColumn = column;
+    row.Error = std::move(message);
+  }
+  bool Failed(std::size_t i) const { return !Row(i).Error.empty(); }
+
+  const std::string& Text(std::size_t i, TTableColumn column) const {
+    return table_.Rows[i].Text(column);
+  }
+
+  void TakeTree(std::size_t i) {
+    const TTreeNode& node = tree_.Node(static_cast<int>(i));
+    TRowResult& row = Computed(i);
+    row.Parent = node.Parent;
+    row.Rooted = node.Rooted;
+    row.Depth = node.Depth;
+    switch (node.Fault) {
+      case TTreeFault::tfNone:
+        break;
+      case TTreeFault::tfEmptyName:
+        Fail(i, C::tcName, std::string(kEmptyName));
+        break;
+      case TTreeFault::tfNameLineBreak:
+        Fail(i, C::tcName, std::string(kNameLineBreak));
+        break;
+      case TTreeFault::tfRepeatedName:
+        Fail(i, C::tcName, std::string(kRepeatedName));
+        break;
+      case TTreeFault::tfLookAlikeName:
+        Fail(i, C::tcName, LookAlikeText(i, static_cast<std::size_t>(node.Other)));
+        break;
+      case TTreeFault::tfFeederLineBreak:
+        Fail(i, C::tcFedFrom, std::string(kFeederLineBreak));
+        break;
+      case TTreeFault::tfUnknownFeeder:
+        Fail(i, C::tcFedFrom, UnknownFeederText(i, node.Other));
+        break;
+      case TTreeFault::tfLoop:
+        Fail(i, C::tcFedFrom, LoopText(static_cast<int>(i)));
+        break;
+    }
+  }
+
+  // "Имя «ЩР-А» похоже на «ЩР-A» (строка 7): …", naming the other row by its line.
+  std::string LookAlikeText(std::size_t i, std::size_t other) const {
+    return Quoted(kLookAlikeName, Text(i, C::tcName)) + ' ' +
+           Quoted(kLooksLike, Text(other, C::tcName)) + " (строка " +
+           std::to_string(table_.Rows[other].Line) + "): " + std::string(kLookAlikeReason);
+  }
+
+  // "Нет участка «щр-А»; есть «ЩР-А»" when a name looks the same.
+  std::string UnknownFeederText(std::size_t i, int alike) const {
+    std::string text = Quoted(kUnknownFeeder, Text(i, C::tcFedFrom));
+    if (alike >= 0) {
+      text += "; " + Quoted(kAlikeFeeder, Text(static_cast<std::size_t>(alike), C::tcName));
+    }
+    return text;
+  }
+
+  // "Питание по кругу: B → A → B"; a long loop with its length, every row's text short.
+  std::string LoopText(int row) const {
+    const int length = tree_.LoopLength(row);
+    std::string text(kFeedLoop);
+    if (length > TTableTree::kPathHead + TTableTree::kPathTail) {
+      text += ' ' + OutOfSectionsText(length);
+    }
+    return text + ": " + tree_.LoopText(row);
+  }
+
+  // The words first, then the kind against the feeding row's, then the main window's request.
+  void RunOwnRequest(std::size_t i) {
+    if (Failed(i)) return;
+    TRowRequest request;
+    const std::optional<bool> ac = ReadKind(Text(i, C::tcKind));
+    if (!ac) return Fail(i, C::tcKind, std::string(kUnknownKind));
+    request.AcMode = *ac;
+    if (*ac) {
+      const std::optional<TConnection> connection = ReadConnection(Text(i, C::tcConnection));
+      if (!connection) return Fail(i, C::tcConnection, std::string(kUnknownConnection));
+      request.Connection = *connection;
+    }
+    const std::optional<int> material = ReadMaterial(Text(i, C::tcMaterial));
+    if (!material) return Fail(i, C::tcMaterial, std::string(kUnknownMaterial));
+    request.MaterialIndex = *material;
+    if (!ReadLimit(i)) return Fail(i, C::tcLimit, std::string(kBadLimit));
+    if (const int parent = Row(i).Parent; parent >= 0) {
+      const std::optional<bool> feederAc =
+          ReadKind(Text(static_cast<std::size_t>(parent), C::tcKind));
+      if (feederAc && *feederAc != *ac) {
+        return Fail(i, C::tcKind, std::string(*ac ? kAcFromDc : kDcFromAc));
+      }
+    }
+    request.Inputs = {Text(i, C::tcPower), Text(i, C::tcVoltage), Text(i, C::tcLength),
+                      Text(i, C::tcSection), Text(i, C::tcCosPhi)};
+    request.PrecisionText = settings_.PrecisionText;
+    request.Format = settings_.Format;
+    Computed(i).Own = RunRowRequest(request);
+    const TRowOutcome& own = Row(i).Own;
+    if (own.Computed) return;
+    if (own.ArithmeticError) return Fail(i, BlamedColumn(request), ArithmeticText(own));
+    Fail(i, ColumnOf(own.ErrorField), own.Error);
+  }
+
+  // The input whose value causes an arithmetic error: the first that, given a plain 1 instead,
+  // lets the request complete; the name when none does alone.
+  static TTableColumn BlamedColumn(const TRowRequest& request) {
+    using F = TInputField;
+    for (const F field : {F::ifPower, F::ifVoltage, F::ifLength, F::ifSection, F::ifCosPhi}) {
+      if (field == F::ifCosPhi && !request.AcMode) break;
+      TRowRequest trial = request;
+      trial.Inputs[static_cast<std::size_t>(field)] = "1";
+      if (RunRowRequest(trial).Computed) return ColumnOf(field);
+    }
+    return C::tcName;
+  }
+
+  static std::string ArithmeticText(const TRowOutcome& own) {
+    if (own.InRounding) return std::string(kRoundingFault);
+    switch (*own.ArithmeticError) {
+      case TErrorKind::ekZeroDivide:
+        return std::string(kZeroDivideFault);
+      case TErrorKind::ekInvalidOp:
+        return std::string(kInvalidOpFault);
+      case TErrorKind::ekOverflow:
+        return std::string(kOverflowFault);
+      default:
+        return own.Error;
+    }
+  }
+
+  bool ReadLimit(std::size_t i) {
+    const std::string& text = Text(i, C::tcLimit);
+    if (text.empty()) return true;
+    std::optional<TDropLimit>& limit = change_.Limits[static_cast<std::size_t>(slot_[i])];
+    limit = ReadTableLimit(text);
+    return limit.has_value();
+  }
+
+  const TDropLimit& LimitOf(std::size_t i) const {
+    const std::optional<TDropLimit>& own = OwnLimit(i);
+    return own ? *own : settings_.Limit;
+  }
+
+  void AddSum(std::size_t i) {
+    TRowResult& row = Computed(i);
+    if (Failed(i)) return;
+    double above = 0;
+    if (row.Parent >= 0) {
+      const auto parent = static_cast<std::size_t>(row.Parent);
+      if (!Row(parent).HasSum) {
+        Cause(i) = CauseOf(parent);
+        const auto cause = static_cast<std::size_t>(Cause(i));
+        return Fail(i, C::tcFedFrom, Quoted(kFailingFeeder, Text(cause, C::tcName)));
+      }
+      above = Row(parent).SumFraction;
+    }
+    try {
+      row.SumFraction = AddDrop(above, row.Own.Results.DropFraction);
+    } catch (const EPlatformError&) {
+      return Fail(i, C::tcFedFrom, std::string(kSumOverflow));
+    }
+    row.HasSum = true;
+    const TDropLimit& limit = LimitOf(i);
+    row.LimitText = limit.Text(settings_.Format);
+    row.Status = limit.Admits(row.SumFraction) ? TRowStatus::rsWithin : TRowStatus::rsExceeds;
+    row.SumText = PercentText(row.SumFraction, settings_.PrecisionText, settings_.Format);
+  }
+
+  void FindSmallest(std::size_t i) {
+    if (!Row(i).HasSum) return;
+    const int parent = Row(i).Parent;
+    const double above = parent >= 0 ? Row(static_cast<std::size_t>(parent)).SumFraction : 0;
+    const int row = static_cast<int>(i);
+    Computed(i).SmallestText =
+        SmallestSectionText(*this, row, Row(i).Own.Inputs, above, RangeAt(row), settings_.Format);
+  }
+
+  std::span<const int> Children(int row) const override { return tree_.Children(row); }
+  const double* Fraction(int row) const override {
+    const TRowResult& result = Row(static_cast<std::size_t>(row));
+    return result.HasSum ? &result.Own.Results.DropFraction : nullptr;
+  }
+  const TDropLimit& Limit(int row) const override { return LimitOf(static_cast<std::size_t>(row)); }
+
+  const TSectionTable& table_;
+  const TTableSettings& settings_;
+  const TTableTree& tree_;
+  const TTableState* base_;
+  std::vector<int> slot_;  // by row: its place in change_, or -1 for a row kept as it is
+  TTableChange change_;
+  std::vector<char> fresh_;  // by place in change_
+};
+
+void Count(TTableResult& result, TRowStatus status, long step) {
+  switch (status) {
+    case TRowStatus::rsWithin:
+      result.Within += step;
+      break;
+    case TRowStatus::rsExceeds:
+      result.Exceeds += step;
+      break;
+    case TRowStatus::rsError:
+      result.Failed += step;
+      break;
+  }
+}
+
+// Each row after the row that feeds it: by its place in the tree's order.
+void SortByOrder(std::vector<int>& rows, const TTableTree& tree) {
+  std::vector<int> place(tree.Order().size());
+  for (std::size_t k = 0; k < place.size(); ++k) {
+    place[static_cast<std::size_t>(tree.Order()[k])] = static_cast<int>(k);
+  }
+  std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+    return place[static_cast<std::size_t>(a)] < place[static_cast<std::size_t>(b)];
+  });
+}
+
+}  // namespace
+
+void TTableChange::SwapInto(TTableState& state) noexcept {
+  for (std::size_t k = 0; k < Rows.size(); ++k) {
+    const auto i = static_cast<std::size_t>(Rows[k]);
+    Count(state.Result, state.Result.Rows[i].Status, -1);
+    Count(state.Result, Results[k].Status, 1);
+    std::swap(state.Result.Rows[i], Results[k]);
+    std::swap(state.Limits[i], Limits[k]);
+    std::swap(state.Causes[i], Causes[k]);
+    std::swap(state.Ranges[i], Ranges[k]);
+  }
+}
+
+TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
+                          const TTableSettings& settings) {
+  return ComputeTableState(table, tree, settings).Result;
+}
+
+TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
+                              const TTableSettings& settings) {
+  const std::vector<int>& order = tree.Order();
+  TTableChange change = TableComputation(table, tree, settings, nullptr)
+                            .Run(order, std::vector<char>(order.size(), 1));
+  // Every row starts as a default result, a failure, and takes its own from the change.
+  const std::size_t count = table.Rows.size();
+  TTableState state;
+  state.Result.Rows.resize(count);
+  state.Result.Failed = static_cast<long>(count);
+  state.Limits.resize(count);
+  state.Causes.assign(count, -1);
+  state.Ranges.resize(count);
+  change.SwapInto(state);
+  return state;
+}
+
+TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
+                                const TTableSettings& settings, const TTableState& state,
+                                std::span<const int> edited, std::span<const int> feedersBefore) {
+  // By row: 0 for a row kept, kFresh for one computed afresh, kAbove for one on a path.
+  constexpr char kFresh = 1;
+  constexpr char kAbove = 2;
+  std::vector<char> marked(table.Rows.size(), 0);
+  std::vector<int> rows;
+  const auto mark = [&](int row, char how) {
+    marked[static_cast<std::size_t>(row)] = how;
+    rows.push_back(row);
+  };
+  // The edited rows and every row below them, depth first with a stack of its own; a row of a
+  // loop is a top row, below none.
+  std::vector<int> pending;
+  for (const int row : edited) {
+    if (marked[static_cast<std::size_t>(row)]) continue;
+    pending.push_back(row);
+    mark(row, kFresh);
+    while (!pending.empty()) {
+      const int at = pending.back();
+      pending.pop_back();
+      for (const int child : tree.Children(at)) {
+        if (marked[static_cast<std::size_t>(child)] || tree.Node(child).InLoop) continue;
+        mark(child, kFresh);
+        pending.push_back(child);
+      }
+    }
+  }
+  // Their paths to the source, and the paths they left.
+  const auto markPath = [&](int row) {
+    while (row >= 0 && !marked[static_cast<std::size_t>(row)]) {
+      mark(row, kAbove);
+      row = tree.Node(row).Parent;
+    }
+  };
+  for (const int row : edited) markPath(tree.Node(row).Parent);
+  for (const int row : feedersBefore) markPath(row);
+  SortByOrder(rows, tree);
+  std::vector<char> fresh(rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    fresh[k] = marked[static_cast<std::size_t>(rows[k])] == kFresh;
+  }
+  return TableComputation(table, tree, settings, &state).Run(std::move(rows), std::move(fresh));
+}
+
+}  // namespace vd

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "calc/DropLimit.h"
+#include "platform/number/NumberFormat.h"
+#include "table/SectionTable.h"
+#include "table/compute/SmallestSection.h"
+#include "table/compute/TableResult.h"
+#include "table/compute/TableTree.h"
+
+namespace vd {
+
+struct TTableSettings {
+  TDropLimit Limit;                           // the allowed drop of a row that gives none
+  std::string PrecisionText;                  // the number of decimals of every text, "0" to "9"
+  TNumberFormat Format = kTableNumberFormat;  // of the cells' numbers and every text
+};
+
+// The table from the source to every load, over its tree (TableTree.h). Each row
+// goes through the main window's request (RowRequest.h); the drop from the source adds the stored
+// drop fractions of the path in order from the source, each addition in the extended type and
+// stored as a double, as every step of the calculation is; the sum is compared exactly with the
+// row's allowed drop. Faults are rows' outcomes: a row below a failing row has no sum and names
+// the row that fails. Numbers are read and written in the settings' format, the decimal comma,
+// whatever the separator of the user's settings.
+TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
+                          const TTableSettings& settings);
+
+// A computed table with what its computation found on the way, kept so that an edit computes
+// again only the rows it can change.
+struct TTableState {
+  TTableResult Result;
+  std::vector<std::optional<TDropLimit>> Limits;  // a row's own allowed drop
+  std::vector<int> Causes;        // the row whose fault a failing row carries: itself or one above
+  std::vector<TSumRange> Ranges;  // the drops at the end of a row that keep the rows below within
+};
+
+// New values for some rows of a state, computed beside it and swapped in at once, so that a
+// computation that throws leaves the state as it was.
+struct TTableChange {
+  std::vector<int> Rows;
+  std::vector<TRowResult> Results;
+  std::vector<std::optional<TDropLimit>> Limits;
+  std::vector<int> Causes;
+  std::vector<TSumRange> Ranges;
+
+  void SwapInto(TTableState& state) noexcept;
+};
+
+TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
+                              const TTableSettings& settings);
+
+// The rows of a state whose results an edit can change: the rows `edited` and every row below
+// them in the tree, computed afresh, and the rows on their paths to the source and on the paths
+// of `feedersBefore` (the rows that fed them before, when the tree changed), whose smallest
+// sections depend on the rows below. The same bits as ComputeTableState after the edit.
+TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
+                                const TTableSettings& settings, const TTableState& state,
+                                std::span<const int> edited, std::span<const int> feedersBefore);
+
+}  // namespace vd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "table/TableColumns.h"
+#include "table/compute/TableResult.h"
+
+namespace vd {
+
+// How a view edits the cells of a column.
+enum class TCellEditing {
+  ceNone,     // a result: read only
+  ceText,     // typed text, under the column's key rule where it has one
+  ceWords,    // one of the column's words, from its list (ColumnItems)
+  ceOffered,  // typed text, with the main window's values of the row's kind offered (ColumnItems)
+  ceFeeders,  // typed text, with the other rows' names offered (FeederItems)
+};
+
+// A column as both views show it, in their order: what it holds, how it is edited, where its
+// text stands and how its cells are marked. The views, their copy and their print take their
+// columns from here, so that a column added here appears in each of them.
+struct TShownColumn {
+  TColumnNames Names;
+  std::optional<TTableColumn> Input;    // an input column: the cell holds the row's text
+  std::optional<TResultColumn> Result;  // a result column: the cell holds ResultText
+  TCellEditing Editing = TCellEditing::ceNone;
+  bool KeyRule = false;         // typed keys go through the column's rule (TableCellKey)
+  bool AlignRight = false;      // a number, set flush right
+  bool MarkedByStatus = false;  // its text coloured by the row's status, beside the row's colour
+
+  bool IsInput() const noexcept { return Input.has_value(); }
+};
+
+// The inputs in the order of a table's file, then the results a view shows (the path is told by
+// a row's tooltip, not a column).
+std::span<const TShownColumn> ShownColumns() noexcept;
+inline int ShownColumnCount() noexcept { return static_cast<int>(ShownColumns().size()); }
+// The shown column of an input or result column; -1 for one no view shows.
+int ShownIndex(TTableColumn column) noexcept;
+int ShownIndex(TResultColumn column) noexcept;
+
+// The name of a row's status for a view's style: "within", "exceeds", "error".
+std::string_view StatusName(TRowStatus status) noexcept;
+
+// The shown columns and the table's bounds as one JSON object, for the page's script:
+// {"columns":[{"name","english","input","editing","keys","right","marked"}…],
+//  "statuses":[…by TRowStatus],"fieldLimit":…,"maxTableBytes":…}; "input" is the input
+// column's number in the table (the rows' texts are sent by it) or -1 for a result.
+std::string ShownColumnsJson();
+
+}  // namespace vd

@@ -1,0 +1,65 @@
+#include "table/editing/TableCellKeys.h"
+
+#include "entry/KeyRules.h"
+
+namespace vd {
+
+namespace {
+
+// The main window's numeric edits pass a key through their own filter, then their handler.
+unsigned char NumericEditKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return MoshKeyPress(NumericKeyFilter(key, text, format)).key;
+}
+
+// Its drop-down number boxes take the handler of the boxes alone.
+unsigned char NumberBoxKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return VoltageKeyPress(key, text, format).key;
+}
+
+unsigned char PowerKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumericEditKey(key, text, format);
+}
+
+unsigned char LengthKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumericEditKey(key, text, format);
+}
+
+unsigned char CosPhiKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumericEditKey(key, text, format);
+}
+
+unsigned char VoltageKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumberBoxKey(key, text, format);
+}
+
+unsigned char SectionKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumberBoxKey(key, text, format);
+}
+
+}  // namespace
+
+unsigned char TableCellKey(TTableColumn column, unsigned char key, std::string_view text,
+                           TNumberFormat format) {
+  switch (column) {
+    case TTableColumn::tcPower:
+      return PowerKey(key, text, format);
+    case TTableColumn::tcLength:
+      return LengthKey(key, text, format);
+    case TTableColumn::tcCosPhi:
+      return CosPhiKey(key, text, format);
+    case TTableColumn::tcVoltage:
+      return VoltageKey(key, text, format);
+    case TTableColumn::tcSection:
+      return SectionKey(key, text, format);
+    case TTableColumn::tcLimit:
+      return AllowedDropKey(key, text, format);
+    default:
+      return key;
+  }
+}
+
+unsigned char AllowedDropKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return ComboNumberKeyFilter(key, text, format);
+}
+
+}  // namespace vd

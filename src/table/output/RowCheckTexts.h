@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "calc/CheckedRequest.h"
+#include "table/editing/RowInMainWindow.h"
+
+namespace vd {
+
+// The lines in which a check window tells a row of a table that the main window holds
+// (RowInMainWindow.h), beside the single section's lines of DropCheckTexts.h. Percents are the
+// main window's display texts at the request's number of decimals; a percent told with its
+// verdict takes more decimals where those would hide the verdict (VerdictPercentText).
+
+// "участок таблицы «Освещение этажа 1» (installation.csv), питается от «ЩО»: 0,8 кВт, 220 В, …"
+std::string RowInputsText(const TRowInMainWindow& row, const TCheckedRequest& request);
+// The section's own results, then "; от источника 2,17 %" for a row with a sum.
+std::string RowResultsText(const TRowInMainWindow& row, const TCheckedRequest& request);
+// "потеря от источника 2,17 % не превышает допустимую для участка 3 %", or the row's fault.
+std::string RowVerdictText(const TRowInMainWindow& row, const std::string& precisionText);
+// "1,5 мм² — для участка и участков, что он питает (3)", or that none of the list will do.
+std::string RowSmallestText(const TRowInMainWindow& row);
+// In place of the longest length: the table gives none for a row.
+std::string RowLengthText();
+
+// The report of the row's check, lines as DropReport writes them.
+std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& request);
+
+}  // namespace vd

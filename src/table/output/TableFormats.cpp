@@ -1,0 +1,233 @@
+#include "table/output/TableFormats.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "table/file/CsvWriter.h"
+#include "table/output/JsonText.h"
+#include "table/output/TableTexts.h"
+#include "table/output/VisibleText.h"
+
+namespace vd {
+
+namespace {
+
+int RowCount(const TTableResult& result) { return static_cast<int>(result.Rows.size()); }
+
+// Characters, not bytes: a terminal gives each Cyrillic letter one cell.
+std::size_t Width(std::string_view text) noexcept {
+  std::size_t width = 0;
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
+
+void Pad(std::string& line, std::string_view text, std::size_t width, bool right) {
+  const std::string blanks(width - std::min(width, Width(text)), ' ');
+  if (right) line += blanks;
+  line += text;
+  if (!right) line += blanks;
+}
+
+// Seventeen significant digits give back the stored double; the point is the C library's in
+// the process's locale, so it is put right whatever that is.
+void AppendJsonNumber(std::string& out, std::optional<double> value) {
+  if (!value) {
+    out += "null";
+    return;
+  }
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.17g", *value);
+  for (char* c = digits; *c != '\0'; ++c) {
+    if (*c == ',') *c = '.';
+  }
+  out += digits;
+}
+
+void AppendJsonKey(std::string& out, std::string_view key) {
+  AppendJsonString(out, key);
+  out += ':';
+}
+
+}  // namespace
+
+std::string_view WrittenText(TTableColumn column, std::string_view text) noexcept {
+  // A spreadsheet takes a cell that starts with "=" for a formula, and "=" alone for a broken one.
+  if (column == TTableColumn::tcKind && text == "=") return "постоянный";
+  return text;
+}
+
+std::string_view OtherText(const TSectionRow& row, std::size_t column) noexcept {
+  return column < row.Other.size() ? std::string_view(row.Other[column]) : std::string_view();
+}
+
+std::string TableCsv(const TSectionTable& table, const TTableResult& result,
+                     const TTableTree& tree) {
+  TCsvWriter csv;
+  for (int c = 0; c < kTableColumnCount; ++c) {
+    csv.Field(ColumnNames(static_cast<TTableColumn>(c)).Russian);
+  }
+  for (const std::string& name : table.OtherColumns) csv.Field(name);
+  for (int c = 0; c < kResultColumnCount; ++c) {
+    csv.Field(ColumnNames(static_cast<TResultColumn>(c)).Russian);
+  }
+  csv.EndLine();
+  for (int row = 0; row < RowCount(result); ++row) {
+    const TSectionRow& input = table.Rows[static_cast<std::size_t>(row)];
+    for (int c = 0; c < kTableColumnCount; ++c) {
+      csv.Field(
+          WrittenText(static_cast<TTableColumn>(c), input.Texts[static_cast<std::size_t>(c)]));
+    }
+    for (std::size_t c = 0; c < table.OtherColumns.size(); ++c) csv.Field(OtherText(input, c));
+    for (int c = 0; c < kResultColumnCount; ++c) {
+      csv.Field(ResultText(result, tree, row, static_cast<TResultColumn>(c)));
+    }
+    csv.EndLine();
+  }
+  return csv.Take();
+}
+
+namespace {
+
+// The columns of the text format: the name, the results and the cross-section beside the
+// smallest one.
+struct TTextColumn {
+  std::optional<TResultColumn> Result;  // none: an input column
+  TTableColumn Input;
+  bool Right;
+
+  std::string_view Title() const {
+    return Result ? ColumnNames(*Result).Russian : ColumnNames(Input).Russian;
+  }
+};
+
+constexpr TTextColumn kTextColumns[] = {
+    {std::nullopt, TTableColumn::tcName, false},
+    {TResultColumn::rcCurrent, TTableColumn::tcName, true},
+    {TResultColumn::rcDropVolts, TTableColumn::tcName, true},
+    {TResultColumn::rcDropPercent, TTableColumn::tcName, true},
+    {TResultColumn::rcSumPercent, TTableColumn::tcName, true},
+    {std::nullopt, TTableColumn::tcSection, true},
+    {TResultColumn::rcSmallestSection, TTableColumn::tcName, true},
+    {TResultColumn::rcVerdict, TTableColumn::tcName, false},
+};
+constexpr std::size_t kTextColumnCount = std::size(kTextColumns);
+
+// Two blanks a level down to kIndentLevels; deeper rows stay there and say their depth, so
+// that a chain of any depth keeps lines of a readable length.
+constexpr int kIndentLevels = 10;
+
+std::string Indent(int depth) {
+  if (depth <= kIndentLevels) return std::string(2 * static_cast<std::size_t>(depth), ' ');
+  return std::string(2 * kIndentLevels, ' ') + '[' + std::to_string(depth) + "] ";
+}
+
+std::string TextCell(const TSectionTable& table, const TTableResult& result, const TTableTree& tree,
+                     int row, const TTextColumn& column) {
+  if (column.Result) return VisibleText(ResultText(result, tree, row, *column.Result));
+  const std::string& text = table.Rows[static_cast<std::size_t>(row)].Text(column.Input);
+  if (column.Input != TTableColumn::tcName) return VisibleText(text);
+  return Indent(tree.Node(row).Depth) + VisibleText(text);
+}
+
+void AppendTextLine(std::string& text, const std::array<std::string, kTextColumnCount>& cells,
+                    const std::array<std::size_t, kTextColumnCount>& widths) {
+  for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+    if (c > 0) text += "  ";
+    // The last column is not padded: no blanks at the ends of the lines.
+    Pad(text, cells[c], c + 1 == kTextColumnCount ? 0 : widths[c], kTextColumns[c].Right);
+  }
+  text += '\n';
+}
+
+}  // namespace
+
+// Two passes over the rows, one for the widths, one for the lines, so that only the text
+// written is held.
+std::string TableText(const TSectionTable& table, const TTableResult& result,
+                      const TTableTree& tree) {
+  std::array<std::string, kTextColumnCount> cells;
+  std::array<std::size_t, kTextColumnCount> widths{};
+  for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+    cells[c] = std::string(kTextColumns[c].Title());
+    widths[c] = Width(cells[c]);
+  }
+  for (const int row : tree.Order()) {
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+      widths[c] = std::max(widths[c], Width(TextCell(table, result, tree, row, kTextColumns[c])));
+    }
+  }
+  std::string text;
+  AppendTextLine(text, cells, widths);
+  for (const int row : tree.Order()) {
+    for (std::size_t c = 0; c < kTextColumnCount; ++c) {
+      cells[c] = TextCell(table, result, tree, row, kTextColumns[c]);
+    }
+    AppendTextLine(text, cells, widths);
+  }
+  text += VisibleText(SummaryText(result));
+  text += '\n';
+  return text;
+}
+
+std::string TableJson(const TSectionTable& table, const TTableResult& result,
+                      const TTableTree& tree) {
+  std::string out = "[";
+  for (int row = 0; row < RowCount(result); ++row) {
+    const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
+    out += row == 0 ? "\n{" : ",\n{";
+    AppendJsonKey(out, "line");
+    out += std::to_string(table.Rows[static_cast<std::size_t>(row)].Line);
+    for (int c = 0; c < kTableColumnCount; ++c) {
+      out += ',';
+      AppendJsonKey(out, ColumnNames(static_cast<TTableColumn>(c)).English);
+      AppendJsonString(
+          out, table.Rows[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(c)]);
+    }
+    for (int c = 0; c < kResultColumnCount; ++c) {
+      const auto column = static_cast<TResultColumn>(c);
+      out += ',';
+      AppendJsonKey(out, ColumnNames(column).English);
+      AppendJsonString(out, ResultText(result, tree, row, column));
+    }
+    out += ',';
+    AppendJsonKey(out, "status");
+    AppendJsonString(out, r.Status == TRowStatus::rsWithin    ? "within"
+                          : r.Status == TRowStatus::rsExceeds ? "exceeds"
+                                                              : "error");
+    if (r.Status == TRowStatus::rsError) {
+      out += ',';
+      AppendJsonKey(out, "error");
+      out += '{';
+      AppendJsonKey(out, "column");
+      AppendJsonString(out, ColumnNames(r.ErrorColumn).English);
+      out += ',';
+      AppendJsonKey(out, "message");
+      AppendJsonString(out, r.Error);
+      out += '}';
+    }
+    const bool own = r.Own.Computed;
+    out += ',';
+    AppendJsonKey(out, "values");
+    out += '{';
+    AppendJsonKey(out, "current_a");
+    AppendJsonNumber(out, own ? std::optional(r.Own.Results.LineCurrent) : std::nullopt);
+    out += ',';
+    AppendJsonKey(out, "drop_v");
+    AppendJsonNumber(out, own ? std::optional(r.Own.Results.DropVolts) : std::nullopt);
+    out += ',';
+    AppendJsonKey(out, "drop_fraction");
+    AppendJsonNumber(out, own ? std::optional(r.Own.Results.DropFraction) : std::nullopt);
+    out += ',';
+    AppendJsonKey(out, "drop_from_source_fraction");
+    AppendJsonNumber(out, r.HasSum ? std::optional(r.SumFraction) : std::nullopt);
+    out += "}}";
+  }
+  out += result.Rows.empty() ? "]\n" : "\n]\n";
+  return out;
+}
+
+}  // namespace vd
