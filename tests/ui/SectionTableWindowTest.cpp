@@ -203,6 +203,11 @@ std::vector<std::vector<TPdfWord>> PdfWords(const QString& pdf) {
         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    // pdftotext gives a ligature the font drew ("ff" in a random folder's name) as one letter.
+    static const char* const kLigatures[] = {"ff", "fi", "fl", "ffi", "ffl"};
+    for (int i = 0; i < 5; ++i) {
+      text.replace(QChar(0xFB00 + i), QString::fromLatin1(kLigatures[i]));
+    }
     pages.back().push_back({text, match.captured(1).toDouble(), match.captured(3).toDouble(),
                             match.captured(2).toDouble(), match.captured(4).toDouble()});
   }
