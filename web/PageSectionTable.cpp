@@ -8,7 +8,6 @@
 
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
-#include "platform/number/PlatformError.h"
 #include "settings/SectionTableFile.h"
 #include "table/TableMessages.h"
 #include "table/compute/RowWords.h"
@@ -16,10 +15,8 @@
 #include "table/editing/ShownColumns.h"
 #include "table/editing/StoredTableLimit.h"
 #include "table/editing/TableEditing.h"
-#include "table/file/TableFile.h"
-#include "table/file/TableFileError.h"
+#include "table/editing/TableSession.h"
 #include "table/output/JsonText.h"
-#include "table/output/TableFormats.h"
 #include "table/output/TableModelLine.h"
 #include "table/output/TableTexts.h"
 #include "texts/WindowTexts.h"
@@ -84,13 +81,9 @@ bool TPageSectionTable::Open(const std::string& precisionText) {
       std::make_unique<TSectionTableDocument>(TTableSettings{StoredTableLimit(), precisionText});
   fileName_ = kept.LastFile.value_or("");
   if (!FileExists(kPageTableFile)) return true;
-  try {
-    document_->SetTable(LoadSectionTable(kPageTableFile));
-  } catch (const ETableFileError&) {
-    return false;
-  } catch (const EPlatformError&) {
-    return false;
-  }
+  TOpenedTable opened = OpenTableFile(kPageTableFile, kPageTableFile);
+  if (!opened.Table) return false;
+  document_->SetTable(std::move(*opened.Table));
   return true;
 }
 
@@ -226,10 +219,12 @@ std::string TPageSectionTable::LimitText() const {
   return document_->Settings().Limit.Text(document_->Settings().Format);
 }
 
-void TPageSectionTable::Read(const std::string& path, const std::string& name) {
+std::string TPageSectionTable::Read(const std::string& path, const std::string& name) {
   read_.reset();
-  read_ = LoadSectionTable(path);
+  TOpenedTable opened = OpenTableFile(path, name);
+  read_ = std::move(opened.Table);
   readName_ = name;
+  return opened.Message;
 }
 
 void TPageSectionTable::TakeRead() {
@@ -254,8 +249,7 @@ void TPageSectionTable::Saved(const std::string& name) {
 }
 
 void TPageSectionTable::WriteRows() const {
-  const TSectionTableDocument& document = *document_;
-  ReplaceFileBytes(kPageTableFile, TableCsv(document.Table(), document.Result(), document.Tree()));
+  ReplaceFileBytes(kPageTableFile, TableFileBytes(*document_));
 }
 
 void TPageSectionTable::WriteSettings() const {

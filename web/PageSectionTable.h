@@ -61,9 +61,10 @@ class TPageSectionTable {
   std::string LimitText() const;
 
   // The table of a file of the module's, opened by the user under `name`, in two steps so that
-  // the page paints between them: Read takes the rows (throws as LoadSectionTable, and then the
-  // table stays as it was), TakeRead computes them and makes them the table.
-  void Read(const std::string& path, const std::string& name);
+  // the page paints between them: Read takes the rows (when they cannot be read, the message
+  // that says why, as OpenTableFile, and the table stays as it was), TakeRead computes them and
+  // makes them the table.
+  std::string Read(const std::string& path, const std::string& name);
   void TakeRead();
   // "Новая таблица": no rows, no file, nothing to save.
   void New();

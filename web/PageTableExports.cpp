@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,15 +30,12 @@
 #include "PageSectionTable.h"
 #include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
-#include "platform/number/PlatformError.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/ShownColumns.h"
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableEditing.h"
-#include "table/file/TableFileError.h"
-#include "table/file/TableFileFaults.h"
+#include "table/editing/TableSession.h"
 #include "table/file/TableTsv.h"
-#include "table/output/TableFormats.h"
 
 namespace vd {
 
@@ -175,7 +173,7 @@ EMSCRIPTEN_KEEPALIVE int vd_table_add(int current, int fed, const char* power, c
 // The question to ask before the row is deleted; "" when none is fed from it.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_delete_question(int row) {
   std::string question;
-  Attempt([&] { question = DeleteQuestion(Document().Table(), Document().Tree(), row); });
+  Attempt([&] { question = DeleteQuestion(Document(), row).value_or(""); });
   return Returned(std::move(question));
 }
 
@@ -245,13 +243,8 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
 // the line as the desktop window's does.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
   std::string message;
-  const std::string shown(name);
   try {
-    g_table.Read(kOpenedFile, shown);
-  } catch (const ETableFileError& error) {
-    message = FileFaultText(shown, error.Line(), error.what());
-  } catch (const EPlatformError& error) {
-    message = error.Message();
+    message = g_table.Read(kOpenedFile, name);
   } catch (const std::exception& error) {
     message = page::PageErrorText(error);
   }
@@ -281,12 +274,7 @@ EMSCRIPTEN_KEEPALIVE int vd_table_new() {
 
 // The CSV of "Сохранить как…" under kSavedFile, for the page to download: 1 written.
 EMSCRIPTEN_KEEPALIVE int vd_table_write_csv() {
-  return Attempt([] {
-    const TSectionTableDocument& document = Document();
-    ReplaceFileBytes(kSavedFile, TableCsv(document.Table(), document.Result(), document.Tree()));
-  })
-             ? 1
-             : 0;
+  return Attempt([] { ReplaceFileBytes(kSavedFile, TableFileBytes(Document())); }) ? 1 : 0;
 }
 
 // The rows were downloaded under the name: nothing left to save, and the settings file (written

@@ -32,6 +32,7 @@ class TSectionTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  const TSectionTableDocument& Document() const noexcept { return document_; }
   const TSectionTable& Table() const noexcept { return document_.Table(); }
   const TTableResult& Result() const noexcept { return document_.Result(); }
   const TTableTree& Tree() const noexcept { return document_.Tree(); }

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -38,11 +39,9 @@
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
-#include "table/file/TableFile.h"
-#include "table/file/TableFileError.h"
+#include "table/editing/TableSession.h"
 #include "table/file/TableFileFaults.h"
 #include "table/file/TableTsv.h"
-#include "table/output/TableFormats.h"
 #include "table/output/TableTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/DropCheckWindow.h"
@@ -339,17 +338,12 @@ bool TSectionTableWindow::ChangesSettled() {
 }
 
 bool TSectionTableWindow::OpenFile(const std::string& name) {
-  TSectionTable table;
-  try {
-    table = LoadSectionTable(name);
-  } catch (const ETableFileError& error) {
-    Tell(*this, FileFaultText(name, error.Line(), error.what()));
-    return false;
-  } catch (const EPlatformError& error) {
-    Tell(*this, error.Message());
+  TOpenedTable opened = OpenTableFile(name, name);
+  if (!opened.Table) {
+    Tell(*this, opened.Message);
     return false;
   }
-  model_.SetTable(std::move(table));
+  model_.SetTable(std::move(*opened.Table));
   fileName_ = name;
   ShowTitle();
   if (model_.rowCount() > 0) View->setCurrentIndex(model_.index(0, 0));
@@ -364,7 +358,7 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
 }
 
 void TSectionTableWindow::SaveFile(const std::string& name) {
-  ReplaceFileBytes(name, TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+  ReplaceFileBytes(name, TableFileBytes(model_.Document()));
   Saved(name);
 }
 
@@ -379,7 +373,7 @@ void TSectionTableWindow::Saved(const std::string& name) {
 
 bool TSectionTableWindow::SaveTo(const QString& name) {
   try {
-    ReplaceFileBytes(name.toStdString(), TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+    ReplaceFileBytes(name.toStdString(), TableFileBytes(model_.Document()));
   } catch (const EFileError& error) {
     const auto& parts = texts::kSectionTableNotSaved;
     Tell(*this, parts[0] + QDir::toNativeSeparators(name).toStdString() + parts[1] +
@@ -394,7 +388,7 @@ void TSectionTableWindow::KeepUnsavedChanges() {
   // A cell being typed holds what the user last saw.
   View->CommitEdit();
   if (!model_.Modified()) return;
-  SaveSectionTableRecovery(fileName_, TableCsv(model_.Table(), model_.Result(), model_.Tree()));
+  SaveSectionTableRecovery(fileName_, TableFileBytes(model_.Document()));
 }
 
 void TSectionTableWindow::TakeKeptChanges(const std::string& fileName, TSectionTable table) {
@@ -551,8 +545,8 @@ void TSectionTableWindow::AddRow(bool fedFromCurrent) {
 void TSectionTableWindow::DeleteClick() {
   const int row = CurrentRow();
   if (row < 0) return;
-  const std::string question = DeleteQuestion(model_.Table(), model_.Tree(), row);
-  if (!question.empty() && Ask(*this, question) != TModalResult::mrYes) return;
+  const std::optional<std::string> question = DeleteQuestion(model_.Document(), row);
+  if (question && Ask(*this, *question) != TModalResult::mrYes) return;
   model_.RemoveSection(row);
   if (model_.rowCount() > 0) {
     View->setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), 0));
