@@ -1,10 +1,14 @@
 #include "ui/SectionTableDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <QToolTip>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,7 +100,46 @@ QWidget* NewEditor(QWidget* parent, const TShownColumn& shown, const QModelIndex
   return new QLineEdit(parent);
 }
 
+// Deeper rows are drawn at the deepest level's indent, as the page caps it: a long chain of
+// feeding must not push its names out of the column.
+constexpr int kIndentLevels = 8;
+
 }  // namespace
+
+int TSectionTableDelegate::TextIndent(const QFontMetrics& metrics, const QModelIndex& index) {
+  if (TSectionTableModel::InputColumn(index.column()) != std::optional(C::tcName)) return 0;
+  const auto* model = qobject_cast<const TSectionTableModel*>(index.model());
+  if (model == nullptr || index.row() >= model->rowCount()) return 0;
+  const int depth = model->Result().Rows[static_cast<std::size_t>(index.row())].Depth;
+  return std::min(depth, kIndentLevels) * metrics.averageCharWidth();
+}
+
+// The cell's background, selection and focus across the whole cell; its text after the indent.
+void TSectionTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+  const int indent = TextIndent(option.fontMetrics, index);
+  if (indent == 0) {
+    QStyledItemDelegate::paint(painter, option, index);
+    return;
+  }
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const QWidget* widget = cell.widget;
+  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  QStyleOptionViewItem back = cell;
+  back.text.clear();
+  style->drawControl(QStyle::CE_ItemViewItem, &back, painter, widget);
+  QStyleOptionViewItem text = cell;
+  text.rect.setLeft(text.rect.left() + indent);
+  text.state &= ~QStyle::State_HasFocus;
+  style->drawControl(QStyle::CE_ItemViewItem, &text, painter, widget);
+}
+
+QSize TSectionTableDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
+  return QStyledItemDelegate::sizeHint(option, index) +
+         QSize(TextIndent(option.fontMetrics, index), 0);
+}
 
 QWidget* TSectionTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                              const QModelIndex& index) const {

@@ -11,17 +11,25 @@ namespace vd {
 // table's numbers always have the decimal comma, so the rules run with the comma as separator.
 // "Питается от" offers the other rows' names, the kind, connection and material the core's words.
 // A cell takes one cell's text from a paste (CellPasteFilter.h); its tooltip is plain text.
+// The name is drawn indented by the row's depth in the tree of feeding, as the page draws it;
+// the cell's text stays the plain name for copy, editing, tooltips and screen readers.
 class TSectionTableDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // How far in the cell's text is drawn: the name's indent by its row's depth, 0 elsewhere.
+  static int TextIndent(const QFontMetrics& metrics, const QModelIndex& index);
+
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override;
 

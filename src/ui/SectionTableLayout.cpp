@@ -9,6 +9,7 @@
 
 #include "table/TableColumns.h"
 #include "table/editing/ShownColumns.h"
+#include "ui/SectionTableDelegate.h"
 
 namespace vd {
 
@@ -43,8 +44,10 @@ int TextWidth(const QTableView& view, int column) {
   int width = 0;
   const int rows = std::min(view.model()->rowCount(), kMeasuredRows);
   for (int r = 0; r < rows; ++r) {
-    const QString text = view.model()->index(r, column).data(Qt::DisplayRole).toString();
-    width = std::max(width, metrics.horizontalAdvance(text) + kTextMargin);
+    const QModelIndex index = view.model()->index(r, column);
+    const int indent = TSectionTableDelegate::TextIndent(metrics, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    width = std::max(width, indent + metrics.horizontalAdvance(text) + kTextMargin);
   }
   return std::min(width, kMaxFittedWidth);
 }

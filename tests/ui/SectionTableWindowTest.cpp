@@ -156,6 +156,25 @@ QString ShownToolTip(QWidget* viewport, const QPoint& at) {
 
 QString Status() { return Window().statusBar()->currentMessage(); }
 
+// Where each row's name is drawn in a view: its first dark pixel from the cell's left edge.
+QList<int> NameLefts(QTableView* view) {
+  const QImage image = view->viewport()->grab().toImage();
+  QList<int> lefts;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    const QRect cell = view->visualRect(view->model()->index(row, Col(C::tcName)));
+    const int y = cell.center().y();
+    const int back = qGray(image.pixel(cell.right() - 2, y));
+    int left = -1;
+    for (int x = cell.left(); x < cell.right() - 2 && left < 0; ++x) {
+      for (int dy = -2; dy <= 2 && left < 0; ++dy) {
+        if (qGray(image.pixel(x, y + dy)) < back - 60) left = x - cell.left();
+      }
+    }
+    lefts << left;
+  }
+  return lefts;
+}
+
 // The first lines of sections.kdt: the table's own, before the window's size and widths.
 QStringList SettingLines(qsizetype count) {
   const QString text = QString::fromUtf8(ReadSetting(QStringLiteral("sections.kdt")));
@@ -348,6 +367,44 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Cell(1, Col(R::rcSumPercent)), QStringLiteral("9,45"));
     QCOMPARE(Cell(2, Col(R::rcSumPercent)), QStringLiteral("14,17"));
     QCOMPARE(Cell(2, Col(R::rcVerdict)), QStringLiteral("превышает"));
+  }
+
+  // A chain of eleven rows, each fed from the one above: each name is drawn one step further in,
+  // up to the eighth level, in the table and in its frozen name column, in a column wide enough
+  // for it; the cell keeps the plain name.
+  void theNamesAreIndentedByTheirDepth() {
+    QFile sample(kSample);
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray chain = sample.readLine();
+    for (int depth = 0; depth <= 10; ++depth) {
+      const QString feeder = depth == 0 ? QString() : QStringLiteral("Р%1").arg(depth - 1);
+      chain +=
+          QStringLiteral("Р%1;%2;~;3ф;5;380;20;4;медь;0,9;\r\n").arg(depth).arg(feeder).toUtf8();
+    }
+    QFile file(QDir::current().filePath(QStringLiteral("chain.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(chain);
+    file.close();
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(file.fileName().toStdString()));
+    TSectionTableView* view = Window().View;
+    QCOMPARE(view->model()->rowCount(), 11);
+    QCOMPARE(Cell(10, Col(C::tcName)), QStringLiteral("Р10"));
+    Select(0, Col(C::tcLength));
+    const QList<int> lefts = NameLefts(view);
+    const int step = lefts[1] - lefts[0];
+    QVERIFY2(lefts[0] >= 0 && step > 0, qPrintable(QString::number(step)));
+    for (int depth = 0; depth <= 10; ++depth) {
+      QCOMPARE(lefts[depth], lefts[0] + std::min(depth, 8) * step);
+    }
+
+    for (int c = 0; c < view->model()->columnCount(); ++c) Press(Qt::Key_Right);
+    QTableView* frozen = nullptr;
+    for (auto* table : view->findChildren<QTableView*>()) {
+      if (table->isVisible()) frozen = table;
+    }
+    QVERIFY(frozen != nullptr);
+    QCOMPARE(NameLefts(frozen), lefts);
   }
 
   // A longer feeder: its own drop and the sums of every row below it follow; other rows stay.
