@@ -143,6 +143,17 @@ std::string TPageSectionTable::ChangedViewJson() const {
   return out + "]}";
 }
 
+std::string TPageSectionTable::CommitJson(int changed) const {
+  std::string out = "{\"changed\":" + std::to_string(changed);
+  out += ",\"modified\":";
+  out += Modified() ? "true" : "false";
+  out += ",\"name\":";
+  AppendJsonString(out, fileName_);
+  out += ",\"view\":";
+  out += changed == 1 ? ChangedViewJson() : "null";
+  return out + '}';
+}
+
 std::string TPageSectionTable::ColumnsJson() {
   std::string out = ShownColumnsJson();
   out.pop_back();
@@ -219,9 +230,9 @@ std::string TPageSectionTable::LimitText() const {
   return document_->Settings().Limit.Text(document_->Settings().Format);
 }
 
-std::string TPageSectionTable::Read(const std::string& path, const std::string& name) {
+std::string TPageSectionTable::Read(std::string_view bytes, const std::string& name) {
   read_.reset();
-  TOpenedTable opened = OpenTableFile(path, name);
+  TOpenedTable opened = OpenTableBytes(bytes, name);
   read_ = std::move(opened.Table);
   readName_ = name;
   return opened.Message;

@@ -39,6 +39,9 @@ class TPageSectionTable {
   // What the last change of the rows changed: {"summary", "count": the rows, "changed":
   // [[row, {as a row of ViewJson}]…]}; ViewJson itself when every row changed.
   std::string ChangedViewJson() const;
+  // What the view shows after a cell's commit, in one answer: {"changed": 1 | 0 | -1 (an error),
+  // "modified", "name", "view": ChangedViewJson, or null when nothing changed}.
+  std::string CommitJson(int changed) const;
   // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
   // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
@@ -60,11 +63,11 @@ class TPageSectionTable {
   std::optional<std::string> SetLimit(std::string_view text);
   std::string LimitText() const;
 
-  // The table of a file of the module's, opened by the user under `name`, in two steps so that
+  // The table of a file's bytes, opened by the user under `name`, in two steps so that
   // the page paints between them: Read takes the rows (when they cannot be read, the message
   // that says why, as OpenTableFile, and the table stays as it was), TakeRead computes them and
   // makes them the table.
-  std::string Read(const std::string& path, const std::string& name);
+  std::string Read(std::string_view bytes, const std::string& name);
   void TakeRead();
   // "Новая таблица": no rows, no file, nothing to save.
   void New();

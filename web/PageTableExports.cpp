@@ -4,31 +4,33 @@
 //   vd_table_open        builds the table at its first use, from the files the page put here;
 //   vd_table_take_kept   builds it afresh from them (another tab's table, a failed module's);
 //   vd_table_view        what the view shows, computed again after every change;
-//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again;
+//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again (a cell's
+//                        commit answers with what the view shows then);
 //   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
 //   vd_table_write_rows  the rows and the settings into their files, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
 //   vd_table_new         "Новая таблица";
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
-//                        saving, copying and printing;
+//                        saving, copying and printing; a file's bytes pass through the calls'
+//                        arguments and results (vd_table_returned_size), not the module's files;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
 // An error ends the call as on the desktop, with the default error box: the call returns its
 // failure value and vd_table_error the box's text.
 
 #include <emscripten.h>
 
-#include <cstdio>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "PageErrorText.h"
 #include "PageReturned.h"
 #include "PageSectionTable.h"
-#include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/ShownColumns.h"
@@ -45,10 +47,6 @@ using page::Returned;
 
 TPageSectionTable g_table;
 std::string g_error;
-
-// A file the user opened, handed over through the module's files so that any bytes pass.
-constexpr const char* kOpenedFile = "/tmp/voltdrop-opened.csv";
-constexpr const char* kSavedFile = "/tmp/voltdrop-saved.csv";
 
 // The desktop's guard without its box: the error's text waits for the page.
 template <class Handler>
@@ -120,14 +118,12 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
   return Returned(std::move(editor));
 }
 
-// 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
-EMSCRIPTEN_KEEPALIVE int vd_table_set(int row, int column, const char* text) {
-  bool changed = false;
-  if (!Attempt([&] {
-        changed = Document().SetText(row, TPageSectionTable::InputOfShown(column), text);
-      }))
-    return -1;
-  return changed ? 1 : 0;
+// A cell's text committed, and what the view shows then in one answer (CommitJson): "changed"
+// is 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_set(int row, int column, const char* text) {
+  const int changed = StepResult(
+      [&] { return Document().SetText(row, TPageSectionTable::InputOfShown(column), text); });
+  return Returned(g_table.CommitJson(changed));
 }
 
 EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Modified() ? 1 : 0; }
@@ -238,17 +234,16 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
   return Returned(std::move(refusal));
 }
 
-// The file the page put under kOpenedFile, read under its own name: "" when read (the table
-// stays as it was until vd_table_take_read), else the message for the page's box, which names
-// the line as the desktop window's does.
-EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* name) {
+// The `size` bytes of a file the user opened (any bytes pass), read under its own name: "" when
+// read (the table stays as it was until vd_table_take_read), else the message for the page's
+// box, which names the line as the desktop window's does.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* bytes, int size, const char* name) {
   std::string message;
   try {
-    message = g_table.Read(kOpenedFile, name);
+    message = g_table.Read(std::string_view(bytes, static_cast<std::size_t>(size)), name);
   } catch (const std::exception& error) {
     message = page::PageErrorText(error);
   }
-  std::remove(kOpenedFile);
   return Returned(std::move(message));
 }
 
@@ -272,10 +267,15 @@ EMSCRIPTEN_KEEPALIVE int vd_table_new() {
              : 0;
 }
 
-// The CSV of "Сохранить как…" under kSavedFile, for the page to download: 1 written.
-EMSCRIPTEN_KEEPALIVE int vd_table_write_csv() {
-  return Attempt([] { ReplaceFileBytes(kSavedFile, TableFileBytes(Document())); }) ? 1 : 0;
+// The CSV of "Сохранить как…", for the page to download: its vd_table_returned_size bytes, or
+// null on an error. The bytes go as they are: a text would lose the byte order mark.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_write_csv() {
+  std::string csv;
+  if (!Attempt([&] { csv = TableFileBytes(Document()); })) return nullptr;
+  return Returned(std::move(csv));
 }
+
+EMSCRIPTEN_KEEPALIVE int vd_table_returned_size() { return page::ReturnedSize(); }
 
 // The rows were downloaded under the name: nothing left to save, and the settings file (written
 // for the page to keep) remembers the name.

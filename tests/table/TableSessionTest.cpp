@@ -20,12 +20,17 @@ TTableSettings Settings() { return TTableSettings{*ReadTableLimit("5"), "2"}; }
 // The message names the file as the user knows it, not the path it was read from, and the line
 // that keeps it from being read; the whole file's fault names no line.
 TEST_F(TableSessionTest, AFileThatCannotBeReadIsToldWithItsNameAndLine) {
-  WriteBytes("opened.csv", Csv("Ввод;;~;3ф;72,3;380;60;120;алюминий;0,9;\r\n"
-                               "ЩР;Ввод;~;3ф;24,1;380;25;16;медь;0,93;;лишнее\r\n"));
-  const TOpenedTable hostile = OpenTableFile("opened.csv", "Щиты.csv");
-  EXPECT_FALSE(hostile.Table);
-  EXPECT_EQ(hostile.Message.rfind("Щиты.csv:3: ", 0), 0u) << hostile.Message;
-  EXPECT_GT(hostile.Message.size(), std::string("Щиты.csv:3: ").size());
+  const std::string bytes =
+      Csv("Ввод;;~;3ф;72,3;380;60;120;алюминий;0,9;\r\n"
+          "ЩР;Ввод;~;3ф;24,1;380;25;16;медь;0,93;;лишнее\r\n");
+  WriteBytes("opened.csv", bytes);
+  // From the disk (the desktop) and from the bytes the page holds, alike.
+  for (const TOpenedTable& hostile :
+       {OpenTableFile("opened.csv", "Щиты.csv"), OpenTableBytes(bytes, "Щиты.csv")}) {
+    EXPECT_FALSE(hostile.Table);
+    EXPECT_EQ(hostile.Message.rfind("Щиты.csv:3: ", 0), 0u) << hostile.Message;
+    EXPECT_GT(hostile.Message.size(), std::string("Щиты.csv:3: ").size());
+  }
 
   const TOpenedTable missing = OpenTableFile("absent.csv", "absent.csv");
   EXPECT_FALSE(missing.Table);

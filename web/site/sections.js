@@ -14,8 +14,6 @@ const kSettingsFile = 'sections.kdt';
 // Beside them in the storage, the page's own: which write of the table they are, and whether it
 // holds changes not saved to a file.
 const kStateFile = 'sections.state';
-const kOpenedFile = '/tmp/voltdrop-opened.csv';
-const kSavedFile = '/tmp/voltdrop-saved.csv';
 const kPageRows = 10;
 const kIndentLevels = 8;
 
@@ -431,7 +429,7 @@ window.addEventListener('resize', () => { if (!view.hidden) showRowsInSight(); }
 
 // What the module says now: the rows in sight again when rows came or went, else the cells that
 // changed.
-function showTable(rebuild, view = null) {
+function showTable(rebuild, view = null, commit = null) {
   const shown = view ?? JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
   if (rebuild || shown.rows.length !== rows.length) {
     cancelEditing();
@@ -447,15 +445,16 @@ function showTable(rebuild, view = null) {
   showCurrentRow();
   grid.setAttribute('aria-rowcount', String(rows.length + 1));
   grid.tabIndex = rows.length === 0 ? 0 : -1;
-  showFileName();
+  showFileName(commit);
 }
 
-// After a cell's change: the rows it touched alone, as the module tells them, so that an edit of
-// a long table costs what it changed.
-function showChangedRows() {
-  const shown = JSON.parse(tableText('vd_table_view_changed') || 'null');
+// After a change: the rows it touched alone, as the module tells them (a cell's commit answers
+// with them, as with the file's name and modified flag), so that an edit of a long table costs
+// what it changed.
+function showChangedRows(commit = null) {
+  const shown = commit ? commit.view : JSON.parse(tableText('vd_table_view_changed') || 'null');
   if (!shown || shown.rows || shown.count !== rows.length) {
-    showTable(false, shown?.rows ? shown : null);
+    showTable(false, shown?.rows ? shown : null, commit);
     return;
   }
   for (const [r, data] of shown.changed) {
@@ -465,12 +464,12 @@ function showChangedRows() {
   }
   $('SummaryLabel').textContent = shown.summary;
   showCurrentRow();
-  showFileName();
+  showFileName(commit);
 }
 
-function showFileName() {
-  const name = tableText('vd_table_file_name');
-  const modified = tableCall('vd_table_modified') === 1;
+function showFileName(known = null) {
+  const name = known ? known.name : tableText('vd_table_file_name');
+  const modified = known ? known.modified : tableCall('vd_table_modified') === 1;
   $('TableFileName').textContent = `${name ? `— ${name}` : ''}${modified ? ' *' : ''}`;
 }
 
@@ -645,10 +644,10 @@ function cancelEditing() {
 // benchmark and the browser's performance panel.
 function setCell(row, col, text) {
   const start = performance.now();
-  const changed = tableCall('vd_table_set', [row, col, text]);
-  if (changed === -1) showError();
-  if (changed !== 1) return;
-  showChangedRows();
+  const commit = JSON.parse(tableText('vd_table_set', [row, col, text]) || 'null');
+  if (commit?.changed === -1) showError();
+  if (commit?.changed !== 1) return;
+  showChangedRows(commit);
   requestAnimationFrame(() => performance.measure('voltdrop:table-edit', { start }));
   keepRows();
 }
@@ -973,15 +972,16 @@ async function toMainView() {
   await host.putIntoMain(JSON.parse(inputs));
 }
 
-// Save as: the CSV of the command, downloaded under the table's name. Its bytes come
-// from the module's file: a text would lose the byte order mark that tells a spreadsheet UTF-8.
+// Save as: the CSV of the command, downloaded under the table's name. Its bytes are copied out
+// of the module's memory as they are: a text would lose the byte order mark that tells a
+// spreadsheet UTF-8.
 function saveAs() {
-  if (tableCall('vd_table_write_csv') !== 1) {
-    showError();
+  const at = tableCall('vd_table_write_csv');
+  if (!at) {
+    if (at === 0) showError();
     return;
   }
-  const csv = table.FS.readFile(kSavedFile);
-  table.FS.unlink(kSavedFile);
+  const csv = table.HEAPU8.slice(at, at + tableCall('vd_table_returned_size'));
   const name = tableText('vd_table_file_name') || host.pageTexts.tableFile;
   host.download(csv, name, 'text/csv;charset=utf-8');
   tableCall('vd_table_saved', [name]);
@@ -1039,6 +1039,18 @@ const painted = () => new Promise((resolve) => {
   requestAnimationFrame(() => setTimeout(resolve, 0));
 });
 
+// The file's bytes read by the module, through its memory: any bytes pass.
+function readBytes(bytes, name) {
+  const module = table;
+  const at = module._malloc(Math.max(bytes.length, 1));
+  module.HEAPU8.set(bytes, at);
+  try {
+    return tableText('vd_table_read', [at, bytes.length, name]);
+  } finally {
+    if (table === module) module._free(at);
+  }
+}
+
 async function openFile(file) {
   // Past the bound the module refuses the file; it need not hold the rest of it for that.
   const bytes = new Uint8Array(await file.slice(0, layout.maxTableBytes + 1).arrayBuffer());
@@ -1049,8 +1061,7 @@ async function openFile(file) {
     return table != null;
   };
   if (!(await step(0))) return;
-  table.FS.writeFile(kOpenedFile, bytes);
-  const refusal = tableText('vd_table_read', [file.name]);
+  const refusal = readBytes(bytes, file.name);
   if (refusal) {
     showProgress(null);
     await host.messageBox(refusal, 1, 0, true);

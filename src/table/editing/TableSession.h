@@ -22,6 +22,8 @@ struct TOpenedTable {
 // The table file at `path`, whose faults name it `name`, as the user knows it: a fault of a line
 // says "name:line: ", one of the whole file "name: " (FileFaultText). Other failures throw.
 TOpenedTable OpenTableFile(const std::string& path, std::string_view name);
+// The same for a file's bytes that the view holds already (the page's file chooser).
+TOpenedTable OpenTableBytes(std::string_view bytes, std::string_view name);
 
 // The bytes of the document's file, as "Сохранить" writes it: the rows with their results.
 std::string TableFileBytes(const TSectionTableDocument& document);
