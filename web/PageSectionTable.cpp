@@ -259,10 +259,6 @@ void TPageSectionTable::Saved(const std::string& name) {
   fileName_ = name;
 }
 
-void TPageSectionTable::WriteRows() const {
-  ReplaceFileBytes(kPageTableFile, TableFileBytes(*document_));
-}
-
 void TPageSectionTable::WriteSettings() const {
   SaveSectionTableSettings(
       {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_)});

@@ -75,9 +75,9 @@ class TPageSectionTable {
   void Saved(const std::string& name);
   const std::string& FileName() const noexcept { return fileName_; }
 
-  // Write the rows' file, and the limit's with the last file's name, into the module's files;
-  // the page then keeps them in its storage.
-  void WriteRows() const;
+  // The limit's file with the last file's name, written into the module's files (the settings'
+  // readers and writers work on files); the page then keeps it in its storage beside the rows,
+  // which it takes as the CSV's bytes (TableFileBytes).
   void WriteSettings() const;
 
  private:

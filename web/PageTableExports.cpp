@@ -8,7 +8,7 @@
 //                        commit answers with what the view shows then);
 //   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
-//   vd_table_write_rows  the rows and the settings into their files, for the page to keep;
+//   vd_table_write_rows  the rows' bytes and the settings' file, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
 //   vd_table_new         "Новая таблица";
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
@@ -137,15 +137,17 @@ EMSCRIPTEN_KEEPALIVE int vd_table_take_kept(const char* precision, int modified)
   return read ? 1 : 0;
 }
 
-// The rows (kPageTableFile) and the settings (kSectionTableFile) into their files, which the
-// page then keeps: 1 written.
-EMSCRIPTEN_KEEPALIVE int vd_table_write_rows() {
-  return Attempt([] {
-    g_table.WriteRows();
-    g_table.WriteSettings();
-  })
-             ? 1
-             : 0;
+// What the page keeps in its storage: the rows, returned as the CSV's vd_table_returned_size
+// bytes (kPageTableFile's), and the settings, written into their file (kSectionTableFile); null
+// on an error.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_write_rows() {
+  std::string rows;
+  if (!Attempt([&] {
+        g_table.WriteSettings();
+        rows = TableFileBytes(Document());
+      }))
+    return nullptr;
+  return Returned(std::move(rows));
 }
 
 // A row with the main view's inputs after the current row (-1: none), fed from it when `fed` is 1

@@ -119,14 +119,15 @@ async function showError() {
 
 // ---- The table in the storage, shared with the page's other tabs.
 //
-// After a change the module writes the rows' and the settings' files, which this tab holds (its
-// copy, kept in the storage or not) and then writes into the storage with a state: an id of this
-// write (its revision), the revisions it was built on, and whether the table holds changes not
-// saved to a file. A tab remembers the revision it last wrote or took (its base). Another
-// revision in the storage is another tab's table: a tab with nothing of its own outside it takes
-// it (heard at once through the storage event); one with changes of its own waiting, or whose
-// last write the other tab never saw (two tabs writing at once), asks which table stays. So no
-// tab writes over another's table unasked, and a table that the storage cannot keep is told.
+// After a change the module gives the rows' bytes and writes the settings' file, which this tab
+// holds (its copy, kept in the storage or not) and then writes into the storage with a state: an
+// id of this write (its revision), the revisions it was built on, and whether the table holds
+// changes not saved to a file. A tab remembers the revision it last wrote or took (its base).
+// Another revision in the storage is another tab's table: a tab with nothing of its own outside
+// it takes it (heard at once through the storage event); one with changes of its own waiting, or
+// whose last write the other tab never saw (two tabs writing at once), asks which table stays.
+// So no tab writes over another's table unasked, and a table that the storage cannot keep is
+// told.
 
 let held = null; // this tab's last copy: { rows, settings, modified }
 let base = null; // the revision of the storage's table that this tab last wrote or took
@@ -172,11 +173,13 @@ function takeTable(copy) {
   return read;
 }
 
-// The module's files of the table as this tab's copy; false when they could not be written.
+// The module's table as this tab's copy: the rows' bytes out of its memory, the settings' file;
+// false when they could not be written.
 function holdTable() {
-  if (tableCall('vd_table_write_rows') !== 1) return false;
+  const at = tableCall('vd_table_write_rows');
+  if (!at) return false;
   held = {
-    rows: readTableFile(kRowsFile),
+    rows: table.HEAPU8.slice(at, at + tableCall('vd_table_returned_size')),
     settings: readTableFile(kSettingsFile),
     modified: tableCall('vd_table_modified') === 1,
   };
