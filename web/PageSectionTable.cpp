@@ -143,8 +143,12 @@ std::string TPageSectionTable::ChangedViewJson() const {
   return out + "]}";
 }
 
-std::string TPageSectionTable::CommitJson(int changed) const {
+std::string TPageSectionTable::CommitJson(int changed, std::string_view refusal) const {
   std::string out = "{\"changed\":" + std::to_string(changed);
+  if (!refusal.empty()) {
+    out += ",\"refusal\":";
+    AppendJsonString(out, refusal);
+  }
   out += ",\"modified\":";
   out += Modified() ? "true" : "false";
   out += ",\"name\":";

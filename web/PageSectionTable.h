@@ -39,9 +39,10 @@ class TPageSectionTable {
   // What the last change of the rows changed: {"summary", "count": the rows, "changed":
   // [[row, {as a row of ViewJson}]…]}; ViewJson itself when every row changed.
   std::string ChangedViewJson() const;
-  // What the view shows after a cell's commit, in one answer: {"changed": 1 | 0 | -1 (an error),
-  // "modified", "name", "view": ChangedViewJson, or null when nothing changed}.
-  std::string CommitJson(int changed) const;
+  // What the view shows after an edit, in one answer: {"changed": 1 | 0 | -1 (an error),
+  // "modified", "name", "view": ChangedViewJson, or null when nothing changed}; with "refusal"
+  // when the edit was refused with that text.
+  std::string CommitJson(int changed, std::string_view refusal = {}) const;
   // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
   // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).

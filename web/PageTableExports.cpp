@@ -82,6 +82,12 @@ int StepResult(Step step) {
   return changed ? 1 : 0;
 }
 
+// The step's answer for the view (CommitJson).
+template <class Step>
+const char* Committed(Step step) {
+  return Returned(g_table.CommitJson(StepResult(step)));
+}
+
 }  // namespace
 
 }  // namespace vd
@@ -107,10 +113,6 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_columns() {
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_view() { return Returned(g_table.ViewJson()); }
 
-EMSCRIPTEN_KEEPALIVE const char* vd_table_view_changed() {
-  return Returned(g_table.ChangedViewJson());
-}
-
 // "" when the cell has no editor (a failed call).
 EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
   std::string editor;
@@ -121,9 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
 // A cell's text committed, and what the view shows then in one answer (CommitJson): "changed"
 // is 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_set(int row, int column, const char* text) {
-  const int changed = StepResult(
+  return Committed(
       [&] { return Document().SetText(row, TPageSectionTable::InputOfShown(column), text); });
-  return Returned(g_table.CommitJson(changed));
 }
 
 EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Modified() ? 1 : 0; }
@@ -175,51 +176,58 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_delete_question(int row) {
   return Returned(std::move(question));
 }
 
-// 1 when deleted.
-EMSCRIPTEN_KEEPALIVE int vd_table_delete(int row) {
-  return Attempt([row] { Document().Remove(row); }) ? 1 : 0;
+// The edits below answer as vd_table_set (CommitJson), "changed" 1 when the table changed.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_delete(int row) {
+  return Committed([row] {
+    Document().Remove(row);
+    return true;
+  });
 }
 
-// Swaps the row with the one below it: 1 when swapped.
-EMSCRIPTEN_KEEPALIVE int vd_table_swap(int row) {
-  return Attempt([row] { Document().SwapWithNext(row); }) ? 1 : 0;
+// Swaps the row with the one below it.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_swap(int row) {
+  return Committed([row] {
+    Document().SwapWithNext(row);
+    return true;
+  });
 }
 
 // A spreadsheet's block pasted over the cells from the row and shown column, right and down,
-// rows added at the end where it runs past it: "" when pasted, else the refusal that says
-// which cell and why (nothing pasted), or the error box's text.
+// rows added at the end where it runs past it; when refused, the "refusal" says which cell and
+// why (nothing pasted).
 EMSCRIPTEN_KEEPALIVE const char* vd_table_paste(int row, int column, const char* text) {
   std::string refusal;
-  if (!Attempt([&] {
-        TPastedBlock block = PastedBlock(Document().Table(), row,
-                                         ColumnsBetween(column, ShownColumnCount() - 1), text);
-        refusal = block.Refusal;
-        if (refusal.empty()) Document().SetTexts(std::move(block.Cells), std::move(block.Appended));
-      }))
-    refusal = g_error;
-  return Returned(std::move(refusal));
+  const int changed = StepResult([&] {
+    TPastedBlock block =
+        PastedBlock(Document().Table(), row, ColumnsBetween(column, ShownColumnCount() - 1), text);
+    refusal = block.Refusal;
+    return refusal.empty() &&
+           Document().SetTexts(std::move(block.Cells), std::move(block.Appended));
+  });
+  // An error is told as a refusal is, in the page's box.
+  return Returned(g_table.CommitJson(changed, changed == -1 ? g_error : refusal));
 }
 
 // The input cells of rows first..last and shown columns from..to emptied, or filled down from
-// the first row (from the row above for a single row): 1, 0 or -1 as StepResult.
-EMSCRIPTEN_KEEPALIVE int vd_table_clear(int first, int last, int from, int to) {
-  return StepResult(
+// the first row (from the row above for a single row).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_clear(int first, int last, int from, int to) {
+  return Committed(
       [&] { return Document().SetTexts(ClearedCells(first, last, ColumnsBetween(from, to))); });
 }
 
-EMSCRIPTEN_KEEPALIVE int vd_table_fill(int first, int last, int from, int to) {
-  return StepResult([&] {
+EMSCRIPTEN_KEEPALIVE const char* vd_table_fill(int first, int last, int from, int to) {
+  return Committed([&] {
     return Document().SetTexts(
         FilledDownCells(Document().Table(), first, last, ColumnsBetween(from, to)));
   });
 }
 
-EMSCRIPTEN_KEEPALIVE int vd_table_undo() {
-  return StepResult([] { return Document().Undo(); });
+EMSCRIPTEN_KEEPALIVE const char* vd_table_undo() {
+  return Committed([] { return Document().Undo(); });
 }
 
-EMSCRIPTEN_KEEPALIVE int vd_table_redo() {
-  return StepResult([] { return Document().Redo(); });
+EMSCRIPTEN_KEEPALIVE const char* vd_table_redo() {
+  return Committed([] { return Document().Redo(); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() { return Returned(g_table.LimitText()); }

@@ -110,6 +110,9 @@ function tableCall(name, args = [], returns = 'number') {
 }
 
 const tableText = (name, args = []) => tableCall(name, args, 'string') ?? '';
+// An edit, answered with what the view shows then: { changed, modified, name, view, refusal };
+// null when the module failed.
+const editCall = (name, args = []) => JSON.parse(tableText(name, args) || 'null');
 
 // A call that may have ended with an error: its box, as the desktop's guard shows it.
 async function showError() {
@@ -454,8 +457,8 @@ function showTable(rebuild, view = null, commit = null) {
 // After a change: the rows it touched alone, as the module tells them (a cell's commit answers
 // with them, as with the file's name and modified flag), so that an edit of a long table costs
 // what it changed.
-function showChangedRows(commit = null) {
-  const shown = commit ? commit.view : JSON.parse(tableText('vd_table_view_changed') || 'null');
+function showChangedRows(commit) {
+  const shown = commit.view;
   if (!shown || shown.rows || shown.count !== rows.length) {
     showTable(false, shown?.rows ? shown : null, commit);
     return;
@@ -647,7 +650,7 @@ function cancelEditing() {
 // benchmark and the browser's performance panel.
 function setCell(row, col, text) {
   const start = performance.now();
-  const commit = JSON.parse(tableText('vd_table_set', [row, col, text]) || 'null');
+  const commit = editCall('vd_table_set', [row, col, text]);
   if (commit?.changed === -1) showError();
   if (commit?.changed !== 1) return;
   showChangedRows(commit);
@@ -897,11 +900,12 @@ async function deleteRow() {
     moveTo(row, col);
     return;
   }
-  if (tableCall('vd_table_delete', [row]) !== 1) {
+  const commit = editCall('vd_table_delete', [row]);
+  if (commit?.changed !== 1) {
     await showError();
     return;
   }
-  showTable(true);
+  showTable(true, commit.view?.rows ? commit.view : null, commit);
   keepRows();
   if (rows.length > 0) moveTo(Math.min(row, rows.length - 1), col);
   else grid.focus();
@@ -911,37 +915,38 @@ function moveRow(step) {
   const { row, col } = current;
   const upper = step < 0 ? row - 1 : row;
   if (upper < 0 || upper + 1 >= rows.length) return;
-  if (tableCall('vd_table_swap', [upper]) !== 1) {
+  const commit = editCall('vd_table_swap', [upper]);
+  if (commit?.changed !== 1) {
     showError();
     return;
   }
   current = { row: row + step, col };
-  showTable(true);
+  showTable(true, commit.view?.rows ? commit.view : null, commit);
   keepRows();
   moveTo(row + step, col);
 }
 
 // A step of the table's history, or an edit of several cells: what it changed shown and kept.
-function showStep(result) {
-  if (result === -1) {
+function showStep(commit) {
+  if (commit?.changed === -1) {
     showError();
     return;
   }
-  if (result !== 1) return;
-  showTable(false);
+  if (commit?.changed !== 1) return;
+  showChangedRows(commit);
   keepRows();
   moveTo(current.row, current.col);
 }
 
 function historyStep(name) {
   anchor = null;
-  showStep(tableCall(name));
+  showStep(editCall(name));
 }
 
 function editBlock(name) {
   if (rows.length === 0) return;
   const { first, last, left, right } = selectedBlock();
-  showStep(tableCall(name, [first, last, left, right]));
+  showStep(editCall(name, [first, last, left, right]));
 }
 
 // A spreadsheet's block from the clipboard over the cells from the current one; a cell that
@@ -950,16 +955,17 @@ grid.addEventListener('paste', async (event) => {
   if (editing || event.target.closest('.cell-editor') || host.busy() || !table || opening) return;
   event.preventDefault();
   if (rows.length === 0) return;
-  const refusal = tableCall('vd_table_paste', [current.row, current.col,
-    event.clipboardData.getData('text/plain')], 'string');
-  if (refusal == null) return;
-  if (refusal) {
-    await host.messageBox(refusal, 1, 0, true);
+  const commit = editCall('vd_table_paste', [current.row, current.col,
+    event.clipboardData.getData('text/plain')]);
+  if (commit == null) return;
+  if (commit.refusal) {
+    await host.messageBox(commit.refusal, 1, 0, true);
     moveTo(current.row, current.col);
     return;
   }
   anchor = null;
-  showTable(false);
+  if (commit.changed === 1) showChangedRows(commit);
+  else showTable(false);
   keepRows();
   moveTo(current.row, current.col);
 });
