@@ -326,11 +326,6 @@ inline constexpr TNamedText kPageTexts[] = {
                       "этой вкладки пропадут."},
   {"tableOpening",    "Открывается файл "},
   {"tableSteps",      "чтение строк|расчёт участков|вывод таблицы|сохранение в браузере"},
-  {"boxWarning",      "Предупреждение"},
-  {"boxError",        "Ошибка"},
-  {"boxYes",          "Да"},
-  {"boxNo",           "Нет"},
-  {"boxOk",           "ОК"},
 };
 // clang-format on
 

@@ -18,11 +18,14 @@
 #include <vector>
 
 #include "calc/CrossSections.h"
+#include "platform/dialogs/DialogTypes.h"
 #include "texts/WindowTexts.h"
 
 namespace {
 
 using namespace vd::texts;
+using vd::kPlatformBoxWords;
+using vd::TBoxWords;
 
 std::string Html(std::string_view text) {
   std::string out;
@@ -118,6 +121,9 @@ class TMarkup {
     Text("SectionTableView-name", kSectionTableViewName);
     for (const TNamedText& text : kPageTexts) Text(std::string("page-") + text.name, text.text);
     Text("page-tableSaveQuestion", kSectionTableSaveQuestion);
+    // The boxes' words as both shells' boxes show them ("&" before an access key).
+    BoxWords("page-mainBox", kPlatformBoxWords);
+    BoxWords("page-ownBox", kOwnBoxWords);
     // The page's script takes these from the markup; its own notices are among them.
     // clang-format off
     static constexpr const char* kScriptTexts[] = {
@@ -126,7 +132,7 @@ class TMarkup {
         "page-linkShown", "page-linkRefused", "page-tableNotKept", "page-tableDamaged",
         "page-tableFile", "page-tableSaveQuestion", "page-tableUnreachable", "page-tableRestarted",
         "page-tableElsewhere", "page-tableConflict", "page-tableOpening", "page-tableSteps",
-        "page-boxWarning", "page-boxError", "page-boxYes", "page-boxNo", "page-boxOk"};
+        "page-mainBox", "page-ownBox"};
     // clang-format on
     for (const char* name : kScriptTexts) scriptTexts_.push_back(name);
     parts_["menubar"] = [] { return MenuBar(); };
@@ -218,6 +224,11 @@ class TMarkup {
 
  private:
   void Text(const std::string& key, std::string_view text) { texts_[key] = std::string(text); }
+  // One text of the words in the order warning, error, OK, yes, no, separated by "|".
+  void BoxWords(const std::string& key, const TBoxWords& words) {
+    Text(key, std::string(words.warningTitle) + '|' + words.errorTitle + '|' + words.ok + '|' +
+                  words.yes + '|' + words.no);
+  }
 
   bool Fail(const std::string& message) {
     error_ = message;

@@ -17,17 +17,17 @@ const buttonRow = dialog.querySelector('.box-buttons');
 // The texts that the build wrote into the page from the common table of both shells.
 export const pageTexts = JSON.parse(document.getElementById('PageTexts').textContent);
 const kApplicationTitle = pageTexts.appTitle;
-// Captions and buttons [caption, access key]: the main window's, then the added views'.
-const kWords = [
-  { warning: 'Warning', error: 'Error', yes: ['Yes', 'y'], no: ['No', 'n'], ok: 'OK' },
-  {
-    warning: pageTexts.boxWarning,
-    error: pageTexts.boxError,
-    yes: [pageTexts.boxYes, pageTexts.boxYes[0].toLowerCase()],
-    no: [pageTexts.boxNo, pageTexts.boxNo[0].toLowerCase()],
-    ok: pageTexts.boxOk,
-  },
-];
+// Captions and buttons [caption, access key]: the main window's, then the added views', as the
+// build wrote them from the words of both shells' boxes ("&" before the access key).
+const button = (word) => {
+  const at = word.indexOf('&');
+  return [word.replace('&', ''), (at < 0 ? word[0] : word[at + 1]).toLowerCase()];
+};
+const boxWords = (text) => {
+  const [warning, error, ok, yes, no] = text.split('|');
+  return { warning, error, yes: button(yes), no: button(no), ok };
+};
+const kWords = [boxWords(pageTexts.mainBox), boxWords(pageTexts.ownBox)];
 const kTypes = [{ title: 'warning', icon: 'warning' }, { title: 'error', icon: 'error' }];
 
 // A message box shows \r as a line break.
