@@ -6,6 +6,7 @@
 
 #include "calc/DropLimit.h"
 #include "platform/number/NumberFormat.h"
+#include "sizing/HeatingNorm.h"
 #include "table/SectionTable.h"
 #include "table/compute/SmallestSection.h"
 #include "table/compute/TableResult.h"
@@ -17,6 +18,10 @@ struct TTableSettings {
   TDropLimit Limit;                           // the allowed drop of a row that gives none
   std::string PrecisionText;                  // the number of decimals of every text, "0" to "9"
   TNumberFormat Format = kTableNumberFormat;  // of the cells' numbers and every text
+  // The laying and the medium's temperature of a row that gives none: no laying, heating is not
+  // checked; no temperature, the norm's reference for the laying's medium.
+  std::optional<TLaying> DefaultLaying = std::nullopt;
+  std::optional<int> DefaultAmbientC = std::nullopt;
 };
 
 // The table from the source to every load, over its tree (TableTree.h). Each row
