@@ -128,6 +128,11 @@ TEST(TableBlockEdits, APasteFillsRightAndDownAddingRows) {
   EXPECT_EQ(words.Cells[1].Text, "1,5");
   document.SetTexts(words.Cells, words.Appended);
   EXPECT_EQ(document.Text(0, C::tcPower), "1,5");
+  // A name that the table's copy guarded against a spreadsheet's formulas pastes back as it was.
+  const TPastedBlock guarded = PastedBlock(document.Table(), 0, From(C::tcName), "'=Щ1\t''+Щ2");
+  ASSERT_EQ(guarded.Refusal, "");
+  EXPECT_EQ(guarded.Cells[0].Text, "=Щ1");
+  EXPECT_EQ(guarded.Cells[1].Text, "'+Щ2");
 }
 
 TEST(TableBlockEdits, ARefusedCellRefusesThePasteAndSaysWhere) {

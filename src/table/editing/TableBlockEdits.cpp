@@ -10,6 +10,7 @@
 #include "table/editing/ShownColumns.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
+#include "table/file/FormulaGuard.h"
 #include "table/file/TableFileError.h"
 
 namespace vd {
@@ -79,7 +80,9 @@ TCellOfPaste CellOfPaste(const TShownColumn& shown, std::string_view text) {
     if (item < 0) return {{}, kPastedNotWord};
     return {std::string(ColumnItems(column, false)[static_cast<std::size_t>(item)]), {}};
   }
-  if (!shown.KeyRule) return {std::string(trimmed), {}};
+  // Our own copy guards a text that a spreadsheet would take for a formula (TableTsv.h); pasted
+  // back, it is the text that was copied.
+  if (!shown.KeyRule) return {std::string(UnguardedCell(trimmed)), {}};
   std::optional<std::string> number = TypedNumber(column, trimmed);
   if (!number) return {{}, kPastedNotNumber};
   return {std::move(*number), {}};
