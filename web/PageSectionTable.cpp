@@ -1,19 +1,16 @@
 #include "PageSectionTable.h"
 
-#include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "PageKeys.h"
 
-#include "platform/files/FileBytes.h"
 #include "platform/number/DecimalSeparator.h"
 #include "settings/SectionTableFile.h"
 #include "table/TableMessages.h"
 #include "table/compute/RowWords.h"
-#include "table/compute/TableLimit.h"
 #include "table/editing/ShownColumns.h"
-#include "table/editing/StoredTableLimit.h"
 #include "table/editing/TableEditing.h"
 #include "table/editing/TableSession.h"
 #include "table/output/JsonText.h"
@@ -26,6 +23,9 @@ namespace vd {
 namespace {
 
 using C = TTableColumn;
+
+// The kept rows' name in a message of theirs: the page's own file, as the desktop names its.
+constexpr std::string_view kKeptRowsName = "sections.csv";
 
 template <class Texts>
 void AppendJsonList(std::string& out, const Texts& texts) {
@@ -46,13 +46,6 @@ void AppendJsonField(std::string& out, std::string_view key, std::string_view te
   AppendJsonString(out, text);
 }
 
-bool FileExists(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 const char* EditorType(const TShownColumn& column) {
   switch (column.Editing) {
     case TCellEditing::ceFeeders:
@@ -69,34 +62,27 @@ const char* EditorType(const TShownColumn& column) {
 
 }  // namespace
 
-bool TPageSectionTable::Open(const std::string& precisionText) {
-  if (document_) {
-    if (document_->Settings().PrecisionText != precisionText) {
-      document_->SetSettings(TTableSettings{document_->Settings().Limit, precisionText});
-    }
-    return true;
-  }
-  const TSectionTableSettings kept = LoadSectionTableSettings();
-  document_ =
-      std::make_unique<TSectionTableDocument>(TTableSettings{StoredTableLimit(), precisionText});
-  fileName_ = kept.LastFile.value_or("");
-  if (!FileExists(kPageTableFile)) return true;
-  TOpenedTable opened = OpenTableFile(kPageTableFile, kPageTableFile);
-  if (!opened.Table) return false;
-  document_->SetTable(std::move(*opened.Table));
-  return true;
-}
-
-bool TPageSectionTable::Reopen(const std::string& precisionText, bool modified) {
-  document_.reset();
+bool TPageSectionTable::TakeKept(const std::string& precisionText,
+                                 std::optional<std::string_view> rows, std::string_view settings,
+                                 bool modified) {
   read_.reset();
-  const bool read = Open(precisionText);
-  keptModified_ = read && modified;
+  session_.reset();
+  const TSectionTableSettings kept = ReadSectionTableSettings(settings);
+  session_.emplace(kept, precisionText);
+  TOpenedTable opened =
+      rows ? OpenTableBytes(*rows, kKeptRowsName) : TOpenedTable{TSectionTable{}, {}};
+  const bool read = opened.Table.has_value();
+  session_->TakeKept(std::move(opened.Table).value_or(TSectionTable{}), kept.LastFile.value_or(""),
+                     read && modified);
   return read;
 }
 
+void TPageSectionTable::FollowPrecision(const std::string& precisionText) {
+  session_->SetPrecision(precisionText);
+}
+
 void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
-  const TSectionTableDocument& document = *document_;
+  const TSectionTableDocument& document = Document();
   const TTableResult& result = document.Result();
   const TRowResult& row = result.Rows[static_cast<std::size_t>(r)];
   out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
@@ -118,9 +104,9 @@ void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
 
 std::string TPageSectionTable::ViewJson() const {
   std::string out = "{\"summary\":";
-  AppendJsonString(out, SummaryText(document_->Result()));
+  AppendJsonString(out, SummaryText(Document().Result()));
   out += ",\"rows\":[";
-  for (int r = 0; r < document_->RowCount(); ++r) {
+  for (int r = 0; r < Document().RowCount(); ++r) {
     if (r > 0) out += ',';
     AppendRowJson(out, r);
   }
@@ -128,12 +114,12 @@ std::string TPageSectionTable::ViewJson() const {
 }
 
 std::string TPageSectionTable::ChangedViewJson() const {
-  if (document_->EveryRowChanged()) return ViewJson();
+  if (Document().EveryRowChanged()) return ViewJson();
   std::string out = "{\"summary\":";
-  AppendJsonString(out, SummaryText(document_->Result()));
-  out += ",\"count\":" + std::to_string(document_->RowCount()) + ",\"changed\":[";
+  AppendJsonString(out, SummaryText(Document().Result()));
+  out += ",\"count\":" + std::to_string(Document().RowCount()) + ",\"changed\":[";
   bool first = true;
-  for (const int r : document_->ChangedRows()) {
+  for (const int r : Document().ChangedRows()) {
     if (!first) out += ',';
     first = false;
     out += '[' + std::to_string(r) + ',';
@@ -150,12 +136,20 @@ std::string TPageSectionTable::CommitJson(int changed, std::string_view refusal)
     AppendJsonString(out, refusal);
   }
   out += ",\"modified\":";
-  out += Modified() ? "true" : "false";
+  out += session_->Modified() ? "true" : "false";
   out += ",\"name\":";
-  AppendJsonString(out, fileName_);
+  AppendJsonString(out, session_->FileName());
   out += ",\"view\":";
   out += changed == 1 ? ChangedViewJson() : "null";
   return out + '}';
+}
+
+std::string TPageSectionTable::AddRowJson(int current, bool fedFromCurrent,
+                                          const TMainInputs& inputs) {
+  const int at = session_->AddRow(current, fedFromCurrent, inputs, DecimalSeparator());
+  std::string out = CommitJson(1);
+  out.pop_back();
+  return out + ",\"at\":" + std::to_string(at) + '}';
 }
 
 std::string TPageSectionTable::ColumnsJson() {
@@ -184,12 +178,12 @@ TTableColumn TPageSectionTable::InputOfShown(int column) {
 std::string TPageSectionTable::EditorJson(int row, int column) const {
   const C input = InputOfShown(column);
   const TShownColumn& shown = ShownColumns()[static_cast<std::size_t>(column)];
-  const TSectionRow& cells = document_->Row(row);
+  const TSectionRow& cells = Document().Row(row);
   std::string out = "{";
   AppendJsonField(out, "type", EditorType(shown));
   out += ",\"items\":";
   if (input == C::tcFedFrom) {
-    AppendJsonList(out, FeederItems(document_->Table(), row));
+    AppendJsonList(out, FeederItems(Document().Table(), row));
   } else {
     const bool dc = ReadKind(cells.Text(C::tcKind)) == std::optional<bool>(false);
     AppendJsonList(out, ColumnItems(input, dc));
@@ -204,15 +198,16 @@ std::string TPageSectionTable::EditorJson(int row, int column) const {
 std::string TPageSectionTable::ReportJson() const {
   std::string out = "{";
   AppendJsonField(out, "title", texts::kSectionTableTitle);
-  AppendJsonField(out, "file", fileName_.empty() ? "" : texts::kSectionTableReportFile + fileName_);
-  AppendJsonField(out, "settings", TableSettingsLine(document_->Settings()));
-  AppendJsonField(out, "summary", SummaryText(document_->Result()));
+  const std::string& name = session_->FileName();
+  AppendJsonField(out, "file", name.empty() ? "" : texts::kSectionTableReportFile + name);
+  AppendJsonField(out, "settings", TableSettingsLine(Document().Settings()));
+  AppendJsonField(out, "summary", SummaryText(Document().Result()));
   AppendJsonField(out, "model", TableModelLine());
   return out + "}";
 }
 
 std::string TPageSectionTable::MainInputsJson(int row) const {
-  const TMainInputs inputs = MainInputsOfRow(document_->Row(row), DecimalSeparator());
+  const TMainInputs inputs = MainInputsOfRow(Document().Row(row), DecimalSeparator());
   std::string out = "{\"ac\":";
   out += inputs.Ac ? "true" : "false";
   out += ",\"texts\":";
@@ -223,15 +218,10 @@ std::string TPageSectionTable::MainInputsJson(int row) const {
 }
 
 std::optional<std::string> TPageSectionTable::SetLimit(std::string_view text) {
-  if (text == document_->Settings().Limit.Text(document_->Settings().Format)) return std::nullopt;
-  const std::optional<TDropLimit> limit = ReadTableLimit(text);
-  if (!limit) return std::string(kBadLimit);
-  document_->SetSettings(TTableSettings{*limit, document_->Settings().PrecisionText});
+  if (session_->SetLimit(text) == TTableSession::TLimitChange::lcRefused) {
+    return std::string(kBadLimit);
+  }
   return std::nullopt;
-}
-
-std::string TPageSectionTable::LimitText() const {
-  return document_->Settings().Limit.Text(document_->Settings().Format);
 }
 
 std::string TPageSectionTable::Read(std::string_view bytes, const std::string& name) {
@@ -244,28 +234,12 @@ std::string TPageSectionTable::Read(std::string_view bytes, const std::string& n
 
 void TPageSectionTable::TakeRead() {
   if (!read_) return;
-  document_->SetTable(std::move(*read_));
+  session_->Take(std::move(*read_), readName_);
   read_.reset();
-  fileName_ = readName_;
-  keptModified_ = false;
 }
 
-void TPageSectionTable::New() {
-  read_.reset();
-  document_->SetTable(TSectionTable{});
-  fileName_.clear();
-  keptModified_ = false;
-}
-
-void TPageSectionTable::Saved(const std::string& name) {
-  document_->MarkSaved();
-  keptModified_ = false;
-  fileName_ = name;
-}
-
-void TPageSectionTable::WriteSettings() const {
-  SaveSectionTableSettings(
-      {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_)});
+std::string TPageSectionTable::SettingsBytes() const {
+  return SectionTableSettingsBytes(session_->SettingsToKeep());
 }
 
 }  // namespace vd

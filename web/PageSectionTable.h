@@ -8,30 +8,30 @@
 #include "table/SectionTable.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/SectionTableDocument.h"
+#include "table/editing/TableSession.h"
 
 namespace vd {
 
-// The rows as the page keeps them in the browser's storage, beside the settings files: the CSV
-// that "Сохранить как…" writes. The limit and the last file's name are in sections.kdt, as on the
-// desktop.
-inline constexpr const char* kPageTableFile = "sections.csv";
-
-// The page's view of the table of sections: one table, built at its first use from what the
-// storage kept, edited through the core's document. Everything the view shows comes from here
-// as JSON, so that the page's script only lays it out.
+// The page's view of the table of sections: one table session (TableSession.h), built from what
+// the page keeps in the browser's storage, which it hands over as bytes: the rows as the CSV that
+// "Сохранить как…" writes, and sections.kdt's bytes with the limit and the last file's name, as
+// on the desktop. Everything the view shows comes from here as JSON, so that the page's script
+// only lays it out; the module keeps no file of its own.
 class TPageSectionTable {
  public:
-  // Builds the table at its first use, then takes the precision in force. False when the kept
-  // rows cannot be read: the table starts empty and their file stays until a change replaces it.
-  bool Open(const std::string& precisionText);
-  // The table built afresh from the files the page put here (another tab's, or the kept ones of
-  // a module that failed), changed since it was last saved when the page says so. False as Open.
-  bool Reopen(const std::string& precisionText, bool modified);
-  bool IsOpen() const noexcept { return document_ != nullptr; }
-  // Changed since the last file was opened or saved, in this module or before it.
-  bool Modified() const noexcept { return keptModified_ || document_->Modified(); }
-  TSectionTableDocument& Document() { return *document_; }
-  const TSectionTableDocument& Document() const { return *document_; }
+  // The table built afresh from what the page keeps (its first opening, another tab's table, the
+  // kept copy of a module that failed): the rows' bytes (none kept: no rows), sections.kdt's
+  // bytes, and whether the rows hold changes not saved to a file. False when the rows cannot be
+  // read: the table starts empty, and the page keeps their bytes until a change replaces them.
+  bool TakeKept(const std::string& precisionText, std::optional<std::string_view> rows,
+                std::string_view settings, bool modified);
+  // The main view's precision, in force whenever the view opens.
+  void FollowPrecision(const std::string& precisionText);
+  bool IsOpen() const noexcept { return session_.has_value(); }
+  TTableSession& Session() { return *session_; }
+  const TTableSession& Session() const { return *session_; }
+  TSectionTableDocument& Document() { return session_->Document(); }
+  const TSectionTableDocument& Document() const { return session_->Document(); }
 
   // What the view shows: {"summary": text, "rows": [{"s": status, "d": depth, "m": mark,
   // "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
@@ -43,6 +43,9 @@ class TPageSectionTable {
   // "modified", "name", "view": ChangedViewJson, or null when nothing changed}; with "refusal"
   // when the edit was refused with that text.
   std::string CommitJson(int changed, std::string_view refusal = {}) const;
+  // A row from the main view's inputs after the current row (-1: none), fed from it when asked,
+  // answered as CommitJson with "at": its place (-1 on an error).
+  std::string AddRowJson(int current, bool fedFromCurrent, const TMainInputs& inputs);
   // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
   // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
@@ -62,7 +65,6 @@ class TPageSectionTable {
 
   // The allowed drop of rows that give none; nullopt when taken, else the refusal's text.
   std::optional<std::string> SetLimit(std::string_view text);
-  std::string LimitText() const;
 
   // The table of a file's bytes, opened by the user under `name`, in two steps so that
   // the page paints between them: Read takes the rows (when they cannot be read, the message
@@ -70,26 +72,16 @@ class TPageSectionTable {
   // makes them the table.
   std::string Read(std::string_view bytes, const std::string& name);
   void TakeRead();
-  // "Новая таблица": no rows, no file, nothing to save.
-  void New();
-  // The rows downloaded under the name: nothing left to save.
-  void Saved(const std::string& name);
-  const std::string& FileName() const noexcept { return fileName_; }
 
-  // The limit's file with the last file's name, written into the module's files (the settings'
-  // readers and writers work on files); the page then keeps it in its storage beside the rows,
-  // which it takes as the CSV's bytes (TableFileBytes).
-  void WriteSettings() const;
+  // sections.kdt's bytes, for the page to keep beside the rows (TTableSession::FileBytes).
+  std::string SettingsBytes() const;
 
  private:
   void AppendRowJson(std::string& out, int row) const;
-  std::unique_ptr<TSectionTableDocument> document_;
-  std::string fileName_;
+  std::optional<TTableSession> session_;
   // A table read and not yet taken, with its file's name.
   std::optional<TSectionTable> read_;
   std::string readName_;
-  // Changes that an earlier module or visit made and no save followed.
-  bool keptModified_ = false;
 };
 
 }  // namespace vd

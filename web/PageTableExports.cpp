@@ -1,19 +1,21 @@
 // The entry points of the page's table of sections, a module of its own that the page loads when
 // the view first opens (PageSectionTable.h). Nothing here waits for the page: a call that would
 // show a box returns its text, and the page shows it; the rules and the texts stay here.
-//   vd_table_open        builds the table at its first use, from the files the page put here;
-//   vd_table_take_kept   builds it afresh from them (another tab's table, a failed module's);
+//   vd_table_take_kept   builds the table from the rows and the settings that the page keeps
+//                        (at its first use, another tab's table, a failed module's);
+//   vd_table_precision   the main view's precision, whenever the view opens;
 //   vd_table_view        what the view shows, computed again after every change;
-//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again (a cell's
-//                        commit answers with what the view shows then);
+//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again and
+//                        answering with what the view shows then;
 //   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
-//   vd_table_write_rows  the rows' bytes and the settings' file, for the page to keep;
+//   vd_table_write_rows, _settings: the rows' and the settings' bytes, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
 //   vd_table_new         "Новая таблица";
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
-//                        saving, copying and printing; a file's bytes pass through the calls'
-//                        arguments and results (vd_table_returned_size), not the module's files;
+//                        saving, copying and printing.
+// Bytes pass through the calls' arguments and results (vd_table_returned_size): the module keeps
+// no file;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
 // An error ends the call as on the desktop, with the default error box: the call returns its
 // failure value and vd_table_error the box's text.
@@ -31,7 +33,6 @@
 #include "PageErrorText.h"
 #include "PageReturned.h"
 #include "PageSectionTable.h"
-#include "platform/number/DecimalSeparator.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/ShownColumns.h"
 #include "table/editing/TableBlockEdits.h"
@@ -99,12 +100,9 @@ extern "C" {
 // The text of the default error box after a call that failed; "" after one that did not.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_error() { return g_error.c_str(); }
 
-// 1 when open; 0 when the kept rows could not be read and the table starts empty. The precision
-// is the main view's, in force whenever the view opens.
-EMSCRIPTEN_KEEPALIVE int vd_table_open(const char* precision) {
-  bool read = true;
-  Attempt([&] { read = g_table.Open(precision); });
-  return read ? 1 : 0;
+// The main view's precision, in force whenever the view opens.
+EMSCRIPTEN_KEEPALIVE void vd_table_precision(const char* precision) {
+  Attempt([&] { g_table.FollowPrecision(precision); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_columns() {
@@ -127,52 +125,67 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_set(int row, int column, const char* t
       [&] { return Document().SetText(row, TPageSectionTable::InputOfShown(column), text); });
 }
 
-EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Modified() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Session().Modified() ? 1 : 0; }
 
-// The table built afresh from the rows' and the settings' files that the page put here, changed
-// since its last save when `modified` is 1: 1 when read, 0 when the rows could not be read (the
-// table is empty then), -1 on an error.
-EMSCRIPTEN_KEEPALIVE int vd_table_take_kept(const char* precision, int modified) {
+// The table built afresh from the `rowsSize` bytes of the rows that the page keeps (none when
+// negative) and the `settingsSize` bytes of sections.kdt (none when negative), changed since its
+// last save when `modified` is 1: 1 when read, 0 when the rows could not be read (the table is
+// empty then), -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_take_kept(const char* precision, const char* rows, int rowsSize,
+                                            const char* settings, int settingsSize, int modified) {
+  const auto bytes = [](const char* at, int size) -> std::optional<std::string_view> {
+    if (size < 0) return std::nullopt;
+    return std::string_view(at, static_cast<std::size_t>(size));
+  };
   bool read = false;
-  if (!Attempt([&] { read = g_table.Reopen(precision, modified != 0); })) return -1;
+  if (!Attempt([&] {
+        read = g_table.TakeKept(precision, bytes(rows, rowsSize),
+                                bytes(settings, settingsSize).value_or(""), modified != 0);
+      }))
+    return -1;
   return read ? 1 : 0;
 }
 
 // What the page keeps in its storage: the rows, returned as the CSV's vd_table_returned_size
-// bytes (kPageTableFile's), and the settings, written into their file (kSectionTableFile); null
-// on an error.
+// bytes; null on an error.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_write_rows() {
   std::string rows;
-  if (!Attempt([&] {
-        g_table.WriteSettings();
-        rows = TableFileBytes(Document());
-      }))
-    return nullptr;
+  if (!Attempt([&] { rows = g_table.Session().FileBytes(); })) return nullptr;
   return Returned(std::move(rows));
 }
 
+// Beside them, sections.kdt's vd_table_returned_size bytes: the limit and the file's name.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_settings() {
+  std::string settings;
+  if (!Attempt([&] { settings = g_table.SettingsBytes(); })) return nullptr;
+  return Returned(std::move(settings));
+}
+
 // A row with the main view's inputs after the current row (-1: none), fed from it when `fed` is 1
-// (RowToAdd): its place, or -1 on an error.
-EMSCRIPTEN_KEEPALIVE int vd_table_add(int current, int fed, const char* power, const char* voltage,
-                                      const char* length, const char* section, const char* cosPhi,
-                                      int material, int connection, int ac) {
-  int at = -1;
-  const bool added = Attempt([&] {
-    const TMainInputs inputs{ac != 0,
-                             {power, voltage, length, section, cosPhi},
-                             material,
-                             static_cast<TConnection>(connection)};
-    TAddedRow row = RowToAdd(Document().Table(), current, fed != 0, inputs, DecimalSeparator());
-    Document().Insert(row.At, std::move(row.Row));
-    at = row.At;
-  });
-  return added ? at : -1;
+// (RowToAdd), answered as vd_table_set with "at": its place (-1 on an error).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_add(int current, int fed, const char* power,
+                                              const char* voltage, const char* length,
+                                              const char* section, const char* cosPhi, int material,
+                                              int connection, int ac) {
+  std::string answer;
+  if (!Attempt([&] {
+        const TMainInputs inputs{ac != 0,
+                                 {power, voltage, length, section, cosPhi},
+                                 material,
+                                 static_cast<TConnection>(connection)};
+        answer = g_table.AddRowJson(current, fed != 0, inputs);
+      })) {
+    std::string failed = g_table.CommitJson(-1);
+    failed.pop_back();
+    answer = failed + ",\"at\":-1}";
+  }
+  return Returned(std::move(answer));
 }
 
 // The question to ask before the row is deleted; "" when none is fed from it.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_delete_question(int row) {
   std::string question;
-  Attempt([&] { question = DeleteQuestion(Document(), row).value_or(""); });
+  Attempt([&] { question = g_table.Session().DeleteQuestion(row).value_or(""); });
   return Returned(std::move(question));
 }
 
@@ -230,17 +243,14 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_redo() {
   return Committed([] { return Document().Redo(); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() { return Returned(g_table.LimitText()); }
+EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() {
+  return Returned(g_table.Session().LimitText());
+}
 
-// A typed limit: "" when taken (its file, kSectionTableFile, written for the page to keep), else
-// the refusal's text for the page's box.
+// A typed limit: "" when taken, else the refusal's text for the page's box.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
   std::string refusal;
-  Attempt([&] {
-    refusal = g_table.SetLimit(text).value_or("");
-    // The new limit holds for this visit even when the storage cannot keep it.
-    if (refusal.empty()) g_table.WriteSettings();
-  });
+  Attempt([&] { refusal = g_table.SetLimit(text).value_or(""); });
   return Returned(std::move(refusal));
 }
 
@@ -257,46 +267,37 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* bytes, int size, cons
   return Returned(std::move(message));
 }
 
-// The table that vd_table_read read, computed and made the table (the table's settings file
-// written for the page to keep): "" when taken, else the message for the page's box.
+// The table that vd_table_read read, computed and made the table: "" when taken, else the
+// message for the page's box.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_take_read() {
-  Attempt([] {
-    g_table.TakeRead();
-    g_table.WriteSettings();
-  });
+  Attempt([] { g_table.TakeRead(); });
   return Returned(g_error);
 }
 
-// "Новая таблица", its settings file (without a file's name) written for the page to keep: 1 done.
+// "Новая таблица": 1 done.
 EMSCRIPTEN_KEEPALIVE int vd_table_new() {
-  return Attempt([] {
-    g_table.New();
-    g_table.WriteSettings();
-  })
-             ? 1
-             : 0;
+  return Attempt([] { g_table.Session().New(); }) ? 1 : 0;
 }
 
 // The CSV of "Сохранить как…", for the page to download: its vd_table_returned_size bytes, or
 // null on an error. The bytes go as they are: a text would lose the byte order mark.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_write_csv() {
   std::string csv;
-  if (!Attempt([&] { csv = TableFileBytes(Document()); })) return nullptr;
+  if (!Attempt([&] { csv = g_table.Session().FileBytes(); })) return nullptr;
   return Returned(std::move(csv));
 }
 
 EMSCRIPTEN_KEEPALIVE int vd_table_returned_size() { return page::ReturnedSize(); }
 
-// The rows were downloaded under the name: nothing left to save, and the settings file (written
-// for the page to keep) remembers the name.
+// The rows were downloaded under the name: nothing left to save, and the settings remember the
+// name.
 EMSCRIPTEN_KEEPALIVE void vd_table_saved(const char* name) {
-  Attempt([name] {
-    g_table.Saved(name);
-    g_table.WriteSettings();
-  });
+  Attempt([name] { g_table.Session().SavedAs(name); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vd_table_file_name() { return Returned(g_table.FileName()); }
+EMSCRIPTEN_KEEPALIVE const char* vd_table_file_name() {
+  return Returned(g_table.Session().FileName());
+}
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_tsv() {
   const TSectionTableDocument& document = Document();

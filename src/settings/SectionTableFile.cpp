@@ -30,6 +30,11 @@ std::optional<std::string> NonEmpty(const std::vector<std::string>& lines, std::
   return lines[i];
 }
 
+std::vector<std::string> FileLines(std::string_view bytes) {
+  if (bytes.size() > kMaxBytes) return {};
+  return Lines(bytes);
+}
+
 std::vector<std::string> FileLines() noexcept {
   try {
     std::string bytes;
@@ -37,8 +42,7 @@ std::vector<std::string> FileLines() noexcept {
       bytes.append(chunk.substr(0, kMaxBytes + 1 - bytes.size()));
       return bytes.size() <= kMaxBytes;
     });
-    if (bytes.size() > kMaxBytes) return {};
-    return Lines(bytes);
+    return FileLines(bytes);
   } catch (...) {
     return {};
   }
@@ -57,6 +61,15 @@ TSectionTableSettings LoadSectionTableSettings() noexcept {
   }
 }
 
+TSectionTableSettings ReadSectionTableSettings(std::string_view bytes) noexcept {
+  try {
+    const std::vector<std::string> lines = FileLines(bytes);
+    return {NonEmpty(lines, 0), NonEmpty(lines, 1)};
+  } catch (...) {
+    return {};
+  }
+}
+
 TSectionTableLayout LoadSectionTableLayout() noexcept {
   try {
     const std::vector<std::string> lines = FileLines();
@@ -66,13 +79,17 @@ TSectionTableLayout LoadSectionTableLayout() noexcept {
   }
 }
 
+std::string SectionTableSettingsBytes(const TSectionTableSettings& settings) {
+  return Line(settings.LimitText) + Line(settings.LastFile);
+}
+
 void SaveSectionTableSettings(const TSectionTableSettings& settings) {
-  ReplaceFileBytes(kSectionTableFile, Line(settings.LimitText) + Line(settings.LastFile));
+  ReplaceFileBytes(kSectionTableFile, SectionTableSettingsBytes(settings));
 }
 
 void SaveSectionTableSettings(const TSectionTableSettings& settings,
                               const TSectionTableLayout& layout) {
-  ReplaceFileBytes(kSectionTableFile, Line(settings.LimitText) + Line(settings.LastFile) +
+  ReplaceFileBytes(kSectionTableFile, SectionTableSettingsBytes(settings) +
                                           Line(layout.WindowSize) + Line(layout.ColumnWidths));
 }
 

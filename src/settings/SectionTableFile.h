@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vd {
 
@@ -26,6 +27,10 @@ struct TSectionTableLayout {
 
 // Nothing is validated; a missing, unreadable or empty file gives no line.
 TSectionTableSettings LoadSectionTableSettings() noexcept;
+// The same from the file's bytes, as the page keeps them in the browser's storage, and the bytes
+// that SaveSectionTableSettings(settings) writes.
+TSectionTableSettings ReadSectionTableSettings(std::string_view bytes) noexcept;
+std::string SectionTableSettingsBytes(const TSectionTableSettings& settings);
 TSectionTableLayout LoadSectionTableLayout() noexcept;
 // Replaces the file; "Cannot create file sections.kdt" leaves it as it was.
 void SaveSectionTableSettings(const TSectionTableSettings& settings);

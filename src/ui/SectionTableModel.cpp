@@ -37,8 +37,8 @@ QString HeaderLines(std::string_view name) {
 
 }  // namespace
 
-TSectionTableModel::TSectionTableModel(TTableSettings settings, QObject* parent)
-    : QAbstractTableModel(parent), document_(std::move(settings)) {}
+TSectionTableModel::TSectionTableModel(TTableSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session), document_(session.Document()) {}
 
 TSectionTableModel::~TSectionTableModel() = default;
 
@@ -163,8 +163,56 @@ void TSectionTableModel::SetTable(TSectionTable table) {
   SignalModified(wasModified);
 }
 
-void TSectionTableModel::SetSettings(TTableSettings settings) {
-  document_.SetSettings(std::move(settings));
+std::string TSectionTableModel::OpenFile(const std::string& path) {
+  TOpenedTable opened = OpenTableFile(path, path);
+  if (!opened.Table) return opened.Message;
+  ResetBy([&] {
+    session_.Take(std::move(*opened.Table), path);
+    return true;
+  });
+  return {};
+}
+
+void TSectionTableModel::TakeKept(TSectionTable table, std::string fileName) {
+  ResetBy([&] {
+    session_.TakeKept(std::move(table), std::move(fileName), true);
+    return true;
+  });
+}
+
+void TSectionTableModel::New() {
+  ResetBy([&] {
+    session_.New();
+    return true;
+  });
+}
+
+void TSectionTableModel::SavedAs(std::string fileName) {
+  const bool wasModified = Modified();
+  session_.SavedAs(std::move(fileName));
+  SignalModified(wasModified);
+}
+
+TTableSession::TLimitChange TSectionTableModel::SetLimit(std::string_view text) {
+  const TTableSession::TLimitChange change = session_.SetLimit(text);
+  if (change == TTableSession::TLimitChange::lcTaken) SettingsChanged();
+  return change;
+}
+
+void TSectionTableModel::SetPrecision(std::string precisionText) {
+  if (precisionText == document_.Settings().PrecisionText) return;
+  session_.SetPrecision(std::move(precisionText));
+  SettingsChanged();
+}
+
+int TSectionTableModel::AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs,
+                               char32_t separator) {
+  TAddedRow added = session_.RowToAdd(current, fedFromCurrent, inputs, separator);
+  InsertSection(added.At, std::move(added.Row));
+  return added.At;
+}
+
+void TSectionTableModel::SettingsChanged() {
   emit Recomputed();
   // The marks of a row over its limit colour its input cells too.
   AllRowsChanged();

@@ -5,19 +5,21 @@
 
 #include "table/editing/SectionTableDocument.h"
 #include "table/editing/ShownColumns.h"
+#include "table/editing/TableSession.h"
 
 namespace vd {
 
-// The table of sections for Qt's views: a thin adapter over the core's edited table
-// (SectionTableDocument.h). The input columns hold the row's texts as typed; the result columns
-// show what ComputeTable says, read-only. The document computes the whole table again at every
-// change, so what the view shows is what the command writes for the same texts; nothing is
-// computed here.
+// The table of sections for Qt's views: a thin adapter over the core's session of the table
+// (TableSession.h), which the window holds, and its document (SectionTableDocument.h). Every
+// change goes through here, so that the views hear of it. The input columns hold the row's texts as
+// typed; the result columns show what ComputeTable says, read-only. The document computes the whole
+// table again at every change, so what the view shows is what the command writes for the same
+// texts; nothing is computed here.
 class TSectionTableModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit TSectionTableModel(TTableSettings settings, QObject* parent = nullptr);
+  explicit TSectionTableModel(TTableSession& session, QObject* parent = nullptr);
   ~TSectionTableModel() override;
 
   // The model's columns are the table's shown columns (ShownColumns.h), in their order.
@@ -32,6 +34,7 @@ class TSectionTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  const TTableSession& Session() const noexcept { return session_; }
   const TSectionTableDocument& Document() const noexcept { return document_; }
   const TSectionTable& Table() const noexcept { return document_.Table(); }
   const TTableResult& Result() const noexcept { return document_.Result(); }
@@ -39,7 +42,16 @@ class TSectionTableModel : public QAbstractTableModel {
   const TTableSettings& Settings() const noexcept { return document_.Settings(); }
 
   void SetTable(TSectionTable table);
-  void SetSettings(TTableSettings settings);
+  // The session's changes (TableSession.h). OpenFile gives the message when the file cannot be
+  // read, and leaves the table as it was then.
+  std::string OpenFile(const std::string& path);
+  void TakeKept(TSectionTable table, std::string fileName);
+  void New();
+  void SavedAs(std::string fileName);
+  TTableSession::TLimitChange SetLimit(std::string_view text);
+  void SetPrecision(std::string precisionText);
+  // A row from the main window's inputs after the current row: where it went.
+  int AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs, char32_t separator);
   void InsertSection(int at, TSectionRow row);
   void RemoveSection(int row);
   // Swaps the row with the one below it.
@@ -65,11 +77,14 @@ class TSectionTableModel : public QAbstractTableModel {
   // ModifiedChanged when a change of the document made it modified, or saved it.
   void SignalModified(bool wasModified);
   void AllRowsChanged();
+  // A change of the settings: every row shown afresh.
+  void SettingsChanged();
   // A change that may add or remove rows, shown afresh.
   template <class Change>
   bool ResetBy(Change change);
 
-  TSectionTableDocument document_;
+  TTableSession& session_;
+  TSectionTableDocument& document_;
 };
 
 }  // namespace vd

@@ -31,11 +31,9 @@
 #include "settings/SectionTableFile.h"
 #include "settings/SectionTableRecovery.h"
 #include "table/TableMessages.h"
-#include "table/compute/TableLimit.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/RowInMainWindow.h"
 #include "table/editing/ShownColumns.h"
-#include "table/editing/StoredTableLimit.h"
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
@@ -132,7 +130,9 @@ void PutRowIntoMainWindow(TForm1& main, const TSectionRow& row) {
 }
 
 TSectionTableWindow::TSectionTableWindow()
-    : main_(*Form1), model_(TTableSettings{StoredTableLimit(), Form1->Calc.PrecisionText}) {
+    : main_(*Form1),
+      session_(LoadSectionTableSettings(), Form1->Calc.PrecisionText),
+      model_(session_) {
   setAccessibleName(QString::fromUtf8(texts::kSectionTableTitle));
   setFont(main_.font());
   BuildMenu();
@@ -216,7 +216,7 @@ void TSectionTableWindow::BuildControls() {
   LimitBox->setInsertPolicy(QComboBox::NoInsert);
   LimitBox->setCompleter(nullptr);
   for (const char* item : texts::kCheckLimitItems) LimitBox->addItem(QString::fromUtf8(item));
-  const QString limit = Q(model_.Settings().Limit.Text(model_.Settings().Format));
+  const QString limit = Q(session_.LimitText());
   LimitBox->setCurrentIndex(LimitBox->findText(limit));
   LimitBox->setEditText(limit);
   LimitBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableLimitName));
@@ -338,13 +338,11 @@ bool TSectionTableWindow::ChangesSettled() {
 }
 
 bool TSectionTableWindow::OpenFile(const std::string& name) {
-  TOpenedTable opened = OpenTableFile(name, name);
-  if (!opened.Table) {
-    Tell(*this, opened.Message);
+  const std::string message = model_.OpenFile(name);
+  if (!message.empty()) {
+    Tell(*this, message);
     return false;
   }
-  model_.SetTable(std::move(*opened.Table));
-  fileName_ = name;
   ShowTitle();
   if (model_.rowCount() > 0) View->setCurrentIndex(model_.index(0, 0));
   // Widths the user has set stay; otherwise the columns take the file's texts.
@@ -358,13 +356,12 @@ bool TSectionTableWindow::OpenFile(const std::string& name) {
 }
 
 void TSectionTableWindow::SaveFile(const std::string& name) {
-  ReplaceFileBytes(name, TableFileBytes(model_.Document()));
+  ReplaceFileBytes(name, session_.FileBytes());
   Saved(name);
 }
 
 void TSectionTableWindow::Saved(const std::string& name) {
-  model_.MarkSaved();
-  fileName_ = name;
+  model_.SavedAs(name);
   ShowTitle();
   RemoveSectionTableRecovery();
   RememberChoices();
@@ -373,7 +370,7 @@ void TSectionTableWindow::Saved(const std::string& name) {
 
 bool TSectionTableWindow::SaveTo(const QString& name) {
   try {
-    ReplaceFileBytes(name.toStdString(), TableFileBytes(model_.Document()));
+    ReplaceFileBytes(name.toStdString(), session_.FileBytes());
   } catch (const EFileError& error) {
     const auto& parts = texts::kSectionTableNotSaved;
     Tell(*this, parts[0] + QDir::toNativeSeparators(name).toStdString() + parts[1] +
@@ -388,23 +385,22 @@ void TSectionTableWindow::KeepUnsavedChanges() {
   // A cell being typed holds what the user last saw.
   View->CommitEdit();
   if (!model_.Modified()) return;
-  SaveSectionTableRecovery(fileName_, TableFileBytes(model_.Document()));
+  SaveSectionTableRecovery(session_.FileName(), session_.FileBytes());
 }
 
 void TSectionTableWindow::TakeKeptChanges(const std::string& fileName, TSectionTable table) {
-  model_.SetTable(std::move(table));
-  model_.MarkModified();
-  fileName_ = fileName;
+  model_.TakeKept(std::move(table), fileName);
   ShowTitle();
   if (model_.rowCount() > 0) View->setCurrentIndex(model_.index(0, 0));
 }
 
-QString TSectionTableWindow::Report() const { return SectionTableReport(model_, Q(fileName_)); }
+QString TSectionTableWindow::Report() const {
+  return SectionTableReport(model_, Q(session_.FileName()));
+}
 
 void TSectionTableWindow::NewClick() {
   if (!ChangesSettled()) return;
-  model_.SetTable(TSectionTable{});
-  fileName_.clear();
+  model_.New();
   ShowTitle();
 }
 
@@ -438,22 +434,22 @@ void TSectionTableWindow::RememberRecent(const std::string& name) {
 void TSectionTableWindow::OpenClick() {
   if (!ChangesSettled()) return;
   const TRussianQtDialogs russian;
-  const QString name =
-      QFileDialog::getOpenFileName(this, QString::fromUtf8(texts::kSectionTableOpenTitle),
-                                   Q(LoadSectionTableSettings().LastFile.value_or(fileName_)),
-                                   QString::fromUtf8(texts::kSectionTableFileFilter));
+  const QString name = QFileDialog::getOpenFileName(
+      this, QString::fromUtf8(texts::kSectionTableOpenTitle),
+      Q(LoadSectionTableSettings().LastFile.value_or(session_.FileName())),
+      QString::fromUtf8(texts::kSectionTableFileFilter));
   if (!name.isEmpty()) OpenFile(name.toStdString());
 }
 
 bool TSectionTableWindow::SaveClick() {
-  return fileName_.empty() ? SaveAsClick() : SaveTo(Q(fileName_));
+  return session_.FileName().empty() ? SaveAsClick() : SaveTo(Q(session_.FileName()));
 }
 
 // The file dialog asks no question of its own: the name may still get its suffix, and the
 // question here names the file. A name refused goes back to the dialog.
 bool TSectionTableWindow::SaveAsClick() {
-  QString name =
-      Q(fileName_.empty() ? LoadSectionTableSettings().LastFile.value_or("") : fileName_);
+  QString name = Q(session_.FileName().empty() ? LoadSectionTableSettings().LastFile.value_or("")
+                                               : session_.FileName());
   for (;;) {
     name = ChooseSaveName(name);
     if (name.isEmpty()) return false;
@@ -471,7 +467,8 @@ QString TSectionTableWindow::ChooseSaveName(const QString& start) {
 
 // Over the table's own file, Enter says Yes, as "Сохранить" would; over another file, No.
 bool TSectionTableWindow::ReplaceAgreed(const QString& name) {
-  const bool own = !fileName_.empty() && QFileInfo(name) == QFileInfo(Q(fileName_));
+  const bool own =
+      !session_.FileName().empty() && QFileInfo(name) == QFileInfo(Q(session_.FileName()));
   return Ask(*this, Named(texts::kSectionTableReplaceQuestion, QFileInfo(name).fileName()),
              TMsgDlgButtons::mbYesNo,
              own ? TModalResult::mrYes : TModalResult::mrNo) == TModalResult::mrYes;
@@ -483,7 +480,7 @@ void TSectionTableWindow::CopyClick() {
 
 void TSectionTableWindow::PrintClick() {
   const TRussianQtDialogs russian;
-  PreviewAndPrintSectionTable(this, {Report(), Q(fileName_), QDate::currentDate()});
+  PreviewAndPrintSectionTable(this, {Report(), Q(session_.FileName()), QDate::currentDate()});
 }
 
 void TSectionTableWindow::UndoClick() {
@@ -536,16 +533,15 @@ void TSectionTableWindow::AddFedClick() { AddRow(true); }
 
 // After the current row, its name ready to be typed over.
 void TSectionTableWindow::AddRow(bool fedFromCurrent) {
-  TAddedRow added = RowToAdd(model_.Table(), CurrentRow(), fedFromCurrent, MainWindowInputs(main_),
-                             DecimalSeparator());
-  model_.InsertSection(added.At, std::move(added.Row));
-  EditCell(added.At, C::tcName);
+  const int at =
+      model_.AddRow(CurrentRow(), fedFromCurrent, MainWindowInputs(main_), DecimalSeparator());
+  EditCell(at, C::tcName);
 }
 
 void TSectionTableWindow::DeleteClick() {
   const int row = CurrentRow();
   if (row < 0) return;
-  const std::optional<std::string> question = DeleteQuestion(model_.Document(), row);
+  const std::optional<std::string> question = session_.DeleteQuestion(row);
   if (question && Ask(*this, *question) != TModalResult::mrYes) return;
   model_.RemoveSection(row);
   if (model_.rowCount() > 0) {
@@ -574,7 +570,8 @@ void TSectionTableWindow::ToMainClick() {
   if (row < 0) return;
   // Held first: the check window that follows the main window's request must find it.
   TRowInMainWindow held = RowInMainWindow(model_.Table(), model_.Result(), row, DecimalSeparator());
-  if (!fileName_.empty()) held.TableName = QFileInfo(Q(fileName_)).fileName().toStdString();
+  if (!session_.FileName().empty())
+    held.TableName = QFileInfo(Q(session_.FileName())).fileName().toStdString();
   HoldTableRow(main_, std::move(held), this);
   PutRowIntoMainWindow(main_, model_.Table().Rows[static_cast<std::size_t>(row)]);
 }
@@ -587,8 +584,7 @@ void TSectionTableWindow::FollowRowInMainWindow() {
 }
 
 void TSectionTableWindow::FollowPrecision(const std::string& precisionText) {
-  if (precisionText == model_.Settings().PrecisionText) return;
-  model_.SetSettings(TTableSettings{model_.Settings().Limit, precisionText});
+  model_.SetPrecision(precisionText);
 }
 
 bool TSectionTableWindow::CommitEdits() {
@@ -600,24 +596,25 @@ bool TSectionTableWindow::CommitLimit() {
   // The refusal box takes the focus from the limit box, which ends its typing once more.
   if (committing_) return false;
   const QScopedValueRollback<bool> committing(committing_, true);
-  const std::string text = LimitBox->currentText().toStdString();
-  if (text == model_.Settings().Limit.Text(model_.Settings().Format)) return true;
-  const std::optional<TDropLimit> limit = ReadTableLimit(text);
-  if (!limit) {
-    Tell(*this, std::string(kBadLimit));
-    ShowLimit();
-    LimitBox->setFocus();
-    LimitBox->lineEdit()->selectAll();
-    return false;
+  switch (model_.SetLimit(LimitBox->currentText().toStdString())) {
+    case TTableSession::TLimitChange::lcSame:
+      return true;
+    case TTableSession::TLimitChange::lcTaken:
+      // The new limit holds for this window even when the file cannot take it.
+      RememberChoices();
+      return true;
+    case TTableSession::TLimitChange::lcRefused:
+      break;
   }
-  model_.SetSettings(TTableSettings{*limit, model_.Settings().PrecisionText});
-  // The new limit holds for this window even when the file cannot take it.
-  RememberChoices();
-  return true;
+  Tell(*this, std::string(kBadLimit));
+  ShowLimit();
+  LimitBox->setFocus();
+  LimitBox->lineEdit()->selectAll();
+  return false;
 }
 
 void TSectionTableWindow::ShowLimit() {
-  const QString text = Q(model_.Settings().Limit.Text(model_.Settings().Format));
+  const QString text = Q(session_.LimitText());
   LimitBox->setCurrentIndex(LimitBox->findText(text));
   LimitBox->setEditText(text);
 }
@@ -681,9 +678,7 @@ void TSectionTableWindow::SelectCells(int first, int last, const std::vector<int
 }
 
 void TSectionTableWindow::RememberSettings() {
-  SaveSectionTableSettings({model_.Settings().Limit.Text(model_.Settings().Format),
-                            fileName_.empty() ? std::nullopt : std::optional(fileName_)},
-                           {SizeText(size()), ColumnWidthsText(*View)});
+  SaveSectionTableSettings(session_.SettingsToKeep(), {SizeText(size()), ColumnWidthsText(*View)});
 }
 
 // The limit and the file are the user's choice: a file that cannot take them is told.
@@ -712,10 +707,10 @@ void TSectionTableWindow::resizeEvent(QResizeEvent* event) {
 void TSectionTableWindow::ShowTitle() {
   QString title = QString::fromUtf8(texts::kSectionTableTitle);
   // Qt shows a "[*]" of the name as the modified mark unless it is doubled.
-  if (!fileName_.empty()) {
-    title +=
-        QStringLiteral(" — ") +
-        QFileInfo(Q(fileName_)).fileName().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  if (!session_.FileName().empty()) {
+    title += QStringLiteral(" — ") + QFileInfo(Q(session_.FileName()))
+                                         .fileName()
+                                         .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   }
   setWindowTitle(title + QStringLiteral("[*]"));
   setWindowModified(model_.Modified());

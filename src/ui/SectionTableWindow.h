@@ -13,6 +13,7 @@
 #include "settings/RecentTables.h"
 #include "table/SectionTable.h"
 #include "table/editing/MainInputs.h"
+#include "table/editing/TableSession.h"
 #include "ui/RecentTablesMenu.h"
 #include "ui/SectionTableModel.h"
 #include "ui/SectionTableView.h"
@@ -65,7 +66,7 @@ class TSectionTableWindow : public TForm {
   TRecentTablesMenu* RecentMenu = nullptr;
 
   TSectionTableModel& Model() noexcept { return model_; }
-  const std::string& FileName() const noexcept { return fileName_; }
+  const std::string& FileName() const noexcept { return session_.FileName(); }
 
   void FormClose(TCloseAction& action) override;
 
@@ -158,8 +159,9 @@ class TSectionTableWindow : public TForm {
   void ShowSummary();
 
   TForm1& main_;
+  // The table, its file and its modified mark; changed through model_, so that the view follows.
+  TTableSession session_;
   TSectionTableModel model_;
-  std::string fileName_;
   bool committing_ = false;
   // The columns' widths came from sections.kdt or the user: a file opened keeps them.
   bool widthsKept_ = false;

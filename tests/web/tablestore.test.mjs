@@ -240,6 +240,55 @@ test('unsaved changes stay unsaved across a reload and are asked about before "�
   await context.close();
 });
 
+// The storage as a desktop's files would fill it, bytes as characters: the rows, sections.kdt
+// with the window's lines that the page does without, and unsaved changes. The module's calls
+// are recorded by name.
+const latin1 = (text) => Buffer.from(text, 'utf8').toString('latin1');
+const kStoredTable = `localStorage.setItem('voltdrop/sections.csv', ${JSON.stringify(latin1(`${kHeader}\r\n`
+  + 'Ввод;;~;3ф;72,3;380;60;120;алюминий;0,9;\r\nЩР;Ввод;~;3ф;24,1;380;25;16;медь;0,93;\r\n'))});
+localStorage.setItem('voltdrop/sections.kdt', ${JSON.stringify(latin1('2,5\r\nЩиты.csv\r\n900x600\r\n80,60\r\n'))});
+localStorage.setItem('voltdrop/sections.state', '{"rev":"kept","revs":["kept"],"modified":true}');
+window.tableCalls = [];
+let create;
+Object.defineProperty(window, 'createVoltdropTable', {
+  configurable: true,
+  set: (real) => { create = real; },
+  get: () => create && (async (options) => {
+    const module = await create(options);
+    const call = module.ccall;
+    module.ccall = (name, ...rest) => {
+      window.tableCalls.push(name);
+      return call(name, ...rest);
+    };
+    return module;
+  }),
+});`;
+
+test('the stored table opens with its limit, its file and its changes; a row is added in one call', async () => {
+  const context = await shared.browser.createBrowserContext();
+  const page = await openTab(context, { extra: kStoredTable });
+  await openView(page);
+  assert.deepEqual(await names(page), ['Ввод', 'ЩР']);
+  assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '2,5');
+  assert.equal(await fileName(page), '— Щиты.csv *');
+
+  await page.click(cellSelector(0, kLength));
+  await page.evaluate(() => { window.tableCalls = []; });
+  await press(page, 'Alt+KeyN');
+  await page.waitForSelector('#TableRows .cell-editor');
+  const calls = await page.evaluate(() => window.tableCalls);
+  assert.deepEqual(calls.filter((name) => name === 'vd_table_add' || name === 'vd_table_view'), ['vd_table_add']);
+  await page.keyboard.type('Розетки');
+  await page.keyboard.press('Enter');
+  await waitNames(page, ['Ввод', 'Розетки', 'ЩР']);
+  assert.equal(await page.$eval(cellSelector(1, kLength), (el) => el.textContent), '100');
+  assert.equal(await fileName(page), '— Щиты.csv *');
+  // Kept again as the page writes it: the limit and the file, the window's lines left out.
+  await page.waitForFunction((kept) => localStorage.getItem('voltdrop/sections.kdt') === kept, {},
+    latin1('2,5\r\nЩиты.csv\r\n'));
+  await context.close();
+});
+
 test('the table view\'s and the check view\'s boxes speak Russian; the main view\'s stay as they are', async () => {
   const context = await shared.browser.createBrowserContext();
   const page = await openTab(context);

@@ -8,7 +8,8 @@ import { printAlone, printPart } from './printing.js';
 
 const $ = (id) => document.getElementById(id);
 
-// What the module's files are called.
+// What the storage calls the table's rows and its settings (the limit and the file's name), which
+// the module takes and gives as bytes.
 const kRowsFile = 'sections.csv';
 const kSettingsFile = 'sections.kdt';
 // Beside them in the storage, the page's own: which write of the table they are, and whether it
@@ -153,39 +154,48 @@ function storedState() {
   }
 }
 
-function readTableFile(name) {
+// Bytes handed to the module through its memory for one call: `call` gets their place and size
+// for each of `list` (a size of -1 for none, or for a damaged copy the module does without).
+function withBytes(list, call) {
+  const module = table;
+  const held = [];
   try {
-    return table.FS.readFile(name);
-  } catch {
-    return null;
+    return call(list.flatMap((bytes) => {
+      if (bytes == null || bytes === host.kDamaged) return [0, -1];
+      const at = module._malloc(Math.max(bytes.length, 1));
+      held.push(at);
+      module.HEAPU8.set(bytes, at);
+      return [at, bytes.length];
+    }));
+  } finally {
+    if (table === module) for (const at of held) module._free(at);
   }
 }
 
-function putTableFile(name, bytes) {
-  if (bytes != null && bytes !== host.kDamaged) table.FS.writeFile(name, bytes);
-  else if (readTableFile(name) != null) table.FS.unlink(name);
+// The bytes that the last call returned, copied out of the module's memory; null when it
+// returned none.
+function returnedBytes(at) {
+  if (!at) return null;
+  return table.HEAPU8.slice(at, at + tableCall('vd_table_returned_size'));
 }
 
-// The module's table built afresh from the given files: 1 read, 0 unreadable rows, null or -1
+// The module's table built afresh from the given copy: 1 read, 0 unreadable rows, null or -1
 // on a failure. The copy becomes this tab's.
 function takeTable(copy) {
-  putTableFile(kRowsFile, copy.rows);
-  putTableFile(kSettingsFile, copy.settings);
-  const read = tableCall('vd_table_take_kept', [host.precision(), copy.modified ? 1 : 0]);
+  const read = withBytes([copy.rows, copy.settings], (places) => tableCall('vd_table_take_kept',
+    [host.precision(), ...places, copy.modified ? 1 : 0]));
   if (read === 1 || read === 0) held = { ...copy };
   return read;
 }
 
-// The module's table as this tab's copy: the rows' bytes out of its memory, the settings' file;
+// The module's table as this tab's copy: the rows' and the settings' bytes out of its memory;
 // false when they could not be written.
 function holdTable() {
-  const at = tableCall('vd_table_write_rows');
-  if (!at) return false;
-  held = {
-    rows: table.HEAPU8.slice(at, at + tableCall('vd_table_returned_size')),
-    settings: readTableFile(kSettingsFile),
-    modified: tableCall('vd_table_modified') === 1,
-  };
+  const rows = returnedBytes(tableCall('vd_table_write_rows'));
+  if (!rows) return false;
+  const settings = returnedBytes(tableCall('vd_table_settings'));
+  if (!settings) return false;
+  held = { rows, settings, modified: tableCall('vd_table_modified') === 1 };
   return true;
 }
 
@@ -880,16 +890,16 @@ function closeView() {
 // at once; it comes after the current row, its name ready to be typed over.
 function addRow(fed) {
   const main = host.mainInputs();
-  const placed = tableCall('vd_table_add', [rows.length > 0 ? current.row : -1, fed ? 1 : 0,
+  const commit = editCall('vd_table_add', [rows.length > 0 ? current.row : -1, fed ? 1 : 0,
     ...main.texts, main.material, main.connection, main.ac ? 1 : 0]);
-  if (placed == null || placed < 0) {
-    showError();
+  if (commit?.changed !== 1) {
+    if (commit) showError();
     return;
   }
-  current = { row: placed, col: layout.nameColumn };
-  showTable(true);
+  current = { row: commit.at, col: layout.nameColumn };
+  showTable(true, commit.view?.rows ? commit.view : null, commit);
   keepRows();
-  startEditing(placed, layout.nameColumn);
+  startEditing(commit.at, layout.nameColumn);
 }
 
 async function deleteRow() {
@@ -1050,14 +1060,7 @@ const painted = () => new Promise((resolve) => {
 
 // The file's bytes read by the module, through its memory: any bytes pass.
 function readBytes(bytes, name) {
-  const module = table;
-  const at = module._malloc(Math.max(bytes.length, 1));
-  module.HEAPU8.set(bytes, at);
-  try {
-    return tableText('vd_table_read', [at, bytes.length, name]);
-  } finally {
-    if (table === module) module._free(at);
-  }
+  return withBytes([bytes], (place) => tableText('vd_table_read', [...place, name]));
 }
 
 async function openFile(file) {
@@ -1236,7 +1239,7 @@ async function openView() {
     host.setInputKind(limitBox, layout.limitKeyKind);
     showHead();
   } else {
-    tableCall('vd_table_open', [host.precision()]);
+    tableCall('vd_table_precision', [host.precision()]);
   }
   limitBox.value = tableText('vd_table_limit_text');
   showTable(true);
@@ -1264,6 +1267,6 @@ export function initSectionTable(shell) {
 // The results are the main view's texts: a new precision there shows in the table at once.
 function followPrecision() {
   if (!table) return;
-  tableCall('vd_table_open', [host.precision()]);
+  tableCall('vd_table_precision', [host.precision()]);
   if (!view.hidden) showTable(false);
 }

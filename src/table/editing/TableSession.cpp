@@ -1,7 +1,10 @@
 #include "TableSession.h"
 
+#include <utility>
+
+#include "calc/DropLimit.h"
 #include "platform/number/PlatformError.h"
-#include "table/editing/TableEditing.h"
+#include "table/compute/TableLimit.h"
 #include "table/file/TableFile.h"
 #include "table/file/TableFileError.h"
 #include "table/file/TableFileFaults.h"
@@ -24,6 +27,13 @@ TOpenedTable Opened(Read read, std::string_view name) {
   }
 }
 
+TDropLimit KeptLimit(const TSectionTableSettings& kept) {
+  if (kept.LimitText) {
+    if (std::optional<TDropLimit> limit = ReadTableLimit(*kept.LimitText)) return *limit;
+  }
+  return *ReadTableLimit(kDefaultDropLimit);
+}
+
 }  // namespace
 
 TOpenedTable OpenTableFile(const std::string& path, std::string_view name) {
@@ -42,6 +52,65 @@ std::optional<std::string> DeleteQuestion(const TSectionTableDocument& document,
   std::string question = DeleteQuestion(document.Table(), document.Tree(), row);
   if (question.empty()) return std::nullopt;
   return question;
+}
+
+TTableSession::TTableSession(const TSectionTableSettings& kept, std::string precisionText)
+    : document_(TTableSettings{KeptLimit(kept), std::move(precisionText)}) {}
+
+void TTableSession::Take(TSectionTable table, std::string fileName) {
+  document_.SetTable(std::move(table));
+  fileName_ = std::move(fileName);
+}
+
+void TTableSession::TakeKept(TSectionTable table, std::string fileName, bool modified) {
+  Take(std::move(table), std::move(fileName));
+  if (modified) document_.MarkModified();
+}
+
+void TTableSession::New() { Take(TSectionTable{}, {}); }
+
+std::string TTableSession::FileBytes() const { return TableFileBytes(document_); }
+
+void TTableSession::SavedAs(std::string fileName) {
+  document_.MarkSaved();
+  fileName_ = std::move(fileName);
+}
+
+TSectionTableSettings TTableSession::SettingsToKeep() const {
+  return {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_)};
+}
+
+TTableSession::TLimitChange TTableSession::SetLimit(std::string_view text) {
+  if (text == LimitText()) return TLimitChange::lcSame;
+  const std::optional<TDropLimit> limit = ReadTableLimit(text);
+  if (!limit) return TLimitChange::lcRefused;
+  document_.SetSettings(TTableSettings{*limit, document_.Settings().PrecisionText});
+  return TLimitChange::lcTaken;
+}
+
+std::string TTableSession::LimitText() const {
+  return document_.Settings().Limit.Text(document_.Settings().Format);
+}
+
+void TTableSession::SetPrecision(std::string precisionText) {
+  if (precisionText == document_.Settings().PrecisionText) return;
+  document_.SetSettings(TTableSettings{document_.Settings().Limit, std::move(precisionText)});
+}
+
+TAddedRow TTableSession::RowToAdd(int current, bool fedFromCurrent, const TMainInputs& inputs,
+                                  char32_t separator) const {
+  return vd::RowToAdd(document_.Table(), current, fedFromCurrent, inputs, separator);
+}
+
+int TTableSession::AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs,
+                          char32_t separator) {
+  TAddedRow added = RowToAdd(current, fedFromCurrent, inputs, separator);
+  document_.Insert(added.At, std::move(added.Row));
+  return added.At;
+}
+
+std::optional<std::string> TTableSession::DeleteQuestion(int row) const {
+  return vd::DeleteQuestion(document_, row);
 }
 
 }  // namespace vd
