@@ -166,25 +166,16 @@ void TSectionTableModel::SetTable(TSectionTable table) {
 std::string TSectionTableModel::OpenFile(const std::string& path) {
   TOpenedTable opened = OpenTableFile(path, path);
   if (!opened.Table) return opened.Message;
-  ResetBy([&] {
-    session_.Take(std::move(*opened.Table), path);
-    return true;
-  });
+  Replace([&] { session_.Take(std::move(*opened.Table), path); });
   return {};
 }
 
 void TSectionTableModel::TakeKept(TSectionTable table, std::string fileName) {
-  ResetBy([&] {
-    session_.TakeKept(std::move(table), std::move(fileName), true);
-    return true;
-  });
+  Replace([&] { session_.TakeKept(std::move(table), std::move(fileName), true); });
 }
 
 void TSectionTableModel::New() {
-  ResetBy([&] {
-    session_.New();
-    return true;
-  });
+  Replace([&] { session_.New(); });
 }
 
 void TSectionTableModel::SavedAs(std::string fileName) {
@@ -285,6 +276,14 @@ bool TSectionTableModel::ResetBy(Change change) {
   endResetModel();
   SignalModified(wasModified);
   return changed;
+}
+
+template <class Change>
+void TSectionTableModel::Replace(Change change) {
+  ResetBy([&] {
+    change();
+    return true;
+  });
 }
 
 void TSectionTableModel::MarkSaved() {

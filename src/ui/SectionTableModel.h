@@ -82,6 +82,9 @@ class TSectionTableModel : public QAbstractTableModel {
   // A change that may add or remove rows, shown afresh.
   template <class Change>
   bool ResetBy(Change change);
+  // A change of the session that replaces every row.
+  template <class Change>
+  void Replace(Change change);
 
   TTableSession& session_;
   TSectionTableDocument& document_;
