@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/number/NumberFormat.h"
+#include "sizing/ExactDecimal.h"
 #include "sizing/HeatingNorm.h"
 
 namespace vd {
@@ -19,16 +20,6 @@ namespace vd {
 // device must cover the current: Iр ≤ In ≤ Iz. Every comparison is exact: the current as the
 // calculation stores it (a double), the rating, the factor and the temperature as the exact
 // decimals of their texts, and the norm's integers, with no rounding; a tie is within.
-
-// A decimal exactly as typed: Units × 10^−Scale ("0,85" is {85, 2}).
-struct TExactDecimal {
-  std::int64_t Units = 0;
-  int Scale = 0;
-};
-
-// A text under the table's rule for numbers (digits with at most one decimal separator of the
-// format) as an exact decimal; none for any other text or one with more digits than it can hold.
-std::optional<TExactDecimal> ReadExactDecimal(std::string_view text, TNumberFormat format);
 
 // The ratings a device is proposed from, in amperes.
 inline constexpr std::array<int, 25> kDeviceRatings = {
@@ -93,6 +84,12 @@ THeatingCheck CheckHeating(double currentAmperes, std::size_t sectionIndex,
                            const THeatingConditions& conditions, const std::string& precisionText,
                            TNumberFormat format);
 
+// Whether the section has a figure with Iz(S) ≥ In and Iz(S) ≥ Iр, In being the chosen device or
+// the one proposed for the current (none above the series: not admitted): what the search below
+// asks of each section, for a caller that searches with other criteria at once.
+bool HeatingAdmits(double currentAmperes, std::size_t sectionIndex,
+                   const THeatingConditions& conditions);
+
 // The first index of kCrossSections whose section has a figure with Iz(S) ≥ In and Iz(S) ≥ Iр(S),
 // where currentAt gives Iр(S), the request's current with that section (none where that trial
 // fails, which rules the section out), and In is the chosen device or the one proposed for Iр(S).
@@ -106,6 +103,10 @@ std::optional<std::size_t> SmallestSectionByHeating(
 enum class TDecidingCriterion { dcDrop, dcHeating, dcBoth };
 TDecidingCriterion DecidingCriterion(std::optional<std::size_t> byDrop,
                                      std::optional<std::size_t> byHeating) noexcept;
+// The section every criterion allows: the later of the two, none when either is none (each
+// criterion allows every section from its first on, up to the laying's last figure).
+std::optional<std::size_t> SmallestSectionByEveryCriterion(
+    std::optional<std::size_t> byDrop, std::optional<std::size_t> byHeating) noexcept;
 // "потеря", "нагрев", "потеря и нагрев"
 std::string_view DecidingCriterionText(TDecidingCriterion criterion) noexcept;
 
