@@ -1,6 +1,7 @@
 #include "sizing/HeatingRule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <compare>
 
 #include "calc/CrossSections.h"
@@ -32,9 +33,12 @@ TExactQuantity PermissibleQuantity(const TNormCurrent& norm, int temperatureHund
   return quantity;
 }
 
-// In: the chosen rating, or the one proposed for the current; none above the series.
+// In: the chosen rating, or the one proposed for the current; none above the series. A current
+// that is no finite number (the stores never let one through) has none either, so that no
+// comparison is asked of it.
 std::optional<TExactDecimal> DeviceFor(double currentAmperes,
                                        const THeatingConditions& conditions) {
+  if (!std::isfinite(currentAmperes)) return std::nullopt;
   if (conditions.Device) return conditions.Device;
   if (const std::optional<int> rating = ProposedRating(currentAmperes)) {
     return TExactDecimal{*rating, 0};

@@ -160,6 +160,10 @@ const TCheckCase kCheckCases[] = {
      "ток 1600,5 А больше наибольшего аппарата 1600 А"},
     {"above 1600 A, chosen", 1600.5, "400", Conditions(cmCopper, lyOpen, "2000"), hvExceeds, 830,
      "2000", false, "ток 1600,5 А больше допустимого 830 А"},
+    // Never from the stores; the platform's message stands for the number.
+    {"no number", std::numeric_limits<double>::quiet_NaN(), "2,5",
+     Conditions(cmCopper, lyOpen, "25"), hvFault, 30, "0", false,
+     "ток Invalid floating point operation А больше наибольшего аппарата 1600 А"},
 };
 
 TEST(HeatingRuleTest, ChecksTheSectionExactly) {
