@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <compare>
+#include <string>
+#include <utility>
 
 #include "calc/CrossSections.h"
 #include "sizing/ExactQuantity.h"

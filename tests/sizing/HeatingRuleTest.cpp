@@ -25,6 +25,7 @@ std::size_t SectionIndex(std::string_view section) {
 }
 
 double Above(double value) { return std::nextafter(value, std::numeric_limits<double>::max()); }
+double Below(double value) { return std::nextafter(value, 0.0); }
 
 TExactDecimal Decimal(std::string_view text) {
   const std::optional<TExactDecimal> value = ReadExactDecimal(text, kTableNumberFormat);
@@ -129,8 +130,18 @@ const TCheckCase kCheckCases[] = {
      "32", true, "аппарат 32 А больше допустимого тока 29 А"},
     {"1.3.7 last", 380, "185", Conditions(cmAluminium, lyThreeCoreCableInGround), hvExceeds, 385,
      "400", true, "аппарат 400 А больше допустимого тока 385 А"},
+    {"1.3.7 dash", 200, "240", Conditions(cmAluminium, lyTwoCoreCableInAir), hvExceeds, 0, "200",
+     true, "нет допустимого тока для 240 мм² (табл. 1.3.7, кабель двухжильный в воздухе)"},
     {"1.3.7 four-core", 16, "2,5", Conditions(cmAluminium, lyFourCoreCableInAir), hvWithin, 17.48,
      "16", true, ""},
+    // 19 × 0,92 = 17,48 exactly, and the double 17.48 lies just above it: the current that the
+    // window shows as the figure exceeds it, and the double just below is within with a device
+    // of exactly 17,48 A.
+    {"1.3.7 four-core, the double above", 17.48, "2,5",
+     Conditions(cmAluminium, lyFourCoreCableInAir, "17,48"), hvExceeds, 17.48, "17,48", false,
+     "ток 17,48 А больше допустимого 17,48 А"},
+    {"1.3.7 four-core, the double below", Below(17.48), "2,5",
+     Conditions(cmAluminium, lyFourCoreCableInAir, "17,48"), hvWithin, 17.48, "17,48", false, ""},
     {"1.3.7 four-core exceeds", 17, "2,5", Conditions(cmAluminium, lyFourCoreCableInAir), hvExceeds,
      17.48, "20", true, "аппарат 20 А больше допустимого тока 17,48 А"},
     // The medium's temperature: between two columns the warmer one's, and each end.
@@ -211,6 +222,27 @@ TEST(HeatingRuleTest, FindsTheSmallestSectionByHeating) {
   EXPECT_EQ(
       SmallestSectionByHeating(constant(20), Conditions(cmCopper, lyThreeInPipe, "", 31, "0,9")),
       SectionIndex("4"));
+}
+
+// What the table promises: the section found is within by CheckHeating with the device proposed,
+// and no smaller one is, for every material, laying and a spread of currents.
+TEST(HeatingRuleTest, TheSmallestSectionIsTheFirstThatTheCheckAdmits) {
+  for (const TConductorMaterial material : {cmCopper, cmAluminium}) {
+    for (const TLaying laying : kLayings) {
+      const THeatingConditions conditions = Conditions(material, laying, "", 40, "0,9");
+      for (double current = 0.5; current < 1000; current = current * 1.07 + 0.3) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(material) << ", "
+                                        << LayingNames(laying).English << ", " << current);
+        const auto found = SmallestSectionByHeating(
+            [current](std::size_t) -> std::optional<double> { return current; }, conditions);
+        const std::size_t end = found ? *found + 1 : kCrossSections.size();
+        for (std::size_t i = 0; i < end; ++i) {
+          const THeatingCheck check = CheckHeating(current, i, conditions, "2", kTableNumberFormat);
+          EXPECT_EQ(check.Verdict == hvWithin, found == i) << kCrossSections[i];
+        }
+      }
+    }
+  }
 }
 
 TEST(HeatingRuleTest, AsksForTheCurrentOfEachTrialSection) {
