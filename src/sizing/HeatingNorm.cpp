@@ -169,10 +169,6 @@ bool IsWire(TLaying laying) {
   }
 }
 
-bool IsFourCore(TLaying laying) {
-  return laying == TLaying::lyFourCoreCableInAir || laying == TLaying::lyFourCoreCableInGround;
-}
-
 // The column of a cable laying in tables 1.3.6 and 1.3.7.
 std::size_t CableColumn(TLaying laying) {
   switch (laying) {
@@ -209,7 +205,7 @@ std::optional<TNormCurrent> PermissibleCurrent(TConductorMaterial material, TLay
   if (figure == kDash) return std::nullopt;
   TNormCurrent current;
   current.TableAmperes = figure;
-  if (IsFourCore(laying)) {
+  if (IsFourCoreCable(laying)) {
     current.FactorHundredths = kFourCoreFactorHundredths;
     current.FactorByAnalogy = material == TConductorMaterial::cmCopper;
   }
@@ -220,6 +216,10 @@ std::string_view NormTableNumber(TConductorMaterial material, TLaying laying) {
   const bool copper = material == TConductorMaterial::cmCopper;
   if (IsWire(laying)) return copper ? "1.3.4" : "1.3.5";
   return copper ? "1.3.6" : "1.3.7";
+}
+
+bool IsFourCoreCable(TLaying laying) {
+  return laying == TLaying::lyFourCoreCableInAir || laying == TLaying::lyFourCoreCableInGround;
 }
 
 TMedium LayingMedium(TLaying laying) {

@@ -61,6 +61,9 @@ std::optional<TNormCurrent> PermissibleCurrent(TConductorMaterial material, TLay
 // The table a material and laying read: "1.3.4", "1.3.5", "1.3.6" or "1.3.7".
 std::string_view NormTableNumber(TConductorMaterial material, TLaying laying);
 
+// A four-core cable, which reads the three-core column with kFourCoreFactorHundredths.
+bool IsFourCoreCable(TLaying laying);
+
 // Cables in the ground are corrected for the ground's temperature; everything else for the air's.
 TMedium LayingMedium(TLaying laying);
 

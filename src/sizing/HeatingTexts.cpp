@@ -3,6 +3,7 @@
 #include "calc/CalculationRequest.h"
 #include "calc/CrossSections.h"
 #include "platform/number/PlatformError.h"
+#include "sizing/ExactQuantity.h"
 
 namespace vd {
 
@@ -14,13 +15,7 @@ std::string HundredthsText(int hundredths, TNumberFormat format) {
 }
 
 bool IsOne(TExactDecimal value) {
-  std::int64_t one = 1;
-  for (int i = 0; i < value.Scale; ++i) one *= 10;
-  return value.Scale >= 0 && value.Units == one;
-}
-
-bool IsFourCore(TLaying laying) {
-  return laying == TLaying::lyFourCoreCableInAir || laying == TLaying::lyFourCoreCableInGround;
+  return CompareExactly(ExactOf(value), ExactOf(TExactDecimal{1, 0})) == 0;
 }
 
 // The three-core column times the factor of the note under table 1.3.7.
@@ -82,7 +77,7 @@ std::string TemperatureText(int celsius) {
 
 std::string NormSourceText(const THeatingConditions& conditions, TNumberFormat format) {
   std::string text = TableAndLayingText(conditions);
-  if (IsFourCore(conditions.Laying)) text += ": " + FourCoreText(conditions.Material, format);
+  if (IsFourCoreCable(conditions.Laying)) text += ": " + FourCoreText(conditions.Material, format);
   if (conditions.AmbientC) {
     const std::optional<int> factor =
         TemperatureFactorHundredths(LayingMedium(conditions.Laying), *conditions.AmbientC);
