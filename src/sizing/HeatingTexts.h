@@ -24,7 +24,10 @@ inline constexpr std::string_view kHeatingFaultText = "ошибка";
 inline constexpr std::string_view kHeatingNotCheckedText = "не проверен";
 std::string_view HeatingVerdictText(THeatingVerdict verdict) noexcept;
 
-// Where heating is not checked, the deciding criterion's cell: the section is by the drop alone.
+// Where heating is not checked (no laying given): the check window's line in place of the check,
+// and the deciding criterion's cell, which says that the section is by the drop alone.
+inline constexpr std::string_view kHeatingNotCheckedLineText =
+    "нагрев не проверен: прокладка не указана";
 inline constexpr std::string_view kDropAloneCriterionText = "потеря (нагрев не проверен)";
 
 // Amperes as the main window shows a number: "23,58".
