@@ -64,7 +64,8 @@ struct THeatingConditions {
 enum class THeatingVerdict {
   hvWithin,   // Iр ≤ In ≤ Iz
   hvExceeds,  // one of them is not: Reason says which
-  hvFault,    // no device can be proposed (a current above the series' last rating)
+  hvFault,    // the row's fault: no device can be proposed (a current above the series' last
+              // rating), or a medium temperature outside table 1.3.3
 };
 
 // The check of one section.
@@ -77,7 +78,8 @@ struct THeatingCheck {
   // Unless within, in the table's words and the format given, the numbers as the main window
   // shows them at the precision given: "ток 23,58 А больше допустимого 19 А", "аппарат 32 А больше
   // допустимого тока 27 А", "аппарат 16 А меньше тока 23,58 А", "нет допустимого тока для 1,5 мм²
-  // (табл. 1.3.5, открыто)".
+  // (табл. 1.3.5, открыто)", in that order of priority; a fault's own reason first of all.
+  // HeatingTexts.h holds these and the other texts of heating.
   std::string Reason;
 };
 THeatingCheck CheckHeating(double currentAmperes, std::size_t sectionIndex,
