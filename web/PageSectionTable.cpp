@@ -1,5 +1,6 @@
 #include "PageSectionTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "table/TableMessages.h"
 #include "table/compute/RowWords.h"
 #include "table/editing/ShownColumns.h"
+#include "table/editing/ShownOrder.h"
 #include "table/editing/TableEditing.h"
 #include "table/editing/TableSession.h"
 #include "table/output/JsonText.h"
@@ -86,7 +88,7 @@ void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
   const TTableResult& result = document.Result();
   const TRowResult& row = result.Rows[static_cast<std::size_t>(r)];
   out += "{\"s\":" + std::to_string(static_cast<int>(row.Status));
-  out += ",\"d\":" + std::to_string(row.Depth);
+  out += ",\"d\":" + std::to_string(IndentLevel(row.Depth));
   out += ",\"e\":" +
          std::to_string(row.Status == TRowStatus::rsError ? ShownIndex(row.ErrorColumn) : -1);
   out += ",\"m\":";
@@ -106,8 +108,10 @@ std::string TPageSectionTable::ViewJson() const {
   std::string out = "{\"summary\":";
   AppendJsonString(out, SummaryText(Document().Result()));
   out += ",\"rows\":[";
-  for (int r = 0; r < Document().RowCount(); ++r) {
-    if (r > 0) out += ',';
+  bool first = true;
+  for (const int r : Document().Shown().Rows()) {
+    if (!first) out += ',';
+    first = false;
     AppendRowJson(out, r);
   }
   return out + "]}";
@@ -118,23 +122,31 @@ std::string TPageSectionTable::ChangedViewJson() const {
   std::string out = "{\"summary\":";
   AppendJsonString(out, SummaryText(Document().Result()));
   out += ",\"count\":" + std::to_string(Document().RowCount()) + ",\"changed\":[";
+  const TShownOrder& shown = Document().Shown();
+  std::vector<int> places;
+  for (const int r : Document().ChangedRows()) places.push_back(shown.PlaceOf(r));
+  const TPlaceRange moved = Document().MovedPlaces();
+  for (int place = moved.First; place <= moved.Last; ++place) places.push_back(place);
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
   bool first = true;
-  for (const int r : Document().ChangedRows()) {
+  for (const int place : places) {
     if (!first) out += ',';
     first = false;
-    out += '[' + std::to_string(r) + ',';
-    AppendRowJson(out, r);
+    out += '[' + std::to_string(place) + ',';
+    AppendRowJson(out, shown.RowAt(place));
     out += ']';
   }
   return out + "]}";
 }
 
-std::string TPageSectionTable::CommitJson(int changed, std::string_view refusal) const {
+std::string TPageSectionTable::CommitJson(int changed, std::string_view refusal, int place) const {
   std::string out = "{\"changed\":" + std::to_string(changed);
   if (!refusal.empty()) {
     out += ",\"refusal\":";
     AppendJsonString(out, refusal);
   }
+  if (place >= 0) out += ",\"place\":" + std::to_string(place);
   out += ",\"modified\":";
   out += session_->Modified() ? "true" : "false";
   out += ",\"name\":";
@@ -146,10 +158,11 @@ std::string TPageSectionTable::CommitJson(int changed, std::string_view refusal)
 
 std::string TPageSectionTable::AddRowJson(int current, bool fedFromCurrent,
                                           const TMainInputs& inputs) {
-  const int at = session_->AddRow(current, fedFromCurrent, inputs, DecimalSeparator());
+  const int feeder = current < 0 ? -1 : Document().Shown().RowAt(current);
+  const int at = session_->AddRow(feeder, fedFromCurrent, inputs, DecimalSeparator());
   std::string out = CommitJson(1);
   out.pop_back();
-  return out + ",\"at\":" + std::to_string(at) + '}';
+  return out + ",\"at\":" + std::to_string(Document().Shown().PlaceOf(at)) + '}';
 }
 
 std::string TPageSectionTable::ColumnsJson() {
@@ -175,9 +188,10 @@ TTableColumn TPageSectionTable::InputOfShown(int column) {
   return *input;
 }
 
-std::string TPageSectionTable::EditorJson(int row, int column) const {
+std::string TPageSectionTable::EditorJson(int place, int column) const {
   const C input = InputOfShown(column);
   const TShownColumn& shown = ShownColumns()[static_cast<std::size_t>(column)];
+  const int row = Document().Shown().RowAt(place);
   const TSectionRow& cells = Document().Row(row);
   std::string out = "{";
   AppendJsonField(out, "type", EditorType(shown));
@@ -206,8 +220,9 @@ std::string TPageSectionTable::ReportJson() const {
   return out + "}";
 }
 
-std::string TPageSectionTable::MainInputsJson(int row) const {
-  const TMainInputs inputs = MainInputsOfRow(Document().Row(row), DecimalSeparator());
+std::string TPageSectionTable::MainInputsJson(int place) const {
+  const TMainInputs inputs =
+      MainInputsOfRow(Document().Row(Document().Shown().RowAt(place)), DecimalSeparator());
   std::string out = "{\"ac\":";
   out += inputs.Ac ? "true" : "false";
   out += ",\"texts\":";

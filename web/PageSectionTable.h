@@ -33,16 +33,21 @@ class TPageSectionTable {
   TSectionTableDocument& Document() { return session_->Document(); }
   const TSectionTableDocument& Document() const { return session_->Document(); }
 
-  // What the view shows: {"summary": text, "rows": [{"s": status, "d": depth, "m": mark,
-  // "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
+  // The view's rows are the document's in the order it shows them (its Shown order, each row
+  // under its feeder): every row the page names, and every row named here, is a place in it.
+  // What the view shows: {"summary": text, "rows": [{"s": status, "d": the name's indent level
+  // (IndentLevel), "m": mark, "e": the fault's shown column or -1, "c": [the texts of the shown
+  // columns]}]}.
   std::string ViewJson() const;
   // What the last change of the rows changed: {"summary", "count": the rows, "changed":
-  // [[row, {as a row of ViewJson}]…]}; ViewJson itself when every row changed.
+  // [[place, {as a row of ViewJson}]…]}, the places whose rows moved among them; ViewJson
+  // itself when every row changed.
   std::string ChangedViewJson() const;
   // What the view shows after an edit, in one answer: {"changed": 1 | 0 | -1 (an error),
   // "modified", "name", "view": ChangedViewJson, or null when nothing changed}; with "refusal"
-  // when the edit was refused with that text.
-  std::string CommitJson(int changed, std::string_view refusal = {}) const;
+  // when the edit was refused with that text, and "place" when given: where the row it edited
+  // or moved is shown now.
+  std::string CommitJson(int changed, std::string_view refusal = {}, int place = -1) const;
   // A row from the main view's inputs after the current row (-1: none), fed from it when asked,
   // answered as CommitJson with "at": its place (-1 on an error).
   std::string AddRowJson(int current, bool fedFromCurrent, const TMainInputs& inputs);
@@ -50,18 +55,18 @@ class TPageSectionTable {
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
   // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
   static std::string ColumnsJson();
-  // A cell's editor, by shown column: {"type": "text" | "number" | "list" | "words",
+  // A cell's editor, by place and shown column: {"type": "text" | "number" | "list" | "words",
   // "items": [...], "item": n, "keys": whether typed keys go through the column's rule}. Lists
   // offer items and take any text; words take only their items (item: the one the cell means,
   // -1 for none). Throws for a result column.
-  std::string EditorJson(int row, int column) const;
+  std::string EditorJson(int place, int column) const;
   // The input column of a shown column; throws for a result column.
   static TTableColumn InputOfShown(int column);
   // The printed report's lines: {"title", "file", "settings", "summary", "model"}.
   std::string ReportJson() const;
-  // The main window's inputs for a row, with the page's decimal separator. Throws as
-  // MainInputsOfRow.
-  std::string MainInputsJson(int row) const;
+  // The main window's inputs for the row shown at the place, with the page's decimal separator.
+  // Throws as MainInputsOfRow.
+  std::string MainInputsJson(int place) const;
 
   // The allowed drop of rows that give none; nullopt when taken, else the refusal's text.
   std::optional<std::string> SetLimit(std::string_view text);

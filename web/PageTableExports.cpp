@@ -5,7 +5,7 @@
 //                        (at its first use, another tab's table, a failed module's);
 //   vd_table_precision   the main view's precision, whenever the view opens;
 //   vd_table_view        what the view shows, computed again after every change;
-//   vd_table_set, _add, _delete, _swap: the edits, each computing the table again and
+//   vd_table_set, _add, _delete, _move: the edits, each computing the table again and
 //                        answering with what the view shows then;
 //   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
@@ -18,7 +18,8 @@
 // no file;
 //   vd_table_main_inputs a row's inputs for the main view ("В главное окно").
 // An error ends the call as on the desktop, with the default error box: the call returns its
-// failure value and vd_table_error the box's text.
+// failure value and vd_table_error the box's text. A row is its place in the view, which shows
+// them as a tree (TPageSectionTable::ViewJson); the file keeps its own order.
 
 #include <emscripten.h>
 
@@ -35,6 +36,7 @@
 #include "PageSectionTable.h"
 #include "table/editing/MainInputs.h"
 #include "table/editing/ShownColumns.h"
+#include "table/editing/ShownOrder.h"
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableEditing.h"
 #include "table/editing/TableSession.h"
@@ -65,6 +67,9 @@ bool Attempt(Handler handler) {
 }
 
 TSectionTableDocument& Document() { return g_table.Document(); }
+
+// The document's row shown at the view's place.
+int RowAt(int place) { return Document().Shown().RowAt(place); }
 
 // The shown columns from..to, as the page shows them.
 std::vector<int> ColumnsBetween(int from, int to) {
@@ -120,9 +125,15 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
 
 // A cell's text committed, and what the view shows then in one answer (CommitJson): "changed"
 // is 1 when the cell's text changed, 0 when it held the text already, -1 on an error.
-EMSCRIPTEN_KEEPALIVE const char* vd_table_set(int row, int column, const char* text) {
-  return Committed(
-      [&] { return Document().SetText(row, TPageSectionTable::InputOfShown(column), text); });
+// With "place", where the row is shown after it (a new feeder shows it under that one).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_set(int place, int column, const char* text) {
+  int row = -1;
+  const int changed = StepResult([&] {
+    row = RowAt(place);
+    return Document().SetText(row, TPageSectionTable::InputOfShown(column), text);
+  });
+  const int now = changed == 1 ? Document().Shown().PlaceOf(row) : place;
+  return Returned(g_table.CommitJson(changed, {}, now));
 }
 
 EMSCRIPTEN_KEEPALIVE int vd_table_modified() { return g_table.Session().Modified() ? 1 : 0; }
@@ -185,24 +196,33 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_add(int current, int fed, const char* 
 // The question to ask before the row is deleted; "" when none is fed from it.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_delete_question(int row) {
   std::string question;
-  Attempt([&] { question = g_table.Session().DeleteQuestion(row).value_or(""); });
+  Attempt([&] { question = g_table.Session().DeleteQuestion(RowAt(row)).value_or(""); });
   return Returned(std::move(question));
 }
 
 // The edits below answer as vd_table_set (CommitJson), "changed" 1 when the table changed.
 EMSCRIPTEN_KEEPALIVE const char* vd_table_delete(int row) {
   return Committed([row] {
-    Document().Remove(row);
+    Document().Remove(RowAt(row));
     return true;
   });
 }
 
-// Swaps the row with the one below it.
-EMSCRIPTEN_KEEPALIVE const char* vd_table_swap(int row) {
-  return Committed([row] {
-    Document().SwapWithNext(row);
+// The row moved up (step -1) or down (1) among the rows fed from its feeder, with the rows below
+// it (ShownSibling): "changed" 0 when it has no sibling there, else "place" says where it is
+// shown now.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_move(int place, int step) {
+  int sibling = -1;
+  const int changed = StepResult([&] {
+    const TSectionTableDocument& document = Document();
+    const int row = RowAt(place);
+    sibling = ShownSibling(document.Tree(), document.Shown(), row, step < 0 ? -1 : 1);
+    if (sibling < 0) return false;
+    Document().SwapRows(row, sibling);
     return true;
   });
+  const int now = changed == 1 ? Document().Shown().PlaceOf(sibling) : place;
+  return Returned(g_table.CommitJson(changed, {}, now));
 }
 
 // A spreadsheet's block pasted over the cells from the row and shown column, right and down,
@@ -212,7 +232,7 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_paste(int row, int column, const char*
   std::string refusal;
   const int changed = StepResult([&] {
     TPastedBlock block =
-        PastedBlock(Document().Table(), row, ColumnsBetween(column, ShownColumnCount() - 1), text);
+        PastedBlock(Document(), row, ColumnsBetween(column, ShownColumnCount() - 1), text);
     refusal = block.Refusal;
     return refusal.empty() &&
            Document().SetTexts(std::move(block.Cells), std::move(block.Appended));
@@ -224,14 +244,14 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_paste(int row, int column, const char*
 // The input cells of rows first..last and shown columns from..to emptied, or filled down from
 // the first row (from the row above for a single row).
 EMSCRIPTEN_KEEPALIVE const char* vd_table_clear(int first, int last, int from, int to) {
-  return Committed(
-      [&] { return Document().SetTexts(ClearedCells(first, last, ColumnsBetween(from, to))); });
+  return Committed([&] {
+    return Document().SetTexts(ClearedCells(Document(), first, last, ColumnsBetween(from, to)));
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_fill(int first, int last, int from, int to) {
   return Committed([&] {
-    return Document().SetTexts(
-        FilledDownCells(Document().Table(), first, last, ColumnsBetween(from, to)));
+    return Document().SetTexts(FilledDownCells(Document(), first, last, ColumnsBetween(from, to)));
   });
 }
 
@@ -301,7 +321,8 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_file_name() {
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_tsv() {
   const TSectionTableDocument& document = Document();
-  return Returned(TableTsv(document.Table(), document.Result(), document.Tree()));
+  return Returned(
+      TableTsv(document.Table(), document.Result(), document.Tree(), document.Shown().Rows()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_report() { return Returned(g_table.ReportJson()); }

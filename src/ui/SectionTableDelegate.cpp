@@ -16,6 +16,7 @@
 
 #include "platform/qt/Application.h"
 #include "table/compute/RowWords.h"
+#include "table/editing/ShownOrder.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
 #include "table/file/TableFileError.h"
@@ -81,7 +82,8 @@ bool RowIsDc(const QModelIndex& index) {
 
 QStringList FeederNames(const QModelIndex& index) {
   const auto* model = qobject_cast<const TSectionTableModel*>(index.model());
-  return model ? Strings(FeederItems(model->Table(), index.row())) : QStringList();
+  return model ? Strings(FeederItems(model->Table(), model->DocumentRow(index.row())))
+               : QStringList();
 }
 
 QWidget* NewEditor(QWidget* parent, const TShownColumn& shown, const QModelIndex& index) {
@@ -100,18 +102,15 @@ QWidget* NewEditor(QWidget* parent, const TShownColumn& shown, const QModelIndex
   return new QLineEdit(parent);
 }
 
-// Deeper rows are drawn at the deepest level's indent, as the page caps it: a long chain of
-// feeding must not push its names out of the column.
-constexpr int kIndentLevels = 8;
-
 }  // namespace
 
 int TSectionTableDelegate::TextIndent(const QFontMetrics& metrics, const QModelIndex& index) {
   if (TSectionTableModel::InputColumn(index.column()) != std::optional(C::tcName)) return 0;
   const auto* model = qobject_cast<const TSectionTableModel*>(index.model());
   if (model == nullptr || index.row() >= model->rowCount()) return 0;
-  const int depth = model->Result().Rows[static_cast<std::size_t>(index.row())].Depth;
-  return std::min(depth, kIndentLevels) * metrics.averageCharWidth();
+  const int row = model->DocumentRow(index.row());
+  const int depth = model->Result().Rows[static_cast<std::size_t>(row)].Depth;
+  return IndentLevel(depth) * kIndentStepCharacters * metrics.averageCharWidth();
 }
 
 // The cell's background, selection and focus across the whole cell; its text after the indent.

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 #include <utility>
 
 #include "table/TableColumns.h"
@@ -69,8 +70,9 @@ QVariant TSectionTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const TShownColumn* shown = ShownColumn(index.column());
   if (shown == nullptr) return {};
-  if (QVariant value = CellData(index.row(), *shown, role); value.isValid()) return value;
-  return RowMark(Result().Rows[static_cast<std::size_t>(index.row())], role);
+  const int row = DocumentRow(index.row());
+  if (QVariant value = CellData(row, *shown, role); value.isValid()) return value;
+  return RowMark(Result().Rows[static_cast<std::size_t>(row)], role);
 }
 
 QVariant TSectionTableModel::CellData(int row, const TShownColumn& column, int role) const {
@@ -146,7 +148,12 @@ bool TSectionTableModel::setData(const QModelIndex& index, const QVariant& value
     return false;
   }
   const bool wasModified = Modified();
-  if (!document_.SetText(index.row(), *column, value.toString().toStdString())) return false;
+  const int row = DocumentRow(index.row());
+  const auto change = [&] {
+    return document_.SetText(row, *column, value.toString().toStdString());
+  };
+  const bool moves = *column == TTableColumn::tcName || *column == TTableColumn::tcFedFrom;
+  if (!(moves ? ReorderBy(change) : change())) return false;
   emit Recomputed();
   SignalModified(wasModified);
   // A change of one row can change every row it feeds, and a name any row fed from it.
@@ -209,34 +216,27 @@ void TSectionTableModel::SettingsChanged() {
   AllRowsChanged();
 }
 
+// A row put in or taken out, or two swapped, moves the rows below it in the tree: the view is
+// shown afresh, and the window sets its current cell.
 void TSectionTableModel::InsertSection(int at, TSectionRow row) {
-  const bool wasModified = Modified();
-  beginInsertRows({}, at, at);
-  document_.Insert(at, std::move(row));
-  emit Recomputed();
-  endInsertRows();
-  SignalModified(wasModified);
-  AllRowsChanged();
+  ResetBy([&] {
+    document_.Insert(at, std::move(row));
+    return true;
+  });
 }
 
 void TSectionTableModel::RemoveSection(int row) {
-  const bool wasModified = Modified();
-  beginRemoveRows({}, row, row);
-  document_.Remove(row);
-  emit Recomputed();
-  endRemoveRows();
-  SignalModified(wasModified);
-  AllRowsChanged();
+  ResetBy([&] {
+    document_.Remove(row);
+    return true;
+  });
 }
 
-void TSectionTableModel::SwapWithNext(int row) {
-  const bool wasModified = Modified();
-  beginMoveRows({}, row + 1, row + 1, {}, row);
-  document_.SwapWithNext(row);
-  emit Recomputed();
-  endMoveRows();
-  SignalModified(wasModified);
-  AllRowsChanged();
+void TSectionTableModel::SwapRows(int row, int other) {
+  ResetBy([&] {
+    document_.SwapRows(row, other);
+    return true;
+  });
 }
 
 bool TSectionTableModel::SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended) {
@@ -244,7 +244,11 @@ bool TSectionTableModel::SetTexts(std::vector<TCellText> cells, std::vector<TSec
     return ResetBy([&] { return document_.SetTexts(std::move(cells), std::move(appended)); });
   }
   const bool wasModified = Modified();
-  if (!document_.SetTexts(std::move(cells))) return false;
+  const bool moves = std::any_of(cells.begin(), cells.end(), [](const TCellText& cell) {
+    return cell.Column == TTableColumn::tcName || cell.Column == TTableColumn::tcFedFrom;
+  });
+  const auto change = [&] { return document_.SetTexts(std::move(cells)); };
+  if (!(moves ? ReorderBy(change) : change())) return false;
   emit Recomputed();
   SignalModified(wasModified);
   AllRowsChanged();
@@ -284,6 +288,34 @@ void TSectionTableModel::Replace(Change change) {
     change();
     return true;
   });
+}
+
+// Qt's way for rows that change places: the persistent indexes (the current cell, the selection,
+// an open editor) are told where their rows went.
+template <class Change>
+bool TSectionTableModel::ReorderBy(Change change) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> rows;
+  rows.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) rows.push_back(DocumentRow(index.row()));
+  bool changed = false;
+  try {
+    changed = change();
+  } catch (...) {
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    throw;
+  }
+  if (changed && !document_.MovedPlaces().Empty()) {
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+      after.append(index(PlaceOf(rows[static_cast<std::size_t>(i)]), before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+  }
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  return changed;
 }
 
 void TSectionTableModel::MarkSaved() {

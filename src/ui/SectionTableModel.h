@@ -14,7 +14,10 @@ namespace vd {
 // change goes through here, so that the views hear of it. The input columns hold the row's texts as
 // typed; the result columns show what ComputeTable says, read-only. The document computes the whole
 // table again at every change, so what the view shows is what the command writes for the same
-// texts; nothing is computed here.
+// texts; nothing is computed here. The model's rows are the document's in the order it shows
+// them (its Shown order, each row under its feeder): the editing calls below take the document's
+// rows, and DocumentRow and PlaceOf go between the two. An edit that moves rows in the tree moves
+// the view's current cell and selection with them.
 class TSectionTableModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -40,6 +43,9 @@ class TSectionTableModel : public QAbstractTableModel {
   const TTableResult& Result() const noexcept { return document_.Result(); }
   const TTableTree& Tree() const noexcept { return document_.Tree(); }
   const TTableSettings& Settings() const noexcept { return document_.Settings(); }
+  // The document's row at one of the model's rows, and the model's row of a document's row.
+  int DocumentRow(int place) const { return document_.Shown().RowAt(place); }
+  int PlaceOf(int row) const { return document_.Shown().PlaceOf(row); }
 
   void SetTable(TSectionTable table);
   // The session's changes (TableSession.h). OpenFile gives the message when the file cannot be
@@ -54,8 +60,8 @@ class TSectionTableModel : public QAbstractTableModel {
   int AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs, char32_t separator);
   void InsertSection(int at, TSectionRow row);
   void RemoveSection(int row);
-  // Swaps the row with the one below it.
-  void SwapWithNext(int row);
+  // Swaps two rows of the file (a row moved among its siblings: ShownSibling).
+  void SwapRows(int row, int other);
   // Several cells and rows added at the end, as one step (SectionTableDocument.h).
   bool SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended = {});
   // A step of the document's history taken back or done again: false when there is none.
@@ -85,6 +91,10 @@ class TSectionTableModel : public QAbstractTableModel {
   // A change of the session that replaces every row.
   template <class Change>
   void Replace(Change change);
+  // A change of cells that may move rows in the tree (a name or a feeder among them): the view's
+  // current cell, selection and open editor stay with their rows.
+  template <class Change>
+  bool ReorderBy(Change change);
 
   TTableSession& session_;
   TSectionTableDocument& document_;

@@ -34,6 +34,7 @@
 #include "table/editing/MainInputs.h"
 #include "table/editing/RowInMainWindow.h"
 #include "table/editing/ShownColumns.h"
+#include "table/editing/ShownOrder.h"
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
@@ -475,7 +476,8 @@ bool TSectionTableWindow::ReplaceAgreed(const QString& name) {
 }
 
 void TSectionTableWindow::CopyClick() {
-  QApplication::clipboard()->setText(Q(TableTsv(model_.Table(), model_.Result(), model_.Tree())));
+  QApplication::clipboard()->setText(Q(
+      TableTsv(model_.Table(), model_.Result(), model_.Tree(), model_.Document().Shown().Rows())));
 }
 
 void TSectionTableWindow::PrintClick() {
@@ -500,14 +502,14 @@ void TSectionTableWindow::PasteClick() {
   if (row < 0) return;
   const std::vector<int> columns = ColumnsFromCurrent();
   TPastedBlock block =
-      PastedBlock(model_.Table(), row, columns, QApplication::clipboard()->text().toStdString());
+      PastedBlock(model_.Document(), row, columns, QApplication::clipboard()->text().toStdString());
   if (!block.Refusal.empty()) {
     statusBar()->showMessage(Q(block.Refusal), kMessageTime);
     return;
   }
   int last = row;
   std::size_t width = 0;
-  for (const TCellText& cell : block.Cells) last = std::max(last, cell.Row);
+  for (const TCellText& cell : block.Cells) last = std::max(last, model_.PlaceOf(cell.Row));
   for (const TCellText& cell : block.Cells) {
     const auto at = std::find(columns.begin(), columns.end(), ShownIndex(cell.Column));
     width = std::max(width, static_cast<std::size_t>(at - columns.begin()) + 1);
@@ -519,12 +521,12 @@ void TSectionTableWindow::PasteClick() {
 
 void TSectionTableWindow::ClearClick() {
   const TSelectedCells cells = SelectedCells();
-  model_.SetTexts(ClearedCells(cells.First, cells.Last, cells.Columns));
+  model_.SetTexts(ClearedCells(model_.Document(), cells.First, cells.Last, cells.Columns));
 }
 
 void TSectionTableWindow::FillClick() {
   const TSelectedCells cells = SelectedCells();
-  model_.SetTexts(FilledDownCells(model_.Table(), cells.First, cells.Last, cells.Columns));
+  model_.SetTexts(FilledDownCells(model_.Document(), cells.First, cells.Last, cells.Columns));
 }
 
 void TSectionTableWindow::AddClick() { AddRow(false); }
@@ -533,40 +535,41 @@ void TSectionTableWindow::AddFedClick() { AddRow(true); }
 
 // After the current row, its name ready to be typed over.
 void TSectionTableWindow::AddRow(bool fedFromCurrent) {
-  const int at =
-      model_.AddRow(CurrentRow(), fedFromCurrent, MainWindowInputs(main_), DecimalSeparator());
-  EditCell(at, C::tcName);
+  const int at = model_.AddRow(CurrentDocumentRow(), fedFromCurrent, MainWindowInputs(main_),
+                               DecimalSeparator());
+  EditCell(model_.PlaceOf(at), C::tcName);
 }
 
 void TSectionTableWindow::DeleteClick() {
-  const int row = CurrentRow();
-  if (row < 0) return;
+  const int place = CurrentRow();
+  if (place < 0) return;
+  const int row = model_.DocumentRow(place);
   const std::optional<std::string> question = session_.DeleteQuestion(row);
   if (question && Ask(*this, *question) != TModalResult::mrYes) return;
   model_.RemoveSection(row);
   if (model_.rowCount() > 0) {
-    View->setCurrentIndex(model_.index(std::min(row, model_.rowCount() - 1), 0));
+    View->setCurrentIndex(model_.index(std::min(place, model_.rowCount() - 1), 0));
   }
 }
 
-void TSectionTableWindow::UpClick() {
-  const int row = CurrentRow();
-  if (row <= 0) return;
-  const int column = View->currentIndex().column();
-  model_.SwapWithNext(row - 1);
-  View->setCurrentIndex(model_.index(row - 1, column));
-}
+void TSectionTableWindow::UpClick() { MoveRow(-1); }
 
-void TSectionTableWindow::DownClick() {
-  const int row = CurrentRow();
-  if (row < 0 || row + 1 >= model_.rowCount()) return;
+void TSectionTableWindow::DownClick() { MoveRow(1); }
+
+// Among the rows fed from the same row, with the rows below it: swapped in the file with the
+// sibling shown next to it, the current cell following it.
+void TSectionTableWindow::MoveRow(int step) {
+  const int row = CurrentDocumentRow();
+  if (row < 0) return;
+  const int sibling = ShownSibling(model_.Tree(), model_.Document().Shown(), row, step);
+  if (sibling < 0) return;
   const int column = View->currentIndex().column();
-  model_.SwapWithNext(row);
-  View->setCurrentIndex(model_.index(row + 1, column));
+  model_.SwapRows(row, sibling);
+  View->setCurrentIndex(model_.index(model_.PlaceOf(sibling), column));
 }
 
 void TSectionTableWindow::ToMainClick() {
-  const int row = CurrentRow();
+  const int row = CurrentDocumentRow();
   if (row < 0) return;
   // Held first: the check window that follows the main window's request must find it.
   TRowInMainWindow held = RowInMainWindow(model_.Table(), model_.Result(), row, DecimalSeparator());
@@ -619,8 +622,8 @@ void TSectionTableWindow::ShowLimit() {
   LimitBox->setEditText(text);
 }
 
-void TSectionTableWindow::EditCell(int row, TTableColumn column) {
-  const QModelIndex index = model_.index(row, Index(column));
+void TSectionTableWindow::EditCell(int place, TTableColumn column) {
+  const QModelIndex index = model_.index(place, Index(column));
   View->setCurrentIndex(index);
   View->setFocus();
   View->edit(index);
@@ -630,6 +633,11 @@ void TSectionTableWindow::EditCell(int row, TTableColumn column) {
 int TSectionTableWindow::CurrentRow() const {
   const QModelIndex index = View->currentIndex();
   return index.isValid() ? index.row() : -1;
+}
+
+int TSectionTableWindow::CurrentDocumentRow() const {
+  const int place = CurrentRow();
+  return place < 0 ? -1 : model_.DocumentRow(place);
 }
 
 TSectionTableWindow::TSelectedCells TSectionTableWindow::SelectedCells() const {

@@ -126,6 +126,7 @@ class TSectionTableWindow : public TForm {
   void DeleteClick();
   void UpClick();
   void DownClick();
+  void MoveRow(int step);
   void ToMainClick();
   void FollowRowInMainWindow();
 
@@ -137,8 +138,11 @@ class TSectionTableWindow : public TForm {
   // The committed limit back in its box: the ways out drop a limit typed but not committed.
   void ShowLimit();
   void AddRow(bool fedFromCurrent);
-  void EditCell(int row, TTableColumn column);
+  // The cell of the row shown at the place.
+  void EditCell(int place, TTableColumn column);
+  // The current cell's row as the view shows it, and the document's row there; -1 for none.
   int CurrentRow() const;
+  int CurrentDocumentRow() const;
   // The cells a command of several takes: the selected ones (the current one without a
   // selection), by row and by shown column in the order the view shows them.
   struct TSelectedCells {

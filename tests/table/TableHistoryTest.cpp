@@ -113,7 +113,7 @@ TEST(TableBlockEdits, APasteFillsRightAndDownAddingRows) {
   // As LibreOffice and Excel put two rows of three cells on the clipboard, the last one ending.
   for (const char* text : {"Щ1\tВвод\t=\r\nЩ2\t\t~\r\n", "Щ1\tВвод\t=\nЩ2\t\t~"}) {
     SCOPED_TRACE(text);
-    const TPastedBlock block = PastedBlock(document.Table(), count - 1, From(C::tcName), text);
+    const TPastedBlock block = PastedBlock(document, count - 1, From(C::tcName), text);
     EXPECT_EQ(block.Refusal, "");
     ASSERT_EQ(block.Cells.size(), 3u);
     EXPECT_EQ(block.Cells[2].Text, "=");
@@ -122,14 +122,14 @@ TEST(TableBlockEdits, APasteFillsRightAndDownAddingRows) {
     EXPECT_EQ(block.Appended[0].Text(C::tcKind), "~");
   }
   // Words written as their list writes them, a point typed as the table's comma.
-  const TPastedBlock words = PastedBlock(document.Table(), 0, From(C::tcConnection), "3ph\t1.5");
+  const TPastedBlock words = PastedBlock(document, 0, From(C::tcConnection), "3ph\t1.5");
   ASSERT_EQ(words.Refusal, "");
   EXPECT_EQ(words.Cells[0].Text, "3ф");
   EXPECT_EQ(words.Cells[1].Text, "1,5");
   document.SetTexts(words.Cells, words.Appended);
   EXPECT_EQ(document.Text(0, C::tcPower), "1,5");
   // A name that the table's copy guarded against a spreadsheet's formulas pastes back as it was.
-  const TPastedBlock guarded = PastedBlock(document.Table(), 0, From(C::tcName), "'=Щ1\t''+Щ2");
+  const TPastedBlock guarded = PastedBlock(document, 0, From(C::tcName), "'=Щ1\t''+Щ2");
   ASSERT_EQ(guarded.Refusal, "");
   EXPECT_EQ(guarded.Cells[0].Text, "=Щ1");
   EXPECT_EQ(guarded.Cells[1].Text, "'+Щ2");
@@ -153,27 +153,27 @@ TEST(TableBlockEdits, ARefusedCellRefusesThePasteAndSaysWhere) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
-    const TPastedBlock block = PastedBlock(document.Table(), 0, From(c.From), c.Text);
+    const TPastedBlock block = PastedBlock(document, 0, From(c.From), c.Text);
     EXPECT_EQ(block.Refusal, c.Refusal);
     EXPECT_TRUE(block.Cells.empty());
     EXPECT_TRUE(block.Appended.empty());
   }
   const std::vector<int> last{ShownColumnCount() - 1};
-  EXPECT_NE(PastedBlock(document.Table(), 0, last, "a\tb").Refusal, "");
+  EXPECT_NE(PastedBlock(document, 0, last, "a\tb").Refusal, "");
 }
 
 TEST(TableBlockEdits, ClearAndFillDownTakeTheInputCellsOnly) {
   Document document;
   const std::vector<int> columns{ShownIndex(C::tcLength), ShownIndex(TResultColumn::rcCurrent),
                                  ShownIndex(C::tcSection)};
-  document.SetTexts(FilledDownCells(document.Table(), 1, 3, columns));
+  document.SetTexts(FilledDownCells(document, 1, 3, columns));
   EXPECT_EQ(document.Column(C::tcLength)[3], "25");
   EXPECT_EQ(document.Column(C::tcSection)[2], "16");
   EXPECT_EQ(document.Column(C::tcSection)[4], "6");
-  document.SetTexts(FilledDownCells(document.Table(), 5, 5, columns));
+  document.SetTexts(FilledDownCells(document, 5, 5, columns));
   EXPECT_EQ(document.Text(5, C::tcLength), "30");
-  EXPECT_TRUE(FilledDownCells(document.Table(), 0, 0, columns).empty());
-  document.SetTexts(ClearedCells(0, 1, columns));
+  EXPECT_TRUE(FilledDownCells(document, 0, 0, columns).empty());
+  document.SetTexts(ClearedCells(document, 0, 1, columns));
   EXPECT_EQ(document.Text(1, C::tcSection), "");
   EXPECT_EQ(document.Text(1, C::tcPower), "24,1");
   document.Undo();

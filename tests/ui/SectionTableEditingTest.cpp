@@ -102,9 +102,10 @@ class SectionTableEditingTest : public QObject {
     Keys(QStringLiteral("40\r"));
     QCOMPARE(Cell(2, Col(C::tcLength)), QStringLiteral("40"));
     const QString drop = Cell(2, Col(R::rcDropPercent));
-    Select(14, Col(C::tcName));
+    // A row moves among the rows fed from its feeder.
+    Select(12, Col(C::tcName));
     Press(Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(Cell(13, Col(C::tcName)), QStringLiteral("Аварийное освещение"));
+    QCOMPARE(Cell(11, Col(C::tcName)), QStringLiteral("Наружное освещение"));
     Select(3, Col(C::tcName));
     Press(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(Rows(), kSampleRows - 1);
@@ -119,7 +120,7 @@ class SectionTableEditingTest : public QObject {
     QCOMPARE(Rows(), kSampleRows);
     QCOMPARE(Cell(3, Col(C::tcName)), QStringLiteral("Розетки комнат"));
     Undo();
-    QCOMPARE(Cell(14, Col(C::tcName)), QStringLiteral("Аварийное освещение"));
+    QCOMPARE(Cell(12, Col(C::tcName)), QStringLiteral("Наружное освещение"));
     QVERIFY(Window().isWindowModified());
     Undo();
     QCOMPARE(Cell(2, Col(C::tcLength)), QStringLiteral("18"));
@@ -132,7 +133,7 @@ class SectionTableEditingTest : public QObject {
     QCOMPARE(Cell(2, Col(R::rcDropPercent)), drop);
     QVERIFY(Window().isWindowModified());
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(Cell(13, Col(C::tcName)), QStringLiteral("Аварийное освещение"));
+    QCOMPARE(Cell(11, Col(C::tcName)), QStringLiteral("Наружное освещение"));
   }
 
   // In an open editor Ctrl+Z takes back what was typed there, not a step of the table.

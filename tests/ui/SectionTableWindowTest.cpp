@@ -505,8 +505,11 @@ class SectionTableWindowTest : public QObject {
         QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(row, column));
         QVERIFY(Editing());
       }
+      // A new feeder shows the row under it.
+      const int edited = Window().Model().DocumentRow(row);
       Keys(keys);
-      QVERIFY2(Cell(row, column) == shown, qPrintable(Cell(row, column)));
+      const int now = Window().Model().PlaceOf(edited);
+      QVERIFY2(Cell(now, column) == shown, qPrintable(Cell(now, column)));
       QVERIFY(!Editing());
     }
   }
@@ -581,10 +584,11 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Cell(kitchen - 1, Col(C::tcName)), QStringLiteral("ЩР-1"));
     QVERIFY(Window().LimitBox->currentText() != QStringLiteral("5"));
     QCOMPARE(responder_->Messages().size(), std::size_t{0});
-    // From the grid the same keys are the row commands'.
-    Select(kitchen, Col(C::tcName));
+    // From the grid the same keys are the row commands': a row moves among those fed from its
+    // feeder.
+    Select(kitchen + 1, Col(C::tcName));
     Press(Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(Cell(kitchen - 1, Col(C::tcName)), QStringLiteral("Розетки кухни"));
+    QCOMPARE(Cell(kitchen, Col(C::tcName)), QStringLiteral("Розетки комнат"));
   }
 
   // Every command acts on what the cell being edited shows, and on a typed limit; a limit that
@@ -726,10 +730,12 @@ class SectionTableWindowTest : public QObject {
   void tooltipsArePlainText() {
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
-    const int stove = RowNamed(QStringLiteral("Плита"));
     const QString feeder = QStringLiteral("<font color=red size=7>НЕТ</font>");
-    Select(stove, Col(C::tcFedFrom));
+    Select(RowNamed(QStringLiteral("Плита")), Col(C::tcFedFrom));
     Keys(feeder + u'\r');
+    // Fed from no known row, it is shown after the rows that lead to the source.
+    const int stove = RowNamed(QStringLiteral("Плита"));
+    QCOMPARE(stove, Window().View->model()->rowCount() - 1);
     QCOMPARE(Cell(stove, Col(C::tcFedFrom)), feeder);
     TSectionTableView* view = Window().View;
     const QPoint at = view->visualRect(view->model()->index(stove, Col(C::tcName))).center();
@@ -1076,9 +1082,9 @@ class SectionTableWindowTest : public QObject {
 
     // To the last column by the keyboard: the name is still shown in its place, its tooltip
     // as plain text as in the table.
-    const int row = RowNamed(QStringLiteral("Розетки мастерской"));
-    Select(row, Col(C::tcFedFrom));
+    Select(RowNamed(QStringLiteral("Розетки мастерской")), Col(C::tcFedFrom));
     Keys(QStringLiteral("<b>НЕТ</b>\r"));
+    const int row = RowNamed(QStringLiteral("Розетки мастерской"));
     Select(row, Col(C::tcName));
     const QPoint namePlace = view->visualRect(model.index(row, Col(C::tcName))).center();
     for (int c = 0; c < model.columnCount(); ++c) Press(Qt::Key_Right);

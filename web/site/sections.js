@@ -16,7 +16,6 @@ const kSettingsFile = 'sections.kdt';
 // holds changes not saved to a file.
 const kStateFile = 'sections.state';
 const kPageRows = 10;
-const kIndentLevels = 8;
 
 const view = $('SectionTableWindow');
 const grid = $('SectionTableView');
@@ -35,7 +34,9 @@ let loading = null;
 let layout = { columns: [], statuses: [], keyKinds: [], nameColumn: 0 };
 const columnCount = () => layout.columns.length;
 const isInput = (col) => layout.columns[col]?.input >= 0;
-let rows = []; // what the module last said of each row
+// What the module last said of each row, in the order it shows them (each under its feeder):
+// every row named to the module is its place here.
+let rows = [];
 const rowElements = new Map(); // the rows in the grid, by their index
 const rowIndex = new WeakMap(); // and their indexes, by the rows
 let shownRows = { from: 0, to: 0 };
@@ -368,7 +369,7 @@ function setCellText(cell, text) {
 function paintRow(tr, data, old) {
   if (!old || old.s !== data.s) tr.className = layout.statuses[data.s];
   if (!old || old.m !== data.m) tr.title = data.m;
-  if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(Math.min(data.d, kIndentLevels)));
+  if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(data.d));
   for (let c = 0; c < columnCount(); c += 1) {
     if (old && old.c[c] === data.c[c]) continue;
     if (editing && editing.cell === tr.cells[c]) continue;
@@ -629,9 +630,9 @@ function followPicks(select) {
   select.addEventListener('keyup', () => { keyed = false; });
   select.addEventListener('change', () => {
     if (keyed || editing?.editor !== select) return;
-    const { row, col } = editing;
+    const { col } = editing;
     commitEditing();
-    moveTo(row, col);
+    moveTo(current.row, col);
   });
 }
 
@@ -657,13 +658,15 @@ function cancelEditing() {
 }
 
 // Each change is a user-timing measure "voltdrop:table-edit" up to the next paint, for the
-// benchmark and the browser's performance panel.
+// benchmark and the browser's performance panel. A row given another feeder is shown under it,
+// and the current cell goes with it.
 function setCell(row, col, text) {
   const start = performance.now();
   const commit = editCall('vd_table_set', [row, col, text]);
   if (commit?.changed === -1) showError();
   if (commit?.changed !== 1) return;
   showChangedRows(commit);
+  if (commit.place !== row && current.row === row) moveTo(commit.place, current.col, false);
   requestAnimationFrame(() => performance.measure('voltdrop:table-edit', { start }));
   keepRows();
 }
@@ -692,7 +695,7 @@ function onEditorKey(event) {
     case 'Enter':
       event.preventDefault();
       commitEditing();
-      moveTo(row, col);
+      moveTo(current.row, col);
       return;
     case 'Escape':
       event.preventDefault();
@@ -703,9 +706,9 @@ function onEditorKey(event) {
     case 'Tab': {
       event.preventDefault();
       commitEditing();
-      const next = inputCellAfter(row, col, event.shiftKey ? -1 : 1);
+      const next = inputCellAfter(current.row, col, event.shiftKey ? -1 : 1);
       if (next) startEditing(next.row, next.col);
-      else moveTo(row, col);
+      else moveTo(current.row, col);
       return;
     }
     default:
@@ -921,19 +924,18 @@ async function deleteRow() {
   else grid.focus();
 }
 
+// Up or down among the rows fed from the same row, with the rows below it; nothing past the
+// first or the last of them.
 function moveRow(step) {
+  if (rows.length === 0) return;
   const { row, col } = current;
-  const upper = step < 0 ? row - 1 : row;
-  if (upper < 0 || upper + 1 >= rows.length) return;
-  const commit = editCall('vd_table_swap', [upper]);
-  if (commit?.changed !== 1) {
-    showError();
-    return;
-  }
-  current = { row: row + step, col };
+  const commit = editCall('vd_table_move', [row, step]);
+  if (commit?.changed === -1) showError();
+  if (commit?.changed !== 1) return;
+  current = { row: commit.place, col };
   showTable(true, commit.view?.rows ? commit.view : null, commit);
   keepRows();
-  moveTo(row + step, col);
+  moveTo(commit.place, col);
 }
 
 // A step of the table's history, or an edit of several cells: what it changed shown and kept.
@@ -1235,6 +1237,7 @@ async function openView() {
     }
     if (damaged) host.notice(host.pageTexts.tableDamaged);
     layout = JSON.parse(tableText('vd_table_columns') || 'null') ?? layout;
+    grid.style.setProperty('--indent-step', String(layout.indentStep));
     for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = columnCount();
     host.setInputKind(limitBox, layout.limitKeyKind);
     showHead();

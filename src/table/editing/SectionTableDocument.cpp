@@ -99,12 +99,19 @@ void TSectionTableDocument::Remove(int row) {
   Record(std::move(step));
 }
 
-void TSectionTableDocument::SwapWithNext(int row) {
-  CheckRow(row, RowCount() - 1, "no row below this one");
+void TSectionTableDocument::SwapRows(int row, int other) {
+  CheckRow(row, RowCount(), "no such row of the table");
+  CheckRow(other, RowCount(), "no such row of the table");
   TTableStep step;
   step.Kind = TKind::skSwap;
   step.Row = row;
+  step.Other = other;
   Record(std::move(step));
+}
+
+void TSectionTableDocument::SwapWithNext(int row) {
+  CheckRow(row, RowCount() - 1, "no row below this one");
+  SwapRows(row, row + 1);
 }
 
 bool TSectionTableDocument::Undo() {
@@ -137,7 +144,7 @@ void TSectionTableDocument::Do(TTableStep& step) {
     case TKind::skRemove:
       return TakeRow(step.Row, step.Section);
     case TKind::skSwap:
-      return SwapRows(step.Row);
+      return SwapTwoRows(step.Row, step.Other);
   }
 }
 
@@ -150,7 +157,7 @@ void TSectionTableDocument::Undo(TTableStep& step) {
     case TKind::skRemove:
       return PutRow(step.Row, step.Section);
     case TKind::skSwap:
-      return SwapRows(step.Row);
+      return SwapTwoRows(step.Row, step.Other);
   }
 }
 
@@ -203,10 +210,10 @@ void TSectionTableDocument::TakeRow(int at, TSectionRow& held) {
   ComputeAll([&] { table_.Rows.insert(table_.Rows.begin() + at, std::move(held)); });
 }
 
-void TSectionTableDocument::SwapRows(int row) {
+void TSectionTableDocument::SwapTwoRows(int row, int other) {
   const auto swapRows = [&] {
     std::swap(table_.Rows[static_cast<std::size_t>(row)],
-              table_.Rows[static_cast<std::size_t>(row) + 1]);
+              table_.Rows[static_cast<std::size_t>(other)]);
   };
   swapRows();
   ComputeAll(swapRows);
@@ -236,6 +243,7 @@ void TSectionTableDocument::ComputeCellsChange(const std::vector<TCellText>& cel
     changedRows_.reserve(change.Rows.size());
     change.SwapInto(state_);
     TakeChangedRows(change);
+    movedPlaces_ = {};
     return;
   }
   // The rows whose place in the tree or whose fault the new texts change, and those whose fault
@@ -271,8 +279,11 @@ void TSectionTableDocument::ComputeCellsChange(const std::vector<TCellText>& cel
     }
   }
   TTableChange change = ComputeTableChange(table_, *tree, settings_, state_, moved, feedersBefore);
+  TShownOrder shown(*tree, RowCount());
   changedRows_.reserve(change.Rows.size());
   tree_.swap(tree);
+  movedPlaces_ = vd::MovedPlaces(shown_, shown);
+  shown_.Swap(shown);
   change.SwapInto(state_);
   TakeChangedRows(change);
 }
@@ -290,10 +301,13 @@ void TSectionTableDocument::ComputeAll(Revert revert) {
 void TSectionTableDocument::ComputeAll() {
   auto tree = std::make_unique<TTableTree>(table_);
   TTableState state = ComputeTableState(table_, *tree, settings_);
+  TShownOrder shown(*tree, RowCount());
   tree_.swap(tree);
+  shown_.Swap(shown);
   state_ = std::move(state);
   changedRows_.clear();
   everyRowChanged_ = true;
+  movedPlaces_ = {};
 }
 
 // After the reserve that room for them, so that nothing here can throw.

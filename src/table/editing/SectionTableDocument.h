@@ -8,6 +8,7 @@
 #include "table/compute/TableComputation.h"
 #include "table/compute/TableResult.h"
 #include "table/compute/TableTree.h"
+#include "table/editing/ShownOrder.h"
 #include "table/editing/TableHistory.h"
 
 namespace vd {
@@ -22,6 +23,9 @@ namespace vd {
 // given, compute the whole table. Every change is computed beside the rows it replaces and
 // swapped in: a computation that throws leaves the rows, the tree and the results as they were.
 //
+// The views show the rows as a tree (ShownOrder.h), built again with the tree: an edit that
+// changes no name and no feeder keeps it as it is.
+//
 // Every change of the rows is one step of the history (TableHistory.h), undone and redone by
 // the same computations, so that what the document shows after an undo is what it showed
 // before the step. Opening a table starts a new history; the settings are no part of it.
@@ -35,6 +39,8 @@ class TSectionTableDocument {
   const TSectionTable& Table() const noexcept { return table_; }
   const TTableResult& Result() const noexcept { return state_.Result; }
   const TTableTree& Tree() const noexcept { return *tree_; }
+  // Where the views show each row.
+  const TShownOrder& Shown() const noexcept { return shown_; }
   const TTableSettings& Settings() const noexcept { return settings_; }
   int RowCount() const noexcept { return static_cast<int>(table_.Rows.size()); }
   const TSectionRow& Row(int row) const { return table_.Rows.at(static_cast<std::size_t>(row)); }
@@ -52,13 +58,18 @@ class TSectionTableDocument {
   void SetSettings(TTableSettings settings);
   void Insert(int at, TSectionRow row);
   void Remove(int row);
-  // Swaps the row with the one below it.
+  // Swaps two rows of the file, as one step.
+  void SwapRows(int row, int other);
+  // Swaps the row with the one below it in the file.
   void SwapWithNext(int row);
 
   // The rows whose texts or results the last change touched, in no order; every row when
   // EveryRowChanged, as after a row inserted or a table opened.
   const std::vector<int>& ChangedRows() const noexcept { return changedRows_; }
   bool EveryRowChanged() const noexcept { return everyRowChanged_; }
+  // The places where the views show other rows than before the last change (a name or a feeder
+  // moved rows in the tree); empty when every row changed.
+  TPlaceRange MovedPlaces() const noexcept { return movedPlaces_; }
 
   // The last step taken back, or the last one taken back done again: false when there is none.
   bool CanUndo() const noexcept { return history_.CanUndo(); }
@@ -82,7 +93,7 @@ class TSectionTableDocument {
   void SwapCellTexts(TTableStep& step) noexcept;
   void PutRow(int at, TSectionRow& held);
   void TakeRow(int at, TSectionRow& held);
-  void SwapRows(int row);
+  void SwapTwoRows(int row, int other);
   // The rows computed again after cells of theirs changed: the tree too when a name or a feeder
   // is among them.
   void ComputeCellsChange(const std::vector<TCellText>& cells);
@@ -96,10 +107,12 @@ class TSectionTableDocument {
   TTableSettings settings_;
   // Holds references to table_'s names: built again after every change of the rows.
   std::unique_ptr<TTableTree> tree_;
+  TShownOrder shown_;
   TTableState state_;
   TTableHistory history_;
   std::vector<int> changedRows_;
   bool everyRowChanged_ = true;
+  TPlaceRange movedPlaces_;
 };
 
 }  // namespace vd

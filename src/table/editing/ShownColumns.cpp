@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "table/editing/ShownOrder.h"
 #include "table/file/TableFileError.h"
 #include "table/output/JsonText.h"
 
@@ -132,6 +133,7 @@ std::string ShownColumnsJson() {
   }
   out += "],\"fieldLimit\":" + std::to_string(kMaxFieldCharacters);
   out += ",\"maxTableBytes\":" + std::to_string(kMaxTableBytes);
+  out += ",\"indentStep\":" + std::to_string(kIndentStepCharacters);
   return out + '}';
 }
 

@@ -47,8 +47,9 @@ std::string_view StatusName(TRowStatus status) noexcept;
 
 // The shown columns and the table's bounds as one JSON object, for the page's script:
 // {"columns":[{"name","english","input","editing","keys","right","marked"}…],
-//  "statuses":[…by TRowStatus],"fieldLimit":…,"maxTableBytes":…}; "input" is the input
-// column's number in the table (the rows' texts are sent by it) or -1 for a result.
+//  "statuses":[…by TRowStatus],"fieldLimit":…,"maxTableBytes":…,"indentStep":…}; "input" is
+// the input column's number in the table (the rows' texts are sent by it) or -1 for a result;
+// "indentStep" the width of one level of a name's indent, in characters (ShownOrder.h).
 std::string ShownColumnsJson();
 
 }  // namespace vd

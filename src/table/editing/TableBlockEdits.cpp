@@ -98,32 +98,35 @@ std::string RefusalText(int row, const TShownColumn& shown, std::string_view why
 
 }  // namespace
 
-TPastedBlock PastedBlock(const TSectionTable& table, int row, std::span<const int> columns,
-                         std::string_view text) {
+TPastedBlock PastedBlock(const TSectionTableDocument& document, int place,
+                         std::span<const int> columns, std::string_view text) {
   TPastedBlock block;
-  const int count = static_cast<int>(table.Rows.size());
+  const TShownOrder& shown = document.Shown();
+  const int count = shown.Count();
   const std::vector<std::vector<std::string_view>> lines = BlockCells(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int at = row + static_cast<int>(i);
+    const int at = place + static_cast<int>(i);
     if (at >= count) block.Appended.emplace_back();
     for (std::size_t j = 0; j < lines[i].size(); ++j) {
       if (j >= columns.size()) return {{}, {}, std::string(kPastedTooWide)};
-      const TShownColumn& shown = Shown(columns[j]);
-      TCellOfPaste cell = CellOfPaste(shown, lines[i][j]);
-      if (!cell.Refusal.empty()) return {{}, {}, RefusalText(at, shown, cell.Refusal)};
+      const TShownColumn& column = Shown(columns[j]);
+      TCellOfPaste cell = CellOfPaste(column, lines[i][j]);
+      if (!cell.Refusal.empty()) return {{}, {}, RefusalText(at, column, cell.Refusal)};
       if (at < count) {
-        block.Cells.push_back({at, *shown.Input, std::move(cell.Text)});
+        block.Cells.push_back({shown.RowAt(at), *column.Input, std::move(cell.Text)});
       } else {
-        block.Appended.back().Text(*shown.Input) = std::move(cell.Text);
+        block.Appended.back().Text(*column.Input) = std::move(cell.Text);
       }
     }
   }
   return block;
 }
 
-std::vector<TCellText> ClearedCells(int first, int last, std::span<const int> columns) {
+std::vector<TCellText> ClearedCells(const TSectionTableDocument& document, int first, int last,
+                                    std::span<const int> columns) {
   std::vector<TCellText> cells;
-  for (int row = first; row <= last; ++row) {
+  for (int place = first; place <= last; ++place) {
+    const int row = document.Shown().RowAt(place);
     for (const int column : columns) {
       if (const auto input = Shown(column).Input) cells.push_back({row, *input, {}});
     }
@@ -131,13 +134,15 @@ std::vector<TCellText> ClearedCells(int first, int last, std::span<const int> co
   return cells;
 }
 
-std::vector<TCellText> FilledDownCells(const TSectionTable& table, int first, int last,
+std::vector<TCellText> FilledDownCells(const TSectionTableDocument& document, int first, int last,
                                        std::span<const int> columns) {
   const int from = first == last ? first - 1 : first;
   std::vector<TCellText> cells;
   if (from < 0) return cells;
-  const TSectionRow& source = table.Rows.at(static_cast<std::size_t>(from));
-  for (int row = from + 1; row <= last; ++row) {
+  const TShownOrder& shown = document.Shown();
+  const TSectionRow& source = document.Row(shown.RowAt(from));
+  for (int place = from + 1; place <= last; ++place) {
+    const int row = shown.RowAt(place);
     for (const int column : columns) {
       if (const auto input = Shown(column).Input)
         cells.push_back({row, *input, source.Text(*input)});

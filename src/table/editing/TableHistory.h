@@ -24,7 +24,7 @@ struct TTableStep {
     skCells,   // Cells' texts, and Appended rows at the end of the table
     skInsert,  // Section put in at Row (held while the step is undone)
     skRemove,  // Section taken out of Row (held while the step is done)
-    skSwap,    // Row swapped with the row below it
+    skSwap,    // Row swapped with Other
   };
   TKind Kind = TKind::skCells;
   std::vector<TCellText> Cells;
@@ -32,6 +32,7 @@ struct TTableStep {
   // is done, the table has them and these are left empty).
   std::vector<TSectionRow> Appended;
   int Row = 0;
+  int Other = 0;
   TSectionRow Section;
 };
 

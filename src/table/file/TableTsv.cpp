@@ -1,5 +1,7 @@
 #include "table/file/TableTsv.h"
 
+#include <vector>
+
 #include "table/file/FormulaGuard.h"
 #include "table/output/TableFormats.h"
 #include "table/output/TableTexts.h"
@@ -24,6 +26,13 @@ void AddField(std::string& text, std::string_view field, bool first) {
 
 std::string TableTsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree) {
+  std::vector<int> rows(table.Rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+  return TableTsv(table, result, tree, rows);
+}
+
+std::string TableTsv(const TSectionTable& table, const TTableResult& result, const TTableTree& tree,
+                     std::span<const int> rows) {
   std::string text;
   for (int c = 0; c < kTableColumnCount; ++c) {
     AddField(text, ColumnNames(static_cast<TTableColumn>(c)).Russian, c == 0);
@@ -33,7 +42,8 @@ std::string TableTsv(const TSectionTable& table, const TTableResult& result,
     AddField(text, ColumnNames(static_cast<TResultColumn>(c)).Russian, false);
   }
   text += '\n';
-  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+  for (const int row : rows) {
+    const auto r = static_cast<std::size_t>(row);
     for (int c = 0; c < kTableColumnCount; ++c) {
       const auto column = static_cast<TTableColumn>(c);
       AddField(text, WrittenText(column, table.Rows[r].Text(column)), c == 0);
@@ -42,8 +52,7 @@ std::string TableTsv(const TSectionTable& table, const TTableResult& result,
       AddField(text, OtherText(table.Rows[r], c), false);
     }
     for (int c = 0; c < kCopiedResults; ++c) {
-      AddField(text, ResultText(result, tree, static_cast<int>(r), static_cast<TResultColumn>(c)),
-               false);
+      AddField(text, ResultText(result, tree, row, static_cast<TResultColumn>(c)), false);
     }
     text += '\n';
   }

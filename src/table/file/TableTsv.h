@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "table/SectionTable.h"
@@ -14,5 +15,8 @@ namespace vd {
 // split there, and a text that would paste as a formula is guarded (FormulaGuard.h).
 std::string TableTsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree);
+// The same with the rows in the given order, as a view shows them.
+std::string TableTsv(const TSectionTable& table, const TTableResult& result, const TTableTree& tree,
+                     std::span<const int> rows);
 
 }  // namespace vd
