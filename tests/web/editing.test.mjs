@@ -62,9 +62,10 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   const page = await openSample();
   await typeInto(page, 2, C.length, '40');
   assert.equal(await cell(page, 2, C.length), '40');
-  await clickCell(page, 14, C.name);
+  // A row moves among the rows fed from its feeder.
+  await clickCell(page, 12, C.name);
   await press(page, 'Alt+ArrowUp');
-  assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 11, C.name), 'Наружное освещение');
   await clickCell(page, 3, C.power);
   await press(page, 'Control+Delete');
   assert.equal(await rowCount(page), kRows - 1);
@@ -74,7 +75,7 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   assert.equal(await rowCount(page), kRows);
   assert.equal(await cell(page, 3, C.name), 'Розетки комнат');
   await press(page, 'Control+KeyZ');
-  assert.equal(await cell(page, 14, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 12, C.name), 'Наружное освещение');
   assert.equal(await modified(page), true);
   await press(page, 'Control+KeyZ');
   assert.equal(await cell(page, 2, C.length), '18');
@@ -84,7 +85,7 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   assert.equal(await cell(page, 2, C.length), '40');
   assert.equal(await modified(page), true);
   await press(page, 'Control+Shift+KeyZ');
-  assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 11, C.name), 'Наружное освещение');
 
   // In an open editor the keys are the text field's: the table keeps its steps.
   await clickCell(page, 4, C.name);
@@ -96,7 +97,7 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   await press(page, 'Control+KeyZ');
   assert.equal(await editor(), 'Плита');
   await page.keyboard.press('Escape');
-  assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 11, C.name), 'Наружное освещение');
   // So in the limit box (whose keys its rule types, which leaves the field no undo of its own).
   const limit = () => page.$eval('#TableLimitBox', (el) => el.value);
   await page.click('#TableLimitBox');
@@ -107,7 +108,7 @@ test('every step is undone and redone from the grid, back to the unchanged mark'
   await page.keyboard.press('Home');
   await page.keyboard.press('Delete');
   assert.equal((await limit()).length, 1);
-  assert.equal(await cell(page, 13, C.name), 'Аварийное освещение');
+  assert.equal(await cell(page, 11, C.name), 'Наружное освещение');
   assert.equal(await cell(page, 2, C.length), '40');
   await page.browserContext().close();
 });

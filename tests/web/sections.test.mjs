@@ -153,7 +153,10 @@ test('a three-level table by keyboard alone, under the main window\'s key rules'
   const number = (t) => Number(t.replace(',', '.'));
   assert.deepEqual(table.map((row) => [row[C.name], row[C.fedFrom]]), [['Ввод', ''], ['ЩР-1', 'Ввод'], ['Розетки', 'ЩР-1']]);
   assert.deepEqual(table.map((row) => row[R.verdict]), ['в пределах', 'превышает', 'превышает']);
-  assert.deepEqual(await page.$$eval('#TableRows th', (heads) => heads.map((h) => getComputedStyle(h).paddingLeft)), ['4px', '14px', '24px']);
+  // Each level one step further in, the module's step.
+  const indents = await page.$$eval('#TableRows th', (heads) => heads.map((h) => parseFloat(getComputedStyle(h).paddingLeft)));
+  assert.equal(indents[0], 4);
+  assert.ok(indents[1] > 4 && Math.abs(indents[2] - 4 - 2 * (indents[1] - 4)) < 0.01, indents.join(' '));
   const sums = table.map((row) => number(row[R.sum]));
   assert.ok(sums[0] < sums[1] && sums[1] < sums[2], sums.join(' < '));
   assert.equal(await summary(page), '3 участка: 1 в пределах, 2 превышают');
@@ -339,12 +342,17 @@ test('rows: delete asks when others are fed from the row, move, and "В глав
   await page.keyboard.press('Enter'); // Yes
   await boxClosed(page);
   assert.equal((await cells(page)).length, 14);
-  assert.equal(await cell(page, feeder, R.verdict), 'Нет участка «ЩР-1»');
-  assert.match(await page.$eval(`#TableRows tr[aria-rowindex="${feeder + 2}"]`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
+  // The rows it fed know no feeder now: they are shown after the rows that lead to the source.
+  const orphan = await rowNamed(page, 'Розетки кухни');
+  assert.equal(orphan, 11);
+  assert.equal(await cell(page, orphan, R.verdict), 'Нет участка «ЩР-1»');
+  assert.match(await page.$eval(`#TableRows tr[aria-rowindex="${orphan + 2}"]`, (row) => row.title), /^Питается от: Нет участка «ЩР-1»$/);
 
+  // A row moves among the rows fed from the same row, here those of no known feeder.
+  await clickCell(page, orphan + 1, C.name);
   await press(page, 'Alt+ArrowUp');
-  assert.equal(await cell(page, feeder - 1, C.name), 'Розетки кухни');
-  assert.deepEqual(await focusedCell(page), [feeder - 1, C.name]);
+  assert.equal(await cell(page, orphan, C.name), 'Розетки комнат');
+  assert.deepEqual(await focusedCell(page), [orphan, C.name]);
 
   // The check view follows the main view, which takes the row and computes it.
   await menu(page, 'C1', 'DropCheckItem');
@@ -451,6 +459,68 @@ test('print gives the table with its verdicts alone, on A4 landscape; a print of
   assert.ok(!main.text.includes('Розетки мастерской'));
   assert.deepEqual(sections, alone);
   assert.ok((await page.$$eval('#TableRows tr', (rows) => rows.length)) === 15);
+  await page.browserContext().close();
+});
+
+// Out of the tree's order: a light before its board, the boards after, a row of an unknown
+// feeder in the middle of the file.
+const kShuffled = `${[
+  'Участок;Питается от;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф;Допустимая потеря (%)',
+  'Свет;ЩО;~;1ф;0,5;220;20;1,5;медь;1;',
+  'Ввод;;~;3ф;20;380;30;16;медь;0,9;',
+  'ЩО;Ввод;~;1ф;2;220;10;4;медь;1;',
+  'Склад;Нет такого;~;1ф;1;220;15;2,5;медь;1;',
+  'ЩР;Ввод;~;1ф;6;220;10;6;медь;1;',
+  'Розетки;ЩР;~;1ф;2;220;18;2,5;медь;1;',
+  'Плита;ЩР;~;1ф;4;220;12;4;медь;1;',
+].join('\r\n')}\r\n`;
+
+test('rows out of the tree\'s order are shown each under its feeder; edits, moves, copy and save follow', async () => {
+  const file = path.join(mkdtempSync(path.join(os.tmpdir(), 'voltdrop-table-')), 'shuffled.csv');
+  writeFileSync(file, kShuffled);
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, file);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 7);
+  const names = async () => (await cells(page)).map((row) => row[C.name]).join(' ');
+  assert.equal(await names(), 'Ввод ЩО Свет ЩР Розетки Плита Склад');
+  const indents = await page.$$eval('#TableRows th', (heads) => heads.map((h) => parseFloat(getComputedStyle(h).paddingLeft)));
+  const step = indents[1] - indents[0];
+  assert.ok(step > 0);
+  assert.deepEqual(indents.map((indent) => Math.round((indent - indents[0]) / step)), [0, 1, 2, 1, 2, 2, 0]);
+
+  // A typed cell lands in the row shown; a new feeder shows the row under it, the current cell
+  // going with it; a renamed board keeps the rows it feeds; undo puts a row back.
+  await typeInto(page, 4, C.length, '40');
+  assert.equal(await cell(page, 4, C.length), '40');
+  await typeInto(page, 5, C.fedFrom, 'ЩО');
+  assert.equal(await names(), 'Ввод ЩО Свет Плита ЩР Розетки Склад');
+  assert.deepEqual(await focusedCell(page), [3, C.fedFrom]);
+  await typeInto(page, 1, C.name, 'ЩО-1');
+  assert.equal(await names(), 'Ввод ЩО-1 Свет Плита ЩР Розетки Склад');
+  assert.equal(await cell(page, 3, C.fedFrom), 'ЩО-1');
+  await typeInto(page, 6, C.fedFrom, 'Свет');
+  assert.equal(await names(), 'Ввод ЩО-1 Свет Склад Плита ЩР Розетки');
+  await press(page, 'Control+KeyZ');
+  assert.equal(await names(), 'Ввод ЩО-1 Свет Плита ЩР Розетки Склад');
+
+  // Up and down among the rows of one feeder, with the rows below it, no further than the last.
+  await clickCell(page, 1, C.name);
+  await press(page, 'Alt+ArrowDown');
+  assert.equal(await names(), 'Ввод ЩР Розетки ЩО-1 Свет Плита Склад');
+  assert.deepEqual(await focusedCell(page), [3, C.name]);
+  await press(page, 'Alt+ArrowDown');
+  assert.deepEqual(await focusedCell(page), [3, C.name]);
+
+  await press(page, 'Alt+KeyC');
+  const copied = (await clipboard(page)).replace(/\n$/, '').split('\n').slice(1);
+  assert.equal(copied.map((line) => line.split('\t')[0]).join(' '), 'Ввод ЩР Розетки ЩО-1 Свет Плита Склад');
+  // The file keeps its own order.
+  await press(page, 'Control+KeyS');
+  const [saved] = await page.evaluate(() => Promise.all(window.downloads));
+  const lines = Buffer.from(saved.bytes).toString('utf8').replace(/^\uFEFF/, '').split('\r\n').filter(Boolean).slice(1);
+  assert.equal(lines.map((line) => line.split(';')[0]).join(' '), 'Свет Ввод ЩР Склад ЩО-1 Розетки Плита');
+  assert.equal(lines[5].split(';')[C.length], '40');
   await page.browserContext().close();
 });
 
@@ -634,6 +704,9 @@ test('a loop of 3 000 rows and a chain 10 000 deep open, are stored and saved', 
   await openFile(page, shape('chain.csv', 10000, false));
   await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '10001');
   assert.equal(await summary(page), '10000 участков: 10000 в пределах, 0 превышают');
+  // Past the deepest level of indent a name is drawn at it, and stays in sight.
+  const depths = await page.$$eval('#TableRows tr', (rows) => rows.slice(7, 11).map((row) => row.style.getPropertyValue('--depth')));
+  assert.deepEqual(depths, ['7', '8', '8', '8']);
   // The storage holds the file's bytes, a character each; the deepest row's path is short.
   const kDeepest = ';Щит 0 → Щит 1 → Щит 2 → … 9994 участка … → Щит 9997 → Щит 9998 → Щит 9999\r\n';
   await page.waitForFunction((row) => localStorage.getItem('voltdrop/sections.csv')?.endsWith(row), {}, Buffer.from(kDeepest).toString('latin1'));
