@@ -70,13 +70,14 @@ void BM_EditOneCellOf1000Rows(benchmark::State& state) {
   window.OpenFile(WriteTable(1000));
   QAbstractItemModel* model = window.View->model();
   // A board near the top: its change runs down through a third of the table.
-  const QModelIndex cell = model->index(1, vd::Index(vd::TTableColumn::tcLength));
+  const int place = window.Model().PlaceOf(1);
+  const QModelIndex cell = model->index(place, vd::Index(vd::TTableColumn::tcLength));
   int edits = 0;
   for (auto _ : state) {
     model->setData(cell, ++edits % 2 == 0 ? QStringLiteral("40") : QStringLiteral("41"));
     window.View->viewport()->repaint();
   }
-  state.SetLabel(model->index(1, vd::kTableColumnCount + 3).data().toString().toStdString());
+  state.SetLabel(model->index(place, vd::kTableColumnCount + 3).data().toString().toStdString());
 }
 BENCHMARK(BM_EditOneCellOf1000Rows)->Unit(benchmark::kMillisecond);
 
@@ -88,13 +89,15 @@ void EditOneCellOf100000Rows(benchmark::State& state, int row, vd::TTableColumn 
   static const std::string name = WriteTable(100000);
   window.OpenFile(name);
   QAbstractItemModel* model = window.View->model();
-  const QModelIndex cell = model->index(row, vd::Index(column));
+  // The window shows the rows as a tree: the file's row is found where it is shown.
+  const int place = window.Model().PlaceOf(row);
+  const QModelIndex cell = model->index(place, vd::Index(column));
   int edits = 0;
   for (auto _ : state) {
     model->setData(cell, ++edits % 2 == 0 ? first : second);
     window.View->viewport()->repaint();
   }
-  state.SetLabel(model->index(row, vd::kTableColumnCount + 3).data().toString().toStdString());
+  state.SetLabel(model->index(place, vd::kTableColumnCount + 3).data().toString().toStdString());
 }
 
 void BM_EditALeafOf100000Rows(benchmark::State& state) {
