@@ -280,8 +280,9 @@ test('the stored table opens with its limit, its file and its changes; a row is 
   assert.deepEqual(calls.filter((name) => name === 'vd_table_add' || name === 'vd_table_view'), ['vd_table_add']);
   await page.keyboard.type('Розетки');
   await page.keyboard.press('Enter');
-  await waitNames(page, ['Ввод', 'Розетки', 'ЩР']);
-  assert.equal(await page.$eval(cellSelector(1, kLength), (el) => el.textContent), '100');
+  // A row of no feeder is a source row: shown after the tree of the row before it.
+  await waitNames(page, ['Ввод', 'ЩР', 'Розетки']);
+  assert.equal(await page.$eval(cellSelector(2, kLength), (el) => el.textContent), '100');
   assert.equal(await fileName(page), '— Щиты.csv *');
   // Kept again as the page writes it: the limit and the file, the window's lines left out.
   await page.waitForFunction((kept) => localStorage.getItem('voltdrop/sections.kdt') === kept, {},
