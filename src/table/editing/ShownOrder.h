@@ -17,9 +17,11 @@ int IndentLevel(int depth) noexcept;
 // The order in which both views show a table's rows, as a tree: each row right under the row
 // that feeds it, after that row's earlier rows, the rows fed from one row in the file's order;
 // first the rows that lead to the source, from each source row down, then the rows that do not
-// (an unknown feeder, a loop of feeding), each with the rows below it, in the file's order. The
-// file keeps its own order: a view's place and the document's row are told apart by this
-// mapping, built again with the tree (a name or a feeder changed, rows put in or taken out).
+// (an unknown feeder, a loop of feeding), each with the rows below it, in the file's order (the
+// tree's own Order, which the computation and the command's text take, keeps all top rows in the
+// file's order). The file keeps its own order: a view's place and the document's row are told
+// apart by this mapping, built again with the tree (a name or a feeder changed, rows put in or
+// taken out).
 class TShownOrder {
  public:
   TShownOrder() = default;
