@@ -1,6 +1,7 @@
 #include "calc/SharedLink.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
 #include "entry/KeyRules.h"
@@ -103,6 +104,35 @@ std::optional<int> ReadChoice(const std::string& text, int count) {
   return text[0] - '0';
 }
 
+// The bytes that the form encoding writes as they are; a space is '+', every other byte "%XX".
+bool IsUnescaped(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '*' ||
+         c == '-' || c == '.' || c == '_';
+}
+
+void AppendComponent(std::string& out, std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsUnescaped(byte)) {
+      out += c;
+    } else if (byte == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    }
+  }
+}
+
+void AppendPair(std::string& out, std::string_view key, std::string_view value) {
+  if (!out.empty()) out += '&';
+  out += key;
+  out += '=';
+  AppendComponent(out, value);
+}
+
 const std::string* Find(const std::map<std::string, std::string>& pairs, const char* key) {
   const auto found = pairs.find(key);
   return found == pairs.end() ? nullptr : &found->second;
@@ -134,6 +164,34 @@ std::optional<TSharedLink> ReadSharedLink(std::string_view fragment) {
   link.Connection = static_cast<TConnection>(*connectionItem);
   link.Material = *materialItem;
   if (const std::string* precision = Find(*pairs, "d")) link.Precision = *precision;
+  return link;
+}
+
+std::string WriteSharedLink(const TSharedLink& link) {
+  std::string fragment;
+  for (std::size_t i = 0; i < kTextKeys.size(); ++i) {
+    if (link.Texts[i]) AppendPair(fragment, kTextKeys[i], *link.Texts[i]);
+  }
+  AppendPair(fragment, "k", link.Ac ? "ac" : "dc");
+  if (link.Ac || link.Connection != TSharedLink().Connection) {
+    AppendPair(fragment, "n", std::to_string(static_cast<int>(link.Connection)));
+  }
+  AppendPair(fragment, "m", std::to_string(link.Material));
+  if (link.Precision) AppendPair(fragment, "d", *link.Precision);
+  return fragment;
+}
+
+TSharedLink MainViewLink(const TViewInputs& inputs, std::optional<std::string> precision) {
+  TSharedLink link;
+  link.Ac = inputs.Ac;
+  for (std::size_t i = 0; i < inputs.Texts.size(); ++i) {
+    if (inputs.Ac || static_cast<TInputField>(i) != TInputField::ifCosPhi) {
+      link.Texts[i] = inputs.Texts[i];
+    }
+  }
+  if (inputs.Ac) link.Connection = inputs.Connection;
+  link.Material = inputs.Material;
+  link.Precision = std::move(precision);
   return link;
 }
 

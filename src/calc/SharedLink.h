@@ -21,6 +21,8 @@ struct TSharedLink {
   int Material = 0;
   // As the link gives it; whether the precision command takes it is the settings' rule.
   std::optional<std::string> Precision;
+
+  friend bool operator==(const TSharedLink&, const TSharedLink&) = default;
 };
 
 // Longer than any fragment the page writes with inputs that a desktop line edit holds.
@@ -31,6 +33,17 @@ inline constexpr std::size_t kSharedLinkLimit = 2048;
 // inputs' own key rules let in as they are, a kind, connection and material of their lists.
 // nullopt otherwise: a damaged or hostile link opens nothing.
 std::optional<TSharedLink> ReadSharedLink(std::string_view fragment);
+
+// The fragment (without its '#') that ReadSharedLink reads back as `link` when `link` is one it
+// can give, and as nothing otherwise; written byte for byte as a browser serialises a query
+// string (URLSearchParams), as the page's links have always been written: the texts the link
+// gives in the order of TInputField, then k, n, m and d, each value in the form encoding. A DC
+// link leaves out its connection when it is the first one, which a link without one reads as.
+std::string WriteSharedLink(const TSharedLink& link);
+
+// The link of what the main view shows: a DC calculation carries neither a cos φ nor a connection,
+// and the precision only when the shell gives one (it gives only one the precision command takes).
+TSharedLink MainViewLink(const TViewInputs& inputs, std::optional<std::string> precision);
 
 // The link into the main window: its kind (whose switch loads the defaults), the texts it gives,
 // its connection and material. The shell asks for the calculation after it.

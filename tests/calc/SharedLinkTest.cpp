@@ -1,5 +1,6 @@
-// A shared link's fragment as the page reads it: what a link the page wrote opens, and that a
-// damaged or hostile one opens nothing.
+// A shared link's fragment as the page writes and reads it: what a link the page wrote opens, that
+// the writer gives the bytes the page's links have always had and reads back as it was, and that
+// a damaged or hostile link opens nothing.
 
 #include "calc/SharedLink.h"
 
@@ -97,6 +98,114 @@ TEST_F(SharedLinkTest, RefusesAFragmentLongerThanAnyThePageWrites) {
   EXPECT_TRUE(ReadSharedLink(inLimit));
   EXPECT_FALSE(ReadSharedLink(inLimit + "1"));
   EXPECT_FALSE(ReadSharedLink("p=" + std::string(100000, '1')));
+}
+
+// Fragments that the page wrote with the browser's own query-string writer before the writer was
+// C++; links shared then must stay the links written now.
+TEST_F(SharedLinkTest, WritesTheBytesThePageWrote) {
+  using A = std::array<std::string, 5>;
+  const struct {
+    const char* name;
+    TViewInputs inputs;
+    std::optional<std::string> precision;
+    std::string fragment;
+  } kCases[] = {
+      {"ac",
+       {true, A{"2,5", "220", "75,5", "2,5", "0,9"}, 1, TConnection::ctThreePhase},
+       "3",
+       "p=2%2C5&u=220&l=75%2C5&s=2%2C5&c=0%2C9&k=ac&n=2&m=1&d=3"},
+      // A DC view's cos φ and connection are none of the link's.
+      {"dc",
+       {false, A{"0,5", "12", "10", "4", "0,8"}, 0, TConnection::ctTwoPhaseNeutral},
+       "1",
+       "p=0%2C5&u=12&l=10&s=4&k=dc&m=0&d=1"},
+      {"full stop, no precision",
+       {true, A{"1.5", "220", "100", "1.5", "1"}, 0, TConnection::ctSinglePhase},
+       std::nullopt,
+       "p=1.5&u=220&l=100&s=1.5&c=1&k=ac&n=0&m=0"},
+      {"empty inputs, nothing chosen",
+       {true, A{}, -1, TConnection::ctNone},
+       std::nullopt,
+       "p=&u=&l=&s=&c=&k=ac&n=3&m=-1"},
+      // What a defaults file may put into the inputs: every byte but the unreserved ones escaped,
+      // a space as '+'.
+      {"hostile texts",
+       {true, A{"Мощность & =%+#?/~!'()*-._", "a b", "\t\r\n", "\xF0\x9F\x98\x80", "ё"}, 0,
+        TConnection::ctTwoPhaseNeutral},
+       "2",
+       "p=%D0%9C%D0%BE%D1%89%D0%BD%D0%BE%D1%81%D1%82%D1%8C+%26+%3D%25%2B%23%3F%2F%7E%21%27%28%29*-."
+       "_"
+       "&u=a+b&l=%09%0D%0A&s=%F0%9F%98%80&c=%D1%91&k=ac&n=1&m=0&d=2"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(WriteSharedLink(MainViewLink(c.inputs, c.precision)), c.fragment) << c.name;
+  }
+}
+
+TSharedLink Link(bool ac, std::array<std::optional<std::string>, 5> texts,
+                 TConnection connection = TConnection::ctSinglePhase, int material = 0,
+                 std::optional<std::string> precision = std::nullopt) {
+  return {ac, std::move(texts), connection, material, std::move(precision)};
+}
+
+// Every link that the reader can give is written into a fragment that it reads back as it was;
+// a link that holds what the page could not have written reads as nothing, and no text of it
+// spills into another key.
+TEST_F(SharedLinkTest, ReadsBackWhatItWrites) {
+  const std::string longest(kSharedLinkLimit - std::string_view("p=&k=ac&n=0&m=0").size(), '1');
+  const std::nullopt_t none = std::nullopt;
+  const struct {
+    const char* name;
+    TSharedLink link;
+    bool reads;
+  } kCases[] = {
+      {"every field",
+       Link(true, {"2,5", "220", "75,5", "2,5", "0,9"}, TConnection::ctThreePhase, 1, "3"), true},
+      {"dc", Link(false, {"0,5", "12", "10", "4", none}, TConnection::ctSinglePhase, 1, "0"), true},
+      {"dc with a connection",
+       Link(false, {"1", none, none, none, none}, TConnection::ctThreePhase), true},
+      {"dc with cos phi", Link(false, {none, none, none, none, "0,9"}), true},
+      {"no texts", Link(true, {}), true},
+      {"some texts", Link(true, {none, "380", none, ",5", none}, TConnection::ctTwoPhaseNeutral),
+       true},
+      {"the longest", Link(true, {longest, none, none, none, none}), true},
+      {"one byte longer", Link(true, {longest + "1", none, none, none, none}), false},
+      // The precision goes as it is given, whatever it holds.
+      {"cyrillic precision", Link(true, {}, TConnection::ctSinglePhase, 0, "два знака"), true},
+      {"precision of delimiters", Link(true, {}, TConnection::ctSinglePhase, 0, "&k=dc&=#%+ %2B"),
+       true},
+      {"empty precision", Link(true, {}, TConnection::ctSinglePhase, 0, ""), true},
+      {"long precision", Link(true, {}, TConnection::ctSinglePhase, 0, std::string(600, '&') + "я"),
+       true},
+      {"too long precision", Link(true, {}, TConnection::ctSinglePhase, 0, std::string(700, '&')),
+       false},
+      // Texts that the inputs' rules refuse, some of them the rest of a fragment if unescaped.
+      {"a key in a text", Link(true, {"1&u=220", none, none, none, none}), false},
+      {"a fragment in a text", Link(true, {"1#u=2", none, none, none, none}), false},
+      {"an escape in a text", Link(true, {"%31", none, none, none, none}), false},
+      {"a plus in a text", Link(true, {"1+1", none, none, none, none}), false},
+      {"cyrillic text", Link(true, {"один", none, none, none, none}), false},
+      {"empty text", Link(true, {"", none, none, none, none}), false},
+      {"no connection", Link(true, {}, TConnection::ctNone), false},
+      {"no material", Link(true, {}, TConnection::ctSinglePhase, -1), false},
+      {"a third material", Link(true, {}, TConnection::ctSinglePhase, 2), false},
+  };
+  for (const auto& c : kCases) {
+    const std::string fragment = WriteSharedLink(c.link);
+    const std::optional<TSharedLink> read = ReadSharedLink(fragment);
+    if (c.reads) {
+      EXPECT_EQ(read, c.link) << c.name << ": " << fragment;
+    } else {
+      EXPECT_FALSE(read) << c.name << ": " << fragment;
+    }
+  }
+}
+
+TEST_F(SharedLinkTest, ReadsBackTheFullStopsOfItsSeparator) {
+  SetDecimalSeparator(U'.');
+  const TSharedLink link = Link(true, {"1.5", "220", ".5", "1.5", "1"});
+  EXPECT_EQ(WriteSharedLink(link), "p=1.5&u=220&l=.5&s=1.5&c=1&k=ac&n=0&m=0");
+  EXPECT_EQ(ReadSharedLink(WriteSharedLink(link)), link);
 }
 
 class TLinkView : public TMainView {
