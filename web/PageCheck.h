@@ -32,9 +32,11 @@ class TPageCheck {
   // Takes a typed limit, which the file then keeps (the page stores the file), or says why not.
   std::optional<TLimitRefusal> SetLimit(const std::string& text);
   std::string Text(TCheckRow row);
-  bool HasRequest() const { return request_.has_value(); }
-  TVerdict Verdict() const { return check_.Verdict; }
   std::string Report();
+  // Every row's text by the name of its control (the desktop window's names, which the page's
+  // markup takes as ids), and the verdict's mark: "within", "exceeds" (as the desktop window
+  // colours a failed request's verdict too) or "" with no completed request.
+  std::string ViewJson();
 
  private:
   const TDropLimit& Limit();

@@ -1,5 +1,6 @@
 // The module's entry points for the page's script. The page is the shell (layout, events,
 // dialogs, storage); every rule runs here, in the same C++ as the desktop windows:
+//   vd_page_rules      the figures the page's script works with (PageRules.h), asked for once;
 //   vd_start           the main window's creation: AC defaults, then the precision file;
 //   vd_key             one typed key through the layers of an input;
 //   vd_typed_text      text typed without keys (an input method's commit) through the same;
@@ -11,7 +12,7 @@
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
 //   vd_check_*         the check window over the main view's last completed request;
-//   vd_precision_text and vd_open_link: what a shared link carries, and its reading into the
+//   vd_share_link and vd_open_link: the shared link of the main view, and its reading into the
 //                      main view (SharedLink.h; its precision holds for this visit only, its
 //                      file is never written).
 // The settings files live in the module's in-memory file system under their own names; the page
@@ -35,6 +36,7 @@
 #include "PageGuard.h"
 #include "PageKeys.h"
 #include "PageReturned.h"
+#include "PageRules.h"
 #include "PageShell.h"
 #include "PageWindow.h"
 #include "calc/CalcState.h"
@@ -140,6 +142,8 @@ using namespace vd;
 
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE const char* vd_page_rules() { return Returned(PageRulesJson()); }
+
 EMSCRIPTEN_KEEPALIVE void vd_start() {
   LoadDefaults(true);
   g_calc.CalcFailed = false;
@@ -148,13 +152,13 @@ EMSCRIPTEN_KEEPALIVE void vd_start() {
 }
 
 // -1: the key types nothing and goes to the browser; otherwise the key that is left (0: refused)
-// plus 256 when it asks for a calculation.
+// plus kKeyRequestsCalculation when it asks for a calculation.
 EMSCRIPTEN_KEEPALIVE int vd_key(int input, const char* key, const char* code, int control,
                                 const char* text) {
   const std::optional<unsigned char> typed = PageTypedKey(key, code, control != 0);
   if (!typed) return -1;
   const TKeyOutcome outcome = PageKeyPress(static_cast<TPageInput>(input), *typed, text);
-  return outcome.key | (outcome.calculate ? 256 : 0);
+  return outcome.key | (outcome.calculate ? kKeyRequestsCalculation : 0);
 }
 
 // The characters of `typed` that the input's rules let in, each typed as a key press of its own.
@@ -255,15 +259,8 @@ EMSCRIPTEN_KEEPALIVE void vd_create_error(const char* name) {
   Guard([name] { throw FileCreateError(name); });
 }
 
-// The check's texts by TCheckRow; "" for a row that shows nothing.
-EMSCRIPTEN_KEEPALIVE const char* vd_check_text(int row) {
-  return Returned(g_check.Text(static_cast<TCheckRow>(row)));
-}
-
-// -1 with no completed request, else the TVerdict of the check.
-EMSCRIPTEN_KEEPALIVE int vd_check_verdict() {
-  return g_check.HasRequest() ? static_cast<int>(g_check.Verdict()) : -1;
-}
+// What the check view shows (TPageCheck::ViewJson).
+EMSCRIPTEN_KEEPALIVE const char* vd_check_view() { return Returned(g_check.ViewJson()); }
 
 // A typed limit: 1 when taken (and kept in its file, or told that it is not), 0 when refused with
 // the desktop's box.
@@ -289,9 +286,19 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
 // The check as the plain-text report; "" with no completed request.
 EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Report()); }
 
-// The precision in force, when it is one the precision command takes; "" otherwise.
-EMSCRIPTEN_KEEPALIVE const char* vd_precision_text() {
-  return Returned(IsPrecisionDigit(g_calc.PrecisionText) ? g_calc.PrecisionText : std::string());
+// The fragment of the link of the main view with these inputs (which the page hands over as they
+// stand) and the precision in force, when it is one the precision command takes.
+EMSCRIPTEN_KEEPALIVE const char* vd_share_link(const char* power, const char* voltage,
+                                               const char* length, const char* section,
+                                               const char* cosPhi, int materialIndex,
+                                               int connection) {
+  const TViewInputs inputs{g_calc.AcMode,
+                           {power, voltage, length, section, cosPhi},
+                           materialIndex,
+                           static_cast<TConnection>(connection)};
+  std::optional<std::string> precision;
+  if (IsPrecisionDigit(g_calc.PrecisionText)) precision = g_calc.PrecisionText;
+  return Returned(WriteSharedLink(MainViewLink(inputs, std::move(precision))));
 }
 
 // The precision in force, as the table of sections takes it.

@@ -30,7 +30,8 @@ test('a link carries the calculation to a fresh browser and stores nothing there
   await menu(page, 'C1', 'LinkItem');
   await page.waitForSelector('#Notice:not([hidden])');
   const link = await clipboard(page);
-  assert.ok(link.startsWith(`${shared.site.url}#`), link);
+  // The bytes of the links shared so far: every byte but the unreserved ones escaped.
+  assert.equal(link, `${shared.site.url}#p=2%2C5&u=220&l=75%2C5&s=2%2C5&c=0%2C9&k=ac&n=2&m=1&d=3`);
   await page.browserContext().close();
 
   const other = await openPage(shared.browser, link);

@@ -17,20 +17,18 @@ const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
 const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
-const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
-// The check window's allowed drop, beside the settings files; it has no sample.
-const kLimitFile = 'droplimit.kdt';
 const kStoragePrefix = 'voltdrop/';
-const kKeyRequestsCalculation = 256;
-// What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
-// crosses into the module.
-const kTextLimit = 32767;
-// The layers of key handling of each kind of input (TPageInput); the inputs of the table of
-// sections are given their kinds by its view (setInputKind).
-const kInputKinds = { numeric: 0, combo: 1, choice: 2, cell: 3 };
+// The module's figures that this script works with (PageRulesJson), asked for once the module
+// is there: the text limit (what a desktop line edit holds), the flag of a key that asks for a
+// calculation, the kinds of input, the settings files and the check's limit file (which has no
+// sample), the defaults editor's rows of each kind.
+let rules = null;
+// The layers of key handling of each kind of input, by the markup's data-input; the inputs of the
+// table of sections are given their kinds by its view (setInputKind).
 const givenKinds = new WeakMap();
 const setInputKind = (input, kind) => givenKinds.set(input, kind);
-const inputKind = (input) => givenKinds.get(input) ?? kInputKinds[input.dataset.input];
+const inputKind = (input) => givenKinds.get(input) ?? rules?.inputKinds[input.dataset.input];
+const settingsFiles = () => rules?.settingsFiles ?? [];
 
 let module = null;
 let busy = false;
@@ -78,10 +76,10 @@ function readStored(name) {
 // copies in the samples that are missing. A damaged one is a file that cannot be read: the module
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
-  for (const name of [...kFiles, kLimitFile]) {
+  for (const name of [...rules.settingsFiles, rules.limitFile]) {
     let bytes = readStored(name) ?? visitFiles.get(name) ?? null;
     if (bytes === kDamaged) continue;
-    if (bytes == null && name !== kLimitFile) {
+    if (bytes == null && name !== rules.limitFile) {
       try {
         const response = await fetch(`samples/${name}`);
         if (response.ok) {
@@ -142,7 +140,7 @@ const keepFile = (name) => keepModuleFile(module, name);
 // ---- The module.
 
 const shell = {
-  setInputText: (field, text) => { inputs[field].value = text.slice(0, kTextLimit); },
+  setInputText: (field, text) => { inputs[field].value = text.slice(0, rules.textLimit); },
   focusInput: (field) => { inputs[field].focus(); inputs[field].select(); },
   setResultText: (field, text) => { results[field].textContent = text; },
   showCurrentLabel: () => { $('Label12').hidden = false; },
@@ -152,7 +150,7 @@ const shell = {
   checkRadioButton: (id) => { $(id).checked = true; },
   setEditorValue: (row, value) => {
     const cell = $('ValueListEditor1').tBodies[0].rows[row - 1]?.querySelector('input');
-    if (cell) cell.value = value.slice(0, kTextLimit);
+    if (cell) cell.value = value.slice(0, rules.textLimit);
   },
   messageBox: (message, type, buttons) => messageBox(message, type, buttons, ownCall),
   inputBox,
@@ -161,12 +159,12 @@ const shell = {
 };
 
 
-// Texts go into the module's heap, cut at kTextLimit: ccall would copy them onto the module's
+// Texts go into the module's heap, cut at the text limit: ccall would copy them onto the module's
 // stack, which a long text overruns.
 function heapArgs(target, args, held) {
   return args.map((arg) => {
     if (typeof arg !== 'string') return arg;
-    const text = arg.slice(0, kTextLimit);
+    const text = arg.slice(0, rules.textLimit);
     const size = target.lengthBytesUTF8(text) + 1;
     const at = target._malloc(size);
     held.push(at);
@@ -267,6 +265,7 @@ async function startModule() {
     shell,
     onAbort: (what) => { if (module === created) moduleFailed(new Error(String(what))); },
   });
+  takeRules(JSON.parse(invoke(created, 'vd_page_rules', [], 'string')));
   module = created;
   await loadFiles();
   await invoke(created, 'vd_start', [], 'number', { async: true });
@@ -296,10 +295,11 @@ async function calculationRequest() {
 // ---- Keys: every typed character goes through the input's rules in the module.
 
 // What the input's rules leave of a key press: -1 for a key that types nothing, else the key
-// (0: refused) plus kKeyRequestsCalculation; null when the module failed.
+// (0: refused) plus the rules' keyRequestsCalculation; null when the module failed.
 function keyOutcome(kind, event, text) {
+  if (!rules) return null;
   const control = event.ctrlKey || event.metaKey;
-  return callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === kInputKinds.choice ? '' : text]);
+  return callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === rules.inputKinds.choice ? '' : text]);
 }
 
 function onKeyDown(event) {
@@ -320,11 +320,11 @@ function onKeyDown(event) {
   // The keypad's decimal key and the full stop type the separator.
   const typed = String.fromCharCode(key);
   const mapped = event.code === 'NumpadDecimal' || (key >= 0x20 && [...event.key].length === 1 && event.key !== typed);
-  if (key !== 0 && mapped && kind !== kInputKinds.choice) {
+  if (key !== 0 && mapped && kind !== rules.inputKinds.choice) {
     event.preventDefault();
     replaceSelection(event.currentTarget, typed);
   }
-  if (outcome & kKeyRequestsCalculation) calculationRequest();
+  if (outcome & rules.keyRequestsCalculation) calculationRequest();
 }
 
 function replaceSelection(input, text) {
@@ -347,7 +347,7 @@ function typeText(input, typed, parts) {
   if (accepted == null) return;
   const calculates = callSync('vd_typed_text_calculates') === 1;
   // As much as the input still holds, as its own typing would take.
-  const limit = input.maxLength > 0 ? input.maxLength : kTextLimit;
+  const limit = input.maxLength > 0 ? input.maxLength : rules.textLimit;
   const room = Math.max(0, limit - parts.head.length - parts.tail.length);
   accepted = accepted.slice(0, room);
   input.value = parts.head + (accepted === '' ? parts.selected : accepted) + parts.tail;
@@ -396,9 +396,22 @@ function refuseDrop(event) {
   if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
 }
 
+// Inputs guarded before the module said how much a text holds take the limit once it has.
+const unlimited = [];
+
+function limitText(input) {
+  if (rules) input.maxLength = rules.textLimit;
+  else unlimited.push(input);
+}
+
+function takeRules(given) {
+  rules = given;
+  for (const input of unlimited.splice(0)) input.maxLength = rules.textLimit;
+}
+
 // The rules of typed text for a number input (the main window's and the editor's cells).
 function guardTextInput(input) {
-  input.maxLength = kTextLimit;
+  limitText(input);
   input.addEventListener('beforeinput', onBeforeInput);
   input.addEventListener('compositionstart', onCompositionStart);
   input.addEventListener('compositionend', onCompositionEnd);
@@ -644,7 +657,7 @@ command('N11', async () => {
   }
   const ac = callSync('vd_ac_mode') === 1;
   editorAc = ac;
-  const rows = kEditorRows.slice(0, ac ? 5 : 4).map((name, i) => {
+  const rows = kEditorRows.slice(0, rules.editorRows[ac ? 'ac' : 'dc']).map((name, i) => {
     const row = document.createElement('tr');
     const head = document.createElement('th');
     head.scope = 'row';
@@ -713,23 +726,22 @@ for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
   });
 }
 
-// ---- The check window: the module checks the main view's last completed request; the view
-// shows its rows, in the order of TCheckRow.
+// ---- The check window: the module checks the main view's last completed request and says what
+// each of the view's controls shows (by its id) and how the verdict is marked.
 
 const checkView = $('DropCheckWindow');
-const checkRows = ['LimitBox', 'InputsValue', 'ResultsValue', 'VerdictValue', 'SectionValue',
-  'LengthCaption', 'LengthValue', 'NextValue'];
-const kVerdictClass = ['within', 'exceeds', 'exceeds'];
+
+const checkShown = () => JSON.parse(callSync('vd_check_view', [], 'string') || 'null');
 
 function showCheck() {
   if (checkView.hidden) return;
-  checkRows.forEach((id, row) => {
-    const text = callSync('vd_check_text', [row], 'string') ?? '';
+  const shown = checkShown();
+  if (!shown) return;
+  for (const [id, text] of Object.entries(shown.texts)) {
     if (id === 'LimitBox') $(id).value = text;
     else $(id).textContent = text;
-  });
-  const verdict = callSync('vd_check_verdict');
-  $('VerdictValue').className = kVerdictClass[verdict] ?? '';
+  }
+  $('VerdictValue').className = shown.mark;
 }
 
 command('DropCheckItem', async () => {
@@ -751,7 +763,7 @@ $('CloseButton').addEventListener('click', () => {
 async function commitLimit() {
   const box = $('LimitBox');
   const typed = box.value;
-  if (busy || typed === callSync('vd_check_text', [0], 'string')) return;
+  if (busy || typed === checkShown()?.texts.LimitBox) return;
   if ((await call('vd_check_limit', [typed], true)) !== 1) {
     box.focus();
     showCheck();
@@ -858,10 +870,8 @@ const sectionTable = initSectionTable({
 command('SectionTableItem', () => sectionTable.open());
 
 // ---- A calculation shared by a link: the inputs, kind, connection, material and precision in
-// the address's fragment, which never goes to the host. Opening such a link fills the inputs and
-// calculates; the stored defaults and precision stay as they are.
-
-const kLinkFields = ['p', 'u', 'l', 's', 'c'];
+// the address's fragment (which never goes to the host), written and read by the module. Opening
+// such a link fills the inputs and calculates; the stored defaults and precision stay as they are.
 
 let noticeTimer = 0;
 function notice(text) {
@@ -873,21 +883,13 @@ function notice(text) {
 }
 
 function calculationLink() {
-  const ac = callSync('vd_ac_mode') === 1;
-  const values = new URLSearchParams();
-  kLinkFields.forEach((key, field) => {
-    if (ac || field < 4) values.set(key, inputs[field].value);
-  });
-  values.set('k', ac ? 'ac' : 'dc');
-  if (ac) values.set('n', String(checkedConnection()));
-  values.set('m', String($('ComboBox1').selectedIndex));
-  const precision = callSync('vd_precision_text', [], 'string');
-  if (precision) values.set('d', precision);
-  return `${location.origin}${location.pathname}#${values}`;
+  const fragment = callSync('vd_share_link', [...inputs.map((input) => input.value), $('ComboBox1').selectedIndex, checkedConnection()], 'string');
+  return fragment == null ? null : `${location.origin}${location.pathname}#${fragment}`;
 }
 
 command('LinkItem', async () => {
   const link = calculationLink();
+  if (link == null) return;
   if (await copyText(link)) notice(pageTexts.linkCopied);
   else await messageBox(`${pageTexts.linkShown}\r${link}`, 0, 0);
 });
@@ -906,7 +908,7 @@ async function openLink() {
 
 // The settings files as .kdt files, to move them between the page and the desktop program.
 command('N17', () => {
-  for (const name of kFiles) {
+  for (const name of settingsFiles()) {
     const bytes = fileBytes(name);
     if (bytes != null) download(bytes, name, 'application/octet-stream');
   }
@@ -918,7 +920,7 @@ command('N18', () => $('OpenFiles').click());
 function settingsName(fileName) {
   const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
   const name = match && `${match[1].toLowerCase()}.kdt`;
-  return kFiles.includes(name) ? name : null;
+  return settingsFiles().includes(name) ? name : null;
 }
 
 // One file for each settings file, the exact name before the numbered copies; the rest is

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace vd {
+
+// What a desktop line edit holds (QLineEdit's own maximum): a longer text is cut as it cuts one,
+// and nothing longer crosses into the module.
+inline constexpr int kPageTextLimit = 32767;
+
+// The flag that vd_key adds to the key that is left when the key asks for a calculation.
+inline constexpr int kKeyRequestsCalculation = 256;
+
+// The figures of the module that the page's script works with, as one JSON object that the page
+// asks for once the module is there, so that it keeps no copy of them: the text limit, the key
+// outcome's calculation flag, the kinds of input of its markup (data-input) by TPageInput, the
+// settings files it keeps in the browser's storage and the defaults editor's rows of each kind.
+std::string PageRulesJson();
+
+}  // namespace vd
