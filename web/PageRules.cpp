@@ -1,8 +1,11 @@
 #include "PageRules.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "PageKeys.h"
+#include "calc/CalcWindow.h"
 #include "settings/DropLimitFile.h"
 #include "settings/SettingsFiles.h"
 #include "table/output/JsonText.h"
@@ -24,6 +27,13 @@ constexpr TNamedInput kMarkupInputs[] = {
     {"cell", TPageInput::piEditorCell},
 };
 
+// The controls of the form's fields, by TInputField and TResultField: the desktop form's names,
+// which the markup takes as ids.
+constexpr std::string_view kInputControls[] = {"mosh", "voltage", "len", "Sq", "cosp"};
+static_assert(std::size(kInputControls) == static_cast<std::size_t>(TInputField::ifCosPhi) + 1);
+constexpr std::string_view kResultControls[] = {"Volts", "Label12", "Label8"};
+static_assert(std::size(kResultControls) == static_cast<std::size_t>(TResultField::rfPercent) + 1);
+
 void AppendKey(std::string& out, std::string_view key) {
   if (out.back() != '{') out += ',';
   AppendJsonString(out, key);
@@ -39,9 +49,10 @@ std::string InputKindsJson() {
   return out + '}';
 }
 
-std::string SettingsFilesJson() {
+template <typename Names>
+std::string NamesJson(const Names& names) {
   std::string out = "[";
-  for (const char* name : {kAcDefaultsFile, kDcDefaultsFile, kPrecisionFile}) {
+  for (const std::string_view name : names) {
     if (out.size() > 1) out += ',';
     AppendJsonString(out, name);
   }
@@ -52,6 +63,10 @@ std::string SettingsFilesJson() {
 
 std::string PageRulesJson() {
   std::string out = "{";
+  AppendKey(out, "inputs");
+  out += NamesJson(kInputControls);
+  AppendKey(out, "results");
+  out += NamesJson(kResultControls);
   AppendKey(out, "textLimit");
   out += std::to_string(kPageTextLimit);
   AppendKey(out, "keyRequestsCalculation");
@@ -59,7 +74,8 @@ std::string PageRulesJson() {
   AppendKey(out, "inputKinds");
   out += InputKindsJson();
   AppendKey(out, "settingsFiles");
-  out += SettingsFilesJson();
+  out += NamesJson(
+      std::initializer_list<std::string_view>{kAcDefaultsFile, kDcDefaultsFile, kPrecisionFile});
   AppendKey(out, "limitFile");
   AppendJsonString(out, kDropLimitFile);
   AppendKey(out, "editorRows");

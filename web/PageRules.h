@@ -12,7 +12,8 @@ inline constexpr int kPageTextLimit = 32767;
 inline constexpr int kKeyRequestsCalculation = 256;
 
 // The figures of the module that the page's script works with, as one JSON object that the page
-// asks for once the module is there, so that it keeps no copy of them: the text limit, the key
+// asks for once the module is there, so that it keeps no copy of them: the ids of the controls of
+// the form's fields in the order of TInputField and TResultField, the text limit, the key
 // outcome's calculation flag, the kinds of input of its markup (data-input) by TPageInput, the
 // settings files it keeps in the browser's storage and the defaults editor's rows of each kind.
 std::string PageRulesJson();

@@ -10,16 +10,19 @@ const $ = (id) => document.getElementById(id);
 const form = $('Form1');
 
 // The five number inputs in the order of the calculation's fields (power, voltage, length,
-// cross-section, cos φ) and the three result labels (volts, current, percent).
-const inputs = ['mosh', 'voltage', 'len', 'Sq', 'cosp'].map($);
-const results = ['Volts', 'Label12', 'Label8'].map($);
+// cross-section, cos φ) and the three result labels (volts, current, percent), as the module
+// names them (rules.inputs and rules.results).
+let inputs = [];
+let results = [];
+// The view's first input (its first stop), where the keyboard goes back to.
+const firstInput = () => form.querySelector('.client [data-input]');
 const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
 const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
 const kStoragePrefix = 'voltdrop/';
 // The module's figures that this script works with (PageRulesJson), asked for once the module
-// is there: the text limit (what a desktop line edit holds), the flag of a key that asks for a
+// is there: the fields' controls, the text limit (what a desktop line edit holds), the flag of a key that asks for a
 // calculation, the kinds of input, the settings files and the check's limit file (which has no
 // sample), the defaults editor's rows of each kind.
 let rules = null;
@@ -406,6 +409,8 @@ function limitText(input) {
 
 function takeRules(given) {
   rules = given;
+  inputs = rules.inputs.map($);
+  results = rules.results.map($);
   for (const input of unlimited.splice(0)) input.maxLength = rules.textLimit;
 }
 
@@ -419,7 +424,8 @@ function guardTextInput(input) {
   input.addEventListener('drop', refuseDrop);
 }
 
-for (const input of [...inputs, $('ComboBox1'), ...radios]) {
+// The main view's inputs, its lists and radio buttons.
+for (const input of form.querySelectorAll('.client [data-input]')) {
   input.addEventListener('keydown', onKeyDown);
   if (input.type === 'text') guardTextInput(input);
 }
@@ -538,7 +544,7 @@ function openMenuBar() {
 
 function leaveMenus() {
   closeMenus();
-  (menuReturn && menuReturn.isConnected ? menuReturn : inputs[0]).focus();
+  (menuReturn && menuReturn.isConnected ? menuReturn : firstInput()).focus();
   menuReturn = null;
 }
 
@@ -617,7 +623,7 @@ command('N15', () => {
 command('N2', () => {
   callSync('vd_restore');
   showCheck();
-  inputs[0].focus();
+  firstInput().focus();
 });
 
 // A page may close only a tab that a script opened: in a tab the user opened, the page says so.
@@ -638,7 +644,7 @@ function showKind(ac) {
   const hadFocus = form.querySelector('.ac-only:focus, .ac-only :focus');
   form.classList.toggle('ac', ac);
   form.classList.toggle('dc', !ac);
-  if (hadFocus && !ac) inputs[0].focus();
+  if (hadFocus && !ac) firstInput().focus();
 }
 
 function switchKind(ac) {
@@ -721,7 +727,7 @@ for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
     if (event.key === 'Escape') {
       window.hidden = true;
       if (window.id === 'Form3') editorShown = false;
-      inputs[0].focus();
+      firstInput().focus();
     }
   });
 }
@@ -756,7 +762,7 @@ checkView.addEventListener('keydown', (event) => viewKey(event, { stops: () => v
 
 $('CloseButton').addEventListener('click', () => {
   checkView.hidden = true;
-  inputs[0].focus();
+  firstInput().focus();
 });
 
 // Enter, leaving the box and a picked item end the typing of the limit.
@@ -852,7 +858,7 @@ const sectionTable = initSectionTable({
   mainInputs,
   putIntoMain,
   precision: () => callSync('vd_calc_precision', [], 'string') ?? '',
-  focusMain: () => inputs[0].focus(),
+  focusMain: () => firstInput().focus(),
   viewKey,
   viewStops,
   focusStop,
@@ -978,7 +984,7 @@ async function start() {
   }
   linkWaiting = false;
   setBusy(false);
-  inputs[0].focus();
+  firstInput().focus();
   await openLink();
   document.documentElement.dataset.ready = 'true';
 }
