@@ -16,7 +16,8 @@ let inputs = [];
 let results = [];
 // The view's first input (its first stop), where the keyboard goes back to.
 const firstInput = () => form.querySelector('.client [data-input]');
-const radios = ['RadioButton1', 'RadioButton3', 'RadioButton2'].map($);
+// The connection's radio buttons; the module says which connection each stands for.
+const radios = [...$('RadioGroup1').querySelectorAll('input[type=radio]')];
 const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
