@@ -1,46 +1,14 @@
 #include "PageCheck.h"
 
-#include <string_view>
 #include <variant>
 
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
 #include "platform/number/DecimalSeparator.h"
 #include "settings/DropLimitFile.h"
-#include "table/output/JsonText.h"
 #include "texts/WindowTexts.h"
 
 namespace vd {
-
-namespace {
-
-constexpr TCheckRow kRows[] = {
-    TCheckRow::crLimit,   TCheckRow::crInputs,        TCheckRow::crResults, TCheckRow::crVerdict,
-    TCheckRow::crSection, TCheckRow::crLengthCaption, TCheckRow::crLength,  TCheckRow::crNext};
-
-std::string_view ControlName(TCheckRow row) {
-  switch (row) {
-    case TCheckRow::crLimit:
-      return "LimitBox";
-    case TCheckRow::crInputs:
-      return "InputsValue";
-    case TCheckRow::crResults:
-      return "ResultsValue";
-    case TCheckRow::crVerdict:
-      return "VerdictValue";
-    case TCheckRow::crSection:
-      return "SectionValue";
-    case TCheckRow::crLengthCaption:
-      return "LengthCaption";
-    case TCheckRow::crLength:
-      return "LengthValue";
-    case TCheckRow::crNext:
-      return "NextValue";
-  }
-  return {};
-}
-
-}  // namespace
 
 void TPageCheck::Follow(const TCheckedRequest& request) {
   request_ = request;
@@ -94,18 +62,9 @@ std::string TPageCheck::Text(TCheckRow row) {
   }
 }
 
-std::string TPageCheck::ViewJson() {
-  std::string out = "{\"texts\":{";
-  for (const TCheckRow row : kRows) {
-    if (row != kRows[0]) out += ',';
-    AppendJsonString(out, ControlName(row));
-    out += ':';
-    AppendJsonString(out, Text(row));
-  }
-  out += "},\"mark\":";
-  const bool within = request_ && check_.Verdict == TVerdict::vdWithin;
-  AppendJsonString(out, !request_ ? "" : within ? "within" : "exceeds");
-  return out + '}';
+const char* TPageCheck::VerdictMark() const {
+  if (!request_) return "";
+  return check_.Verdict == TVerdict::vdWithin ? "within" : "exceeds";
 }
 
 std::string TPageCheck::Report() {

@@ -3,23 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "PageCheckRows.h"
 #include "calc/CheckedRequest.h"
 #include "calc/DropLimit.h"
 #include "calc/DropSelection.h"
 
 namespace vd {
-
-// What the page's check view shows, row by row, in the order of its markup.
-enum class TCheckRow {
-  crLimit,
-  crInputs,
-  crResults,
-  crVerdict,
-  crSection,
-  crLengthCaption,
-  crLength,
-  crNext
-};
 
 // The page's check window: the main view's last completed request, the allowed drop (read from
 // its file at the first use, as the desktop window reads it when it opens) and the check of one
@@ -33,10 +22,9 @@ class TPageCheck {
   std::optional<TLimitRefusal> SetLimit(const std::string& text);
   std::string Text(TCheckRow row);
   std::string Report();
-  // Every row's text by the name of its control (the desktop window's names, which the page's
-  // markup takes as ids), and the verdict's mark: "within", "exceeds" (as the desktop window
-  // colours a failed request's verdict too) or "" with no completed request.
-  std::string ViewJson();
+  // "within", "exceeds" (the desktop window colours a failed request's verdict so too) or "" with
+  // no completed request.
+  const char* VerdictMark() const;
 
  private:
   const TDropLimit& Limit();

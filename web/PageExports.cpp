@@ -1,6 +1,5 @@
 // The module's entry points for the page's script. The page is the shell (layout, events,
 // dialogs, storage); every rule runs here, in the same C++ as the desktop windows:
-//   vd_page_rules      the figures the page's script works with (PageRules.h), asked for once;
 //   vd_start           the main window's creation: AC defaults, then the precision file;
 //   vd_key             one typed key through the layers of an input;
 //   vd_typed_text      text typed without keys (an input method's commit) through the same;
@@ -142,8 +141,6 @@ using namespace vd;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* vd_page_rules() { return Returned(PageRulesJson()); }
-
 EMSCRIPTEN_KEEPALIVE void vd_start() {
   LoadDefaults(true);
   g_calc.CalcFailed = false;
@@ -259,8 +256,14 @@ EMSCRIPTEN_KEEPALIVE void vd_create_error(const char* name) {
   Guard([name] { throw FileCreateError(name); });
 }
 
-// What the check view shows (TPageCheck::ViewJson).
-EMSCRIPTEN_KEEPALIVE const char* vd_check_view() { return Returned(g_check.ViewJson()); }
+// The check's texts by TCheckRow (the order of the page's rules' checkControls); "" for a row that
+// shows nothing.
+EMSCRIPTEN_KEEPALIVE const char* vd_check_text(int row) {
+  return Returned(g_check.Text(static_cast<TCheckRow>(row)));
+}
+
+// How the verdict is marked (TPageCheck::VerdictMark).
+EMSCRIPTEN_KEEPALIVE const char* vd_check_mark() { return g_check.VerdictMark(); }
 
 // A typed limit: 1 when taken (and kept in its file, or told that it is not), 0 when refused with
 // the desktop's box.

@@ -4,11 +4,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "PageCheckRows.h"
 #include "PageKeys.h"
 #include "calc/CalcWindow.h"
 #include "settings/DropLimitFile.h"
 #include "settings/SettingsFiles.h"
-#include "table/output/JsonText.h"
 
 namespace vd {
 
@@ -34,9 +34,13 @@ static_assert(std::size(kInputControls) == static_cast<std::size_t>(TInputField:
 constexpr std::string_view kResultControls[] = {"Volts", "Label12", "Label8"};
 static_assert(std::size(kResultControls) == static_cast<std::size_t>(TResultField::rfPercent) + 1);
 
+// Every name here is one of the program's own, of letters, digits and full stops: none holds a
+// character that a JSON string escapes.
+void AppendName(std::string& out, std::string_view name) { ((out += '"') += name) += '"'; }
+
 void AppendKey(std::string& out, std::string_view key) {
   if (out.back() != '{') out += ',';
-  AppendJsonString(out, key);
+  AppendName(out, key);
   out += ':';
 }
 
@@ -54,7 +58,7 @@ std::string NamesJson(const Names& names) {
   std::string out = "[";
   for (const std::string_view name : names) {
     if (out.size() > 1) out += ',';
-    AppendJsonString(out, name);
+    AppendName(out, name);
   }
   return out + ']';
 }
@@ -67,6 +71,8 @@ std::string PageRulesJson() {
   out += NamesJson(kInputControls);
   AppendKey(out, "results");
   out += NamesJson(kResultControls);
+  AppendKey(out, "checkControls");
+  out += NamesJson(kCheckRowControls);
   AppendKey(out, "textLimit");
   out += std::to_string(kPageTextLimit);
   AppendKey(out, "keyRequestsCalculation");
@@ -77,7 +83,7 @@ std::string PageRulesJson() {
   out += NamesJson(
       std::initializer_list<std::string_view>{kAcDefaultsFile, kDcDefaultsFile, kPrecisionFile});
   AppendKey(out, "limitFile");
-  AppendJsonString(out, kDropLimitFile);
+  AppendName(out, kDropLimitFile);
   AppendKey(out, "editorRows");
   out += "{\"ac\":" + std::to_string(DefaultsLineCount(true)) +
          ",\"dc\":" + std::to_string(DefaultsLineCount(false)) + '}';

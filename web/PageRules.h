@@ -11,11 +11,13 @@ inline constexpr int kPageTextLimit = 32767;
 // The flag that vd_key adds to the key that is left when the key asks for a calculation.
 inline constexpr int kKeyRequestsCalculation = 256;
 
-// The figures of the module that the page's script works with, as one JSON object that the page
-// asks for once the module is there, so that it keeps no copy of them: the ids of the controls of
-// the form's fields in the order of TInputField and TResultField, the text limit, the key
-// outcome's calculation flag, the kinds of input of its markup (data-input) by TPageInput, the
-// settings files it keeps in the browser's storage and the defaults editor's rows of each kind.
+// The figures of the module that the page's script works with, as one JSON object that the
+// build writes into the page (the markup writer compiles this beside the module), so that the
+// script keeps no copy of them and has them before the module starts: the ids of the controls of
+// the form's fields in the order of TInputField and TResultField and of the check view's rows in
+// the order of TCheckRow, the text limit, the key outcome's calculation flag, the kinds of input
+// of its markup (data-input) by TPageInput, the settings files it keeps in the browser's storage
+// and the check's limit file, and the defaults editor's rows of each kind.
 std::string PageRulesJson();
 
 }  // namespace vd

@@ -1,10 +1,10 @@
 // Writes the page's markup from its template and the shells' common table of texts, so that the
 // page shows the desktop's captions without a copy of them. A `{{key}}` of the template is a text
 // of the table (HTML-escaped) or a part built from it (the menu bar, lists, the check window's
-// rows, the texts the page's script needs). A key the table does not know, or a text of the table
-// that the page does not show, stops the build: neither side can lose an id or a caption unseen.
-// It also writes the captions by id, which the page's tests compare with what the page shows, and
-// fills the web app manifest's names from the same table.
+// rows, the texts the page's script needs, the module's rules for it). A key the table does not
+// know, or a text of the table that the page does not show, stops the build: neither side can
+// lose an id or a caption unseen. It also writes the captions by id, which the page's tests
+// compare with what the page shows, and fills the web app manifest's names from the same table.
 // Usage: page_markup TEMPLATE OUTPUT CAPTIONS_JSON MANIFEST_TEMPLATE MANIFEST
 
 #include <fstream>
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "PageRules.h"
 #include "calc/CrossSections.h"
 #include "platform/dialogs/DialogTypes.h"
 #include "texts/WindowTexts.h"
@@ -143,6 +144,7 @@ class TMarkup {
     parts_["check-rows"] = [] { return CheckRows(); };
     parts_["table-commands"] = [] { return TableCommands(); };
     parts_["script-texts"] = [this] { return ScriptTexts(); };
+    parts_["script-rules"] = [] { return vd::PageRulesJson(); };
   }
 
   // The template with every key replaced; false with a message when the two sides differ.

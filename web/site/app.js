@@ -9,30 +9,27 @@ import { initSectionTable } from './sections.js';
 const $ = (id) => document.getElementById(id);
 const form = $('Form1');
 
+// The module's figures that this script works with, which the build wrote into the page from the
+// module's own (PageRules.h): the fields' controls, the text limit (what a desktop line edit
+// holds), the flag of a key that asks for a calculation, the kinds of input, the check view's
+// controls, the settings files and the check's limit file (which has no sample), the defaults
+// editor's rows of each kind.
+const rules = JSON.parse($('PageRules').textContent);
 // The five number inputs in the order of the calculation's fields (power, voltage, length,
-// cross-section, cos φ) and the three result labels (volts, current, percent), as the module
-// names them (rules.inputs and rules.results).
-let inputs = [];
-let results = [];
-// The view's first input (its first stop), where the keyboard goes back to.
-const firstInput = () => form.querySelector('.client [data-input]');
+// cross-section, cos φ) and the three result labels (volts, current, percent).
+const inputs = rules.inputs.map($);
+const results = rules.results.map($);
 // The connection's radio buttons; the module says which connection each stands for.
 const radios = [...$('RadioGroup1').querySelectorAll('input[type=radio]')];
 const kVoltageItems = pageTexts.voltages;
 const kHeading = pageTexts.headings;
 const kEditorRows = pageTexts.editorRows;
 const kStoragePrefix = 'voltdrop/';
-// The module's figures that this script works with (PageRulesJson), asked for once the module
-// is there: the fields' controls, the text limit (what a desktop line edit holds), the flag of a key that asks for a
-// calculation, the kinds of input, the settings files and the check's limit file (which has no
-// sample), the defaults editor's rows of each kind.
-let rules = null;
 // The layers of key handling of each kind of input, by the markup's data-input; the inputs of the
 // table of sections are given their kinds by its view (setInputKind).
 const givenKinds = new WeakMap();
 const setInputKind = (input, kind) => givenKinds.set(input, kind);
-const inputKind = (input) => givenKinds.get(input) ?? rules?.inputKinds[input.dataset.input];
-const settingsFiles = () => rules?.settingsFiles ?? [];
+const inputKind = (input) => givenKinds.get(input) ?? rules.inputKinds[input.dataset.input];
 
 let module = null;
 let busy = false;
@@ -269,7 +266,6 @@ async function startModule() {
     shell,
     onAbort: (what) => { if (module === created) moduleFailed(new Error(String(what))); },
   });
-  takeRules(JSON.parse(invoke(created, 'vd_page_rules', [], 'string')));
   module = created;
   await loadFiles();
   await invoke(created, 'vd_start', [], 'number', { async: true });
@@ -301,7 +297,6 @@ async function calculationRequest() {
 // What the input's rules leave of a key press: -1 for a key that types nothing, else the key
 // (0: refused) plus the rules' keyRequestsCalculation; null when the module failed.
 function keyOutcome(kind, event, text) {
-  if (!rules) return null;
   const control = event.ctrlKey || event.metaKey;
   return callSync('vd_key', [kind, event.key, event.code, control ? 1 : 0, kind === rules.inputKinds.choice ? '' : text]);
 }
@@ -400,24 +395,9 @@ function refuseDrop(event) {
   if (event.dataTransfer) event.dataTransfer.dropEffect = 'none';
 }
 
-// Inputs guarded before the module said how much a text holds take the limit once it has.
-const unlimited = [];
-
-function limitText(input) {
-  if (rules) input.maxLength = rules.textLimit;
-  else unlimited.push(input);
-}
-
-function takeRules(given) {
-  rules = given;
-  inputs = rules.inputs.map($);
-  results = rules.results.map($);
-  for (const input of unlimited.splice(0)) input.maxLength = rules.textLimit;
-}
-
 // The rules of typed text for a number input (the main window's and the editor's cells).
 function guardTextInput(input) {
-  limitText(input);
+  input.maxLength = rules.textLimit;
   input.addEventListener('beforeinput', onBeforeInput);
   input.addEventListener('compositionstart', onCompositionStart);
   input.addEventListener('compositionend', onCompositionEnd);
@@ -425,8 +405,7 @@ function guardTextInput(input) {
   input.addEventListener('drop', refuseDrop);
 }
 
-// The main view's inputs, its lists and radio buttons.
-for (const input of form.querySelectorAll('.client [data-input]')) {
+for (const input of [...inputs, $('ComboBox1'), ...radios]) {
   input.addEventListener('keydown', onKeyDown);
   if (input.type === 'text') guardTextInput(input);
 }
@@ -545,7 +524,7 @@ function openMenuBar() {
 
 function leaveMenus() {
   closeMenus();
-  (menuReturn && menuReturn.isConnected ? menuReturn : firstInput()).focus();
+  (menuReturn && menuReturn.isConnected ? menuReturn : inputs[0]).focus();
   menuReturn = null;
 }
 
@@ -624,7 +603,7 @@ command('N15', () => {
 command('N2', () => {
   callSync('vd_restore');
   showCheck();
-  firstInput().focus();
+  inputs[0].focus();
 });
 
 // A page may close only a tab that a script opened: in a tab the user opened, the page says so.
@@ -645,7 +624,7 @@ function showKind(ac) {
   const hadFocus = form.querySelector('.ac-only:focus, .ac-only :focus');
   form.classList.toggle('ac', ac);
   form.classList.toggle('dc', !ac);
-  if (hadFocus && !ac) firstInput().focus();
+  if (hadFocus && !ac) inputs[0].focus();
 }
 
 function switchKind(ac) {
@@ -728,27 +707,25 @@ for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
     if (event.key === 'Escape') {
       window.hidden = true;
       if (window.id === 'Form3') editorShown = false;
-      firstInput().focus();
+      inputs[0].focus();
     }
   });
 }
 
 // ---- The check window: the module checks the main view's last completed request and says what
-// each of the view's controls shows (by its id) and how the verdict is marked.
+// each of the view's controls shows (in the order of rules.checkControls) and how the verdict is
+// marked.
 
 const checkView = $('DropCheckWindow');
 
-const checkShown = () => JSON.parse(callSync('vd_check_view', [], 'string') || 'null');
-
 function showCheck() {
   if (checkView.hidden) return;
-  const shown = checkShown();
-  if (!shown) return;
-  for (const [id, text] of Object.entries(shown.texts)) {
+  rules.checkControls.forEach((id, row) => {
+    const text = callSync('vd_check_text', [row], 'string') ?? '';
     if (id === 'LimitBox') $(id).value = text;
     else $(id).textContent = text;
-  }
-  $('VerdictValue').className = shown.mark;
+  });
+  $('VerdictValue').className = callSync('vd_check_mark', [], 'string') ?? '';
 }
 
 command('DropCheckItem', async () => {
@@ -763,14 +740,14 @@ checkView.addEventListener('keydown', (event) => viewKey(event, { stops: () => v
 
 $('CloseButton').addEventListener('click', () => {
   checkView.hidden = true;
-  firstInput().focus();
+  inputs[0].focus();
 });
 
 // Enter, leaving the box and a picked item end the typing of the limit.
 async function commitLimit() {
   const box = $('LimitBox');
   const typed = box.value;
-  if (busy || typed === checkShown()?.texts.LimitBox) return;
+  if (busy || typed === callSync('vd_check_text', [rules.checkControls.indexOf('LimitBox')], 'string')) return;
   if ((await call('vd_check_limit', [typed], true)) !== 1) {
     box.focus();
     showCheck();
@@ -859,7 +836,7 @@ const sectionTable = initSectionTable({
   mainInputs,
   putIntoMain,
   precision: () => callSync('vd_calc_precision', [], 'string') ?? '',
-  focusMain: () => firstInput().focus(),
+  focusMain: () => inputs[0].focus(),
   viewKey,
   viewStops,
   focusStop,
@@ -915,7 +892,7 @@ async function openLink() {
 
 // The settings files as .kdt files, to move them between the page and the desktop program.
 command('N17', () => {
-  for (const name of settingsFiles()) {
+  for (const name of rules.settingsFiles) {
     const bytes = fileBytes(name);
     if (bytes != null) download(bytes, name, 'application/octet-stream');
   }
@@ -927,7 +904,7 @@ command('N18', () => $('OpenFiles').click());
 function settingsName(fileName) {
   const match = /^(.*?)(?: \(\d+\))?\.kdt$/i.exec(fileName);
   const name = match && `${match[1].toLowerCase()}.kdt`;
-  return settingsFiles().includes(name) ? name : null;
+  return rules.settingsFiles.includes(name) ? name : null;
 }
 
 // One file for each settings file, the exact name before the numbered copies; the rest is
@@ -985,7 +962,7 @@ async function start() {
   }
   linkWaiting = false;
   setBusy(false);
-  firstInput().focus();
+  inputs[0].focus();
   await openLink();
   document.documentElement.dataset.ready = 'true';
 }
