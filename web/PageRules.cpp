@@ -7,6 +7,7 @@
 #include "PageCheckRows.h"
 #include "PageKeys.h"
 #include "calc/CalcWindow.h"
+#include "platform/dialogs/DialogTypes.h"
 #include "settings/DropLimitFile.h"
 #include "settings/SettingsFiles.h"
 
@@ -33,6 +34,13 @@ constexpr std::string_view kInputControls[] = {"mosh", "voltage", "len", "Sq", "
 static_assert(std::size(kInputControls) == static_cast<std::size_t>(TInputField::ifCosPhi) + 1);
 constexpr std::string_view kResultControls[] = {"Volts", "Label12", "Label8"};
 static_assert(std::size(kResultControls) == static_cast<std::size_t>(TResultField::rfPercent) + 1);
+
+// The platform's boxes by TMsgDlgType and TMsgDlgButtons, as the page's dialogs name them.
+constexpr std::string_view kBoxTypes[] = {"warning", "error"};
+static_assert(std::size(kBoxTypes) == static_cast<std::size_t>(TMsgDlgType::mtError) + 1);
+constexpr std::string_view kBoxButtons[] = {"ok", "yesNo", "yesNoCancel"};
+static_assert(std::size(kBoxButtons) ==
+              static_cast<std::size_t>(TMsgDlgButtons::mbYesNoCancel) + 1);
 
 // Every name here is one of the program's own, of letters, digits and full stops: none holds a
 // character that a JSON string escapes.
@@ -73,6 +81,10 @@ std::string PageRulesJson() {
   out += NamesJson(kResultControls);
   AppendKey(out, "checkControls");
   out += NamesJson(kCheckRowControls);
+  AppendKey(out, "boxTypes");
+  out += NamesJson(kBoxTypes);
+  AppendKey(out, "boxButtons");
+  out += NamesJson(kBoxButtons);
   AppendKey(out, "textLimit");
   out += std::to_string(kPageTextLimit);
   AppendKey(out, "keyRequestsCalculation");

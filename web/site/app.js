@@ -2,7 +2,7 @@
 // takes, the calculation request with its questions and texts, the precision, the settings files'
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
-import { errorBox, inputBox, messageBox, pageTexts } from './dialogs.js';
+import { errorBox, inputBox, messageBox, pageRules, pageTexts } from './dialogs.js';
 import { printAlone, printPart } from './printing.js';
 import { initSectionTable } from './sections.js';
 
@@ -14,7 +14,7 @@ const form = $('Form1');
 // holds), the flag of a key that asks for a calculation, the kinds of input, the check view's
 // controls, the settings files and the check's limit file (which has no sample), the defaults
 // editor's rows of each kind.
-const rules = JSON.parse($('PageRules').textContent);
+const rules = pageRules;
 // The five number inputs in the order of the calculation's fields (power, voltage, length,
 // cross-section, cos φ) and the three result labels (volts, current, percent).
 const inputs = rules.inputs.map($);

@@ -28,7 +28,10 @@ const boxWords = (text) => {
   return { warning, error, yes: button(yes), no: button(no), ok };
 };
 const kWords = [boxWords(pageTexts.mainBox), boxWords(pageTexts.ownBox)];
-const kTypes = [{ title: 'warning', icon: 'warning' }, { title: 'error', icon: 'error' }];
+// The module's figures that the build wrote into the page (PageRules.h); here the platform's box
+// types and buttons by the numbers the module gives them.
+export const pageRules = JSON.parse(document.getElementById('PageRules').textContent);
+const { boxTypes, boxButtons } = pageRules;
 
 // A message box shows \r as a line break.
 const lines = (message) => message.replaceAll('\r', '\n');
@@ -104,15 +107,15 @@ function open({ caption, kind, message, buttons, escape, withField, offered }) {
   return shown;
 }
 
-// mtWarning = 0, mtError = 1; mbOK = 0, mbYesNo = 1. True when Yes was chosen. `own`: a box of
-// a view the page added.
+// A warning or an error box (`type`, any other is an error) with "OK" or "Yes" and "No"
+// (`buttons`). True when Yes was chosen. `own`: a box of a view the page added.
 export function messageBox(message, type, buttons, own = false) {
-  const kind = kTypes[type] ?? kTypes[1];
+  const kind = boxTypes[type] === 'warning' ? 'warning' : 'error';
   const words = kWords[own ? 1 : 0];
-  const yesNo = buttons === 1;
+  const yesNo = boxButtons[buttons] === 'yesNo';
   return open({
-    caption: words[kind.title],
-    kind: kind.icon,
+    caption: words[kind],
+    kind,
     message,
     buttons: yesNo ? [[words.yes[0], true, words.yes[1]], [words.no[0], false, words.no[1]]]
       : [[words.ok, false]],
