@@ -2,7 +2,7 @@
 // takes, the calculation request with its questions and texts, the precision, the settings files'
 // format) runs in the C++ module; this file only carries events to it and shows what it says.
 
-import { errorBox, inputBox, messageBox, pageRules, pageTexts } from './dialogs.js';
+import { errorBox, inputBox, messageBox, noticeBox, pageRules, pageTexts } from './dialogs.js';
 import { printAlone, printPart } from './printing.js';
 import { initSectionTable } from './sections.js';
 
@@ -610,7 +610,7 @@ command('N2', () => {
 command('N4', () => {
   window.close();
   setTimeout(() => {
-    if (!window.closed) messageBox(pageTexts.closeTab, 0, 0);
+    if (!window.closed) noticeBox(pageTexts.closeTab);
   }, 300);
 });
 
@@ -875,7 +875,7 @@ command('LinkItem', async () => {
   const link = calculationLink();
   if (link == null) return;
   if (await copyText(link)) notice(pageTexts.linkCopied);
-  else await messageBox(`${pageTexts.linkShown}\r${link}`, 0, 0);
+  else await noticeBox(`${pageTexts.linkShown}\r${link}`);
 });
 
 async function openLink() {
@@ -935,8 +935,8 @@ $('OpenFiles').addEventListener('change', async (event) => {
   for (const name of refused) await call('vd_create_error', [name]);
   if (left.length > 0) {
     const names = [...taken.values()].map((file) => file.name);
-    await messageBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
-      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`, 0, 0);
+    await noticeBox(`${names.length > 0 ? `${pageTexts.filesTaken}${names.join(', ')}.\r` : ''}`
+      + `${pageTexts.filesLeft}${left.join(', ')}.\r${pageTexts.filesNamed}`);
   }
   if (taken.size > refused.length) {
     await call('vd_reload_settings');

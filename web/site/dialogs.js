@@ -107,12 +107,10 @@ function open({ caption, kind, message, buttons, escape, withField, offered }) {
   return shown;
 }
 
-// A warning or an error box (`type`, any other is an error) with "OK" or "Yes" and "No"
-// (`buttons`). True when Yes was chosen. `own`: a box of a view the page added.
-export function messageBox(message, type, buttons, own = false) {
-  const kind = boxTypes[type] === 'warning' ? 'warning' : 'error';
+// A 'warning' or an 'error' box with "OK" or "Yes" and "No". True when Yes was chosen. `own`: a
+// box of a view the page added.
+function kindBox(message, kind, yesNo, own) {
   const words = kWords[own ? 1 : 0];
-  const yesNo = boxButtons[buttons] === 'yesNo';
   return open({
     caption: words[kind],
     kind,
@@ -123,6 +121,15 @@ export function messageBox(message, type, buttons, own = false) {
     withField: false,
   });
 }
+
+// The module's box: its type (any but a warning is an error) and buttons by their numbers.
+export function messageBox(message, type, buttons, own = false) {
+  const kind = boxTypes[type] === 'warning' ? 'warning' : 'error';
+  return kindBox(message, kind, boxButtons[buttons] === 'yesNo', own);
+}
+
+// The page's own notice in the main window's words: a warning with "OK".
+export const noticeBox = (message) => kindBox(message, 'warning', false, false);
 
 // The answer, or the offered text when cancelled.
 export function inputBox(caption, message, offered) {
