@@ -6,6 +6,7 @@
 #include "calc/DropReport.h"
 #include "platform/number/DecimalSeparator.h"
 #include "settings/DropLimitFile.h"
+#include "sizing/CheckHeatingTexts.h"
 #include "texts/WindowTexts.h"
 
 namespace vd {
@@ -31,14 +32,64 @@ const TDropLimit& TPageCheck::Limit() {
   return *limit_;
 }
 
+std::optional<std::string> TPageCheck::SetHeating(THeatingField field, const std::string& text) {
+  if (std::optional<std::string> refusal = HeatingTextRefusal(field, text)) return refusal;
+  THeatingTexts texts = HeatingTexts();
+  switch (field) {
+    case THeatingField::hfLaying:
+      texts.Laying = text;
+      break;
+    case THeatingField::hfAmbient:
+      texts.AmbientC = text;
+      break;
+    case THeatingField::hfDerating:
+      texts.Derating = text;
+      break;
+    case THeatingField::hfDevice:
+      texts.Device = text;
+      break;
+  }
+  heatingTexts_ = texts;
+  heating_ = *ReadHeatingTexts(texts);
+  Recheck();
+  SaveHeatingTexts(texts);
+  return std::nullopt;
+}
+
+const THeatingTexts& TPageCheck::HeatingTexts() {
+  if (!heatingTexts_) {
+    heatingTexts_ = StoredHeatingTexts();
+    heating_ = *ReadHeatingTexts(*heatingTexts_);
+  }
+  return *heatingTexts_;
+}
+
+std::optional<bool> TPageCheck::HeatingWithin() const { return vd::HeatingWithin(check_); }
+
 void TPageCheck::Recheck() {
-  if (request_) check_ = CheckDrop(request_->Inputs, request_->Results, Limit());
+  HeatingTexts();
+  if (request_) check_ = CheckWithHeating(*request_, Limit(), heating_);
 }
 
 std::string TPageCheck::Text(TCheckRow row) {
-  if (row == TCheckRow::crLimit) return Limit().Text(UserNumberFormat());
+  switch (row) {
+    case TCheckRow::crLimit:
+      return Limit().Text(UserNumberFormat());
+    case TCheckRow::crLaying:
+      return HeatingTexts().Laying;
+    case TCheckRow::crAmbient:
+      return HeatingTexts().AmbientC;
+    case TCheckRow::crDerating:
+      return HeatingTexts().Derating;
+    case TCheckRow::crDevice:
+      return HeatingTexts().Device;
+    default:
+      break;
+  }
   if (!request_) {
     if (row == TCheckRow::crInputs) return kNoRequestText;
+    if (row == TCheckRow::crSectionCaption)
+      return SmallestSectionCaption(heating_.Laying.has_value());
     return row == TCheckRow::crLengthCaption ? texts::kCheckLengthCaptionBare : kNoFigureText;
   }
   const std::string& precision = request_->PrecisionText;
@@ -48,22 +99,26 @@ std::string TPageCheck::Text(TCheckRow row) {
     case TCheckRow::crResults:
       return ResultsText(request_->Results, precision);
     case TCheckRow::crVerdict:
-      return VerdictText(check_.Verdict, request_->Results, precision, Limit());
+      return VerdictText(check_.Drop.Verdict, request_->Results, precision, Limit());
+    case TCheckRow::crHeating:
+      return HeatingLineText(check_, *request_, heating_);
+    case TCheckRow::crSectionCaption:
+      return SmallestSectionCaption(check_.Heating.has_value());
     case TCheckRow::crSection:
-      return SmallestSectionText(check_.Section, precision, Limit());
+      return CheckedSectionText(check_, precision, Limit());
     case TCheckRow::crLengthCaption:
       return texts::kCheckLengthCaption[0] + request_->SectionText + texts::kCheckLengthCaption[1];
     case TCheckRow::crLength:
-      return LongestLengthText(check_.Length, precision, Limit());
+      return LongestLengthText(check_.Drop.Length, precision, Limit());
     case TCheckRow::crNext:
-      return NextLengthText(check_.Length, precision, Limit());
+      return NextLengthText(check_.Drop.Length, precision, Limit());
     default:
       return {};
   }
 }
 
 std::string TPageCheck::Report() {
-  return request_ ? DropReport(*request_, Limit(), check_) : std::string();
+  return request_ ? HeatingCheckReport(*request_, Limit(), check_, heating_) : std::string();
 }
 
 }  // namespace vd

@@ -10,7 +10,8 @@
 //   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
-//   vd_check_*         the check window over the main view's last completed request;
+//   vd_check_*         the check window over the main view's last completed request, its limit
+//                      and heating inputs;
 //   vd_precision_text and vd_open_link: what a shared link carries, and its reading into the
 //                      main view (SharedLink.h; its precision holds for this visit only, its
 //                      file is never written).
@@ -48,9 +49,11 @@
 #include "settings/DefaultsEditorFile.h"
 #include "settings/DefaultsLoader.h"
 #include "settings/DropLimitFile.h"
+#include "settings/HeatingFile.h"
 #include "settings/PrecisionCommand.h"
 #include "settings/PrecisionLoad.h"
 #include "settings/SettingsFiles.h"
+#include "sizing/HeatingRule.h"
 #include "texts/WindowTexts.h"
 
 namespace vd {
@@ -284,6 +287,40 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
     }
   });
   return taken ? 1 : 0;
+}
+
+// A heating input's text by THeatingField: 1 when taken (and kept in its file, or told that it
+// is not), 0 when refused with the window's box.
+EMSCRIPTEN_KEEPALIVE int vd_check_heating(int field, const char* text) {
+  bool taken = false;
+  Guard([field, text, &taken] {
+    const std::optional<std::string> refusal =
+        g_check.SetHeating(static_cast<THeatingField>(field), text);
+    if (refusal) {
+      page::MessageBox(*refusal, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+      return;
+    }
+    taken = true;
+    if (!page::KeepFile(kHeatingFile)) {
+      page::MessageBox(texts::kOwnSettingsNotSaved[0] + std::string(kHeatingFile) +
+                           texts::kOwnSettingsNotSaved[1],
+                       TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
+  });
+  return taken ? 1 : 0;
+}
+
+// The Russian name of the laying that the check's list offers at `index`; "" past the last.
+EMSCRIPTEN_KEEPALIVE const char* vd_laying_name(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= kLayings.size()) return Returned({});
+  return Returned(std::string(LayingNames(kLayings[static_cast<std::size_t>(index)]).Russian));
+}
+
+// -1 where heating is not checked (or there is no request), 1 within, 0 exceeding.
+EMSCRIPTEN_KEEPALIVE int vd_check_heating_verdict() {
+  if (!g_check.HasRequest()) return -1;
+  const std::optional<bool> within = g_check.HeatingWithin();
+  return within ? static_cast<int>(*within) : -1;
 }
 
 // The check as the plain-text report; "" with no completed request.

@@ -141,6 +141,7 @@ class TMarkup {
     parts_["sections"] = [] { return Options(vd::kCrossSections, true); };
     parts_["limits"] = [] { return Options(kCheckLimitItems, true); };
     parts_["check-rows"] = [] { return CheckRows(); };
+    parts_["check-inputs"] = [] { return CheckInputs(); };
     parts_["table-commands"] = [] { return TableCommands(); };
     parts_["script-texts"] = [this] { return ScriptTexts(); };
   }
@@ -268,6 +269,32 @@ class TMarkup {
       if ((item.shells & shPage) != 0 && item.menu == nullptr) {
         out += "<div class=\"menu-root\">" + MenuItem(item) + "</div>\n";
       }
+    }
+    return out;
+  }
+
+  // The heating inputs above the limit. The laying's list has only its first item here: the
+  // module gives the layings' names (sizing/HeatingRule.h), which this writer does not build.
+  static std::string CheckInputs() {
+    std::string out;
+    for (const TCheckInputText& input : kCheckHeatingInputs) {
+      const std::string id = input.name;
+      const std::string name = Html(input.accessibleName);
+      out += "      <dt><label id=\"" + id + "-caption\" for=\"" + id + "\">" +
+             Html(WithoutAccessKey(input.caption)) + "</label></dt>\n      <dd>";
+      if (id == "LayingBox") {
+        out += "<select id=\"LayingBox\" aria-label=\"" + name + "\"><option value=\"\">" +
+               Html(kCheckNoLaying) + "</option></select>";
+      } else {
+        // Only a medium's temperature takes a minus: the defaults grid's key rule.
+        const bool signedNumber = id == "AmbientEdit";
+        out += "<input id=\"" + id + "\" type=\"text\"" +
+               (signedNumber ? "" : " inputmode=\"decimal\"") +
+               " autocomplete=\"off\" spellcheck=\"false\" maxlength=\"64\" data-input=\"" +
+               (signedNumber ? "cell" : "combo") + "\" placeholder=\"" + Html(input.placeholder) +
+               "\" aria-label=\"" + name + "\">";
+      }
+      out += "</dd>\n";
     }
     return out;
   }

@@ -20,6 +20,8 @@ const kEditorRows = pageTexts.editorRows;
 const kFiles = ['saveper.kdt', 'savepost.kdt', 'apple.kdt'];
 // The check window's allowed drop, beside the settings files; it has no sample.
 const kLimitFile = 'droplimit.kdt';
+// Its heating inputs, in a file of their own beside it; no sample either.
+const kHeatingFile = 'heating.kdt';
 const kStoragePrefix = 'voltdrop/';
 const kKeyRequestsCalculation = 256;
 // What a desktop line edit holds: a longer text is cut as it cuts one, and nothing longer
@@ -78,10 +80,10 @@ function readStored(name) {
 // copies in the samples that are missing. A damaged one is a file that cannot be read: the module
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
-  for (const name of [...kFiles, kLimitFile]) {
+  for (const name of [...kFiles, kLimitFile, kHeatingFile]) {
     let bytes = readStored(name) ?? visitFiles.get(name) ?? null;
     if (bytes === kDamaged) continue;
-    if (bytes == null && name !== kLimitFile) {
+    if (bytes == null && kFiles.includes(name)) {
       try {
         const response = await fetch(`samples/${name}`);
         if (response.ok) {
@@ -718,18 +720,36 @@ for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
 
 const checkView = $('DropCheckWindow');
 const checkRows = ['LimitBox', 'InputsValue', 'ResultsValue', 'VerdictValue', 'SectionValue',
-  'LengthCaption', 'LengthValue', 'NextValue'];
+  'LengthCaption', 'LengthValue', 'NextValue', 'LayingBox', 'AmbientEdit', 'DeratingEdit',
+  'DeviceEdit', 'HeatingValue', 'SectionValue-caption'];
 const kVerdictClass = ['within', 'exceeds', 'exceeds'];
+// The heating inputs by the module's THeatingField.
+const heatingInputs = ['LayingBox', 'AmbientEdit', 'DeratingEdit', 'DeviceEdit'];
+const isCheckInput = (id) => id === 'LimitBox' || heatingInputs.includes(id);
+
+// The laying's list takes the layings' names from the module once.
+function fillLayings() {
+  const box = $('LayingBox');
+  if (box.options.length > 1) return;
+  for (let i = 0; ; i += 1) {
+    const name = callSync('vd_laying_name', [i], 'string');
+    if (!name) break;
+    box.add(new Option(name, name));
+  }
+}
 
 function showCheck() {
   if (checkView.hidden) return;
+  fillLayings();
   checkRows.forEach((id, row) => {
     const text = callSync('vd_check_text', [row], 'string') ?? '';
-    if (id === 'LimitBox') $(id).value = text;
+    if (isCheckInput(id)) $(id).value = text;
     else $(id).textContent = text;
   });
   const verdict = callSync('vd_check_verdict');
   $('VerdictValue').className = kVerdictClass[verdict] ?? '';
+  const heating = callSync('vd_check_heating_verdict');
+  $('HeatingValue').className = heating === 1 ? 'within' : heating === 0 ? 'exceeds' : '';
 }
 
 command('DropCheckItem', async () => {
@@ -774,6 +794,37 @@ $('LimitBox').addEventListener('input', (event) => {
   if (event.inputType === 'insertReplacementText') commitLimit();
 });
 guardTextInput($('LimitBox'));
+
+// Each heating input is committed on its own as the limit is: Enter, leaving it, a choice.
+async function commitHeating(id) {
+  const input = $(id);
+  const typed = input.value;
+  if (busy || typed === callSync('vd_check_text', [checkRows.indexOf(id)], 'string')) return;
+  if ((await call('vd_check_heating', [heatingInputs.indexOf(id), typed], true)) !== 1) {
+    input.focus();
+    showCheck();
+    if (input instanceof HTMLInputElement) input.select();
+    return;
+  }
+  showCheck();
+}
+
+$('LayingBox').addEventListener('change', () => commitHeating('LayingBox'));
+for (const id of heatingInputs.slice(1)) {
+  const input = $(id);
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      commitHeating(id);
+      return;
+    }
+    if (event.key !== 'Escape') onKeyDown(event);
+  });
+  input.addEventListener('change', () => commitHeating(id));
+  guardTextInput(input);
+  // What its file keeps of a line (settings/HeatingFile.h).
+  input.maxLength = 64;
+}
 
 const reportText = () => callSync('vd_check_report', [], 'string') ?? '';
 
