@@ -213,6 +213,11 @@ class TMarkup {
         out += ",\n" + Json(std::string(row.name) + "-caption") + ":" + Json(row.text);
       }
     }
+    for (const TCheckInputText& input : kCheckHeatingInputs) {
+      out += ",\n" + Json(std::string(input.name) + "-caption") + ":" +
+             Json(std::string(WithoutAccessKey(input.caption)));
+      out += ",\n" + Json(std::string(input.name) + "-name") + ":" + Json(input.accessibleName);
+    }
     for (const TCommandText& command : kSectionTableCommands) {
       if (std::string_view(command.caption) != "-" && (command.shells & shPage) != 0) {
         out += ",\n" + Json(command.name) + ":" + Json(command.caption);

@@ -820,7 +820,11 @@ for (const id of heatingInputs.slice(1)) {
     }
     if (event.key !== 'Escape') onKeyDown(event);
   });
-  input.addEventListener('change', () => commitHeating(id));
+  // The rules type every key themselves, which fires no change: leaving the field commits it,
+  // unless the view went with it (a way out drops what was typed, as on the desktop).
+  input.addEventListener('blur', () => setTimeout(() => {
+    if (!checkView.hidden) commitHeating(id);
+  }));
   guardTextInput(input);
   // What its file keeps of a line (settings/HeatingFile.h).
   input.maxLength = 64;
