@@ -35,20 +35,7 @@ const TDropLimit& TPageCheck::Limit() {
 std::optional<std::string> TPageCheck::SetHeating(THeatingField field, const std::string& text) {
   if (std::optional<std::string> refusal = HeatingTextRefusal(field, text)) return refusal;
   THeatingTexts texts = HeatingTexts();
-  switch (field) {
-    case THeatingField::hfLaying:
-      texts.Laying = text;
-      break;
-    case THeatingField::hfAmbient:
-      texts.AmbientC = text;
-      break;
-    case THeatingField::hfDerating:
-      texts.Derating = text;
-      break;
-    case THeatingField::hfDevice:
-      texts.Device = text;
-      break;
-  }
+  HeatingTextOf(texts, field) = text;
   heatingTexts_ = texts;
   heating_ = *ReadHeatingTexts(texts);
   Recheck();
@@ -64,11 +51,15 @@ const THeatingTexts& TPageCheck::HeatingTexts() {
   return *heatingTexts_;
 }
 
+const THeatingEntry& TPageCheck::Heating() {
+  HeatingTexts();
+  return heating_;
+}
+
 std::optional<bool> TPageCheck::HeatingWithin() const { return vd::HeatingWithin(check_); }
 
 void TPageCheck::Recheck() {
-  HeatingTexts();
-  if (request_) check_ = CheckWithHeating(*request_, Limit(), heating_);
+  if (request_) check_ = CheckWithHeating(*request_, Limit(), Heating());
 }
 
 std::string TPageCheck::Text(TCheckRow row) {
@@ -89,7 +80,7 @@ std::string TPageCheck::Text(TCheckRow row) {
   if (!request_) {
     if (row == TCheckRow::crInputs) return kNoRequestText;
     if (row == TCheckRow::crSectionCaption)
-      return SmallestSectionCaption(heating_.Laying.has_value());
+      return SmallestSectionCaption(Heating().Laying.has_value());
     return row == TCheckRow::crLengthCaption ? texts::kCheckLengthCaptionBare : kNoFigureText;
   }
   const std::string& precision = request_->PrecisionText;
@@ -101,7 +92,7 @@ std::string TPageCheck::Text(TCheckRow row) {
     case TCheckRow::crVerdict:
       return VerdictText(check_.Drop.Verdict, request_->Results, precision, Limit());
     case TCheckRow::crHeating:
-      return HeatingLineText(check_, *request_, heating_);
+      return HeatingLineText(check_, *request_, Heating());
     case TCheckRow::crSectionCaption:
       return SmallestSectionCaption(check_.Heating.has_value());
     case TCheckRow::crSection:
@@ -118,7 +109,7 @@ std::string TPageCheck::Text(TCheckRow row) {
 }
 
 std::string TPageCheck::Report() {
-  return request_ ? HeatingCheckReport(*request_, Limit(), check_, heating_) : std::string();
+  return request_ ? HeatingCheckReport(*request_, Limit(), check_, Heating()) : std::string();
 }
 
 }  // namespace vd

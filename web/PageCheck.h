@@ -54,6 +54,7 @@ class TPageCheck {
  private:
   const TDropLimit& Limit();
   const THeatingTexts& HeatingTexts();
+  const THeatingEntry& Heating();
   void Recheck();
 
   std::optional<TCheckedRequest> request_;

@@ -24,8 +24,8 @@ std::string WithoutLead(std::string text, std::string_view lead) {
 }
 
 std::string NotCheckedText(const THeatingEntry& entry) {
-  const std::string reason = entry.Laying ? "материал не выбран" : "прокладка не выбрана";
-  return std::string(kHeatingNotCheckedText) + ": " + reason;
+  if (!entry.Laying) return WithoutLead(std::string(kHeatingNotCheckedLineText), "нагрев ");
+  return std::string(kHeatingNotCheckedText) + ": материал не выбран";
 }
 
 // A section typed that the list lacks has no figure in any table.
@@ -37,7 +37,7 @@ std::string UnlistedSectionText(const TCheckedRequest& request, TNumberFormat fo
 
 // What the heating was checked under, as the inputs say it.
 std::string HeatingInputsLine(const THeatingEntry& entry, TNumberFormat format) {
-  if (!entry.Laying) return "Прокладка: не выбрана";
+  if (!entry.Laying) return "Прокладка: не указана";
   const std::string ambient =
       entry.AmbientC ? TemperatureText(*entry.AmbientC) : std::string("по таблице");
   const std::string device =

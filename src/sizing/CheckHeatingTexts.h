@@ -17,7 +17,7 @@ namespace vd {
 // request's decimals (as DropCheckTexts.h writes them), in the format given.
 
 // The heating line: "ток 23,58 А, допустимый 25 А (табл. 1.3.4, 3 провода в трубе), аппарат 25 А —
-// в пределах", or "не проверен: прокладка не выбрана".
+// в пределах", or "не проверен: прокладка не указана".
 std::string HeatingLineText(const TCheckWithHeating& check, const TCheckedRequest& request,
                             const THeatingEntry& entry, TNumberFormat format = UserNumberFormat());
 // Whether the heating line tells a section within; none where heating is not checked.

@@ -71,6 +71,20 @@ std::optional<TExactDecimal> ReadDevice(std::string_view text, TNumberFormat for
 
 }  // namespace
 
+std::string& HeatingTextOf(THeatingTexts& texts, THeatingField field) {
+  switch (field) {
+    case THeatingField::hfLaying:
+      break;
+    case THeatingField::hfAmbient:
+      return texts.AmbientC;
+    case THeatingField::hfDerating:
+      return texts.Derating;
+    case THeatingField::hfDevice:
+      return texts.Device;
+  }
+  return texts.Laying;
+}
+
 std::optional<TLaying> LayingOfName(std::string_view russianName) {
   for (const TLaying laying : kLayings) {
     if (LayingNames(laying).Russian == russianName) return laying;

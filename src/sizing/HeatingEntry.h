@@ -18,6 +18,9 @@ namespace vd {
 
 enum class THeatingField { hfLaying, hfAmbient, hfDerating, hfDevice };
 
+// The text of one input among the four.
+std::string& HeatingTextOf(THeatingTexts& texts, THeatingField field);
+
 // What the inputs say, once read.
 struct THeatingEntry {
   std::optional<TLaying> Laying;  // none: heating is not checked

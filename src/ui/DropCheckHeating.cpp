@@ -33,20 +33,6 @@ QString Q(std::string_view text) {
 constexpr THeatingField kEditFields[] = {THeatingField::hfAmbient, THeatingField::hfDerating,
                                          THeatingField::hfDevice};
 
-std::string* TextOf(THeatingTexts& texts, THeatingField field) {
-  switch (field) {
-    case THeatingField::hfLaying:
-      return &texts.Laying;
-    case THeatingField::hfAmbient:
-      return &texts.AmbientC;
-    case THeatingField::hfDerating:
-      return &texts.Derating;
-    case THeatingField::hfDevice:
-      return &texts.Device;
-  }
-  return &texts.Laying;
-}
-
 QLabel* Caption(const texts::TCheckInputText& text, QWidget* input, QWidget* parent) {
   input->setObjectName(Q(text.name));
   input->setAccessibleName(Q(text.accessibleName));
@@ -128,7 +114,7 @@ void TDropCheckWindow::ShowHeatingTexts() {
   }
   LayingBox->setCurrentIndex(index);
   for (const THeatingField field : kEditFields) {
-    HeatingEdit(field)->setText(Q(*TextOf(heatingTexts_, field)));
+    HeatingEdit(field)->setText(Q(HeatingTextOf(heatingTexts_, field)));
   }
 }
 
@@ -136,12 +122,12 @@ void TDropCheckWindow::CommitHeating(THeatingField field) {
   // The refusal box takes the focus from the field, which ends its typing once more.
   if (committing_ || closing_) return;
   const std::string text = HeatingText(field);
-  if (text == *TextOf(heatingTexts_, field)) return;
+  if (text == HeatingTextOf(heatingTexts_, field)) return;
   if (const std::optional<std::string> refusal = HeatingTextRefusal(field, text)) {
     RefuseHeating(field, *refusal);
     return;
   }
-  *TextOf(heatingTexts_, field) = text;
+  HeatingTextOf(heatingTexts_, field) = text;
   heating_ = *ReadHeatingTexts(heatingTexts_);
   Recheck();
   SaveHeating();

@@ -199,6 +199,8 @@ void TDropCheckWindow::BuildControls() {
   setTabOrder(LimitBox, CopyButton);
   setTabOrder(CopyButton, PrintButton);
   setTabOrder(PrintButton, CloseButton);
+  // The window opens in the limit, as it did before the heating inputs came above it.
+  LimitBox->setFocus();
 }
 
 void TDropCheckWindow::BindEvents() {

@@ -196,7 +196,7 @@ TEST(CheckWithHeatingTest, WithoutALayingOrAMaterialTheSectionIsByTheDropAlone) 
     THeatingTexts heating;
     const char* line;
   } cases[] = {
-      {readme, {}, "не проверен: прокладка не выбрана"},
+      {readme, {}, "не проверен: прокладка не указана"},
       {noMaterial, {"открыто", "", "", ""}, "не проверен: материал не выбран"},
   };
   for (const auto& c : cases) {
@@ -210,7 +210,7 @@ TEST(CheckWithHeatingTest, WithoutALayingOrAMaterialTheSectionIsByTheDropAlone) 
   const TCheckWithHeating check = Check(readme, "5", Entry({}));
   EXPECT_EQ(CheckedSectionText(check, "2", limit), "1,5 мм²: 10,39 В, 4,72 %, ток 4,33 А");
   EXPECT_NE(HeatingCheckReport(readme, limit, check, Entry({}))
-                .find("\nПрокладка: не выбрана\nНагрев: не проверен: прокладка не выбрана\n"
+                .find("\nПрокладка: не указана\nНагрев: не проверен: прокладка не указана\n"
                       "Наименьшее сечение по потере (нагрев не проверен): 1,5 мм²: 10,39 В, "
                       "4,72 %, ток 4,33 А\n"),
             std::string::npos);

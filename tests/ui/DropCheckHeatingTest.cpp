@@ -72,7 +72,9 @@ class DropCheckHeatingTest : public QObject {
   void heatingDecidesAHeavyShortRun() {
     TDropCheckWindow* w = CheckOf("5,2", "10");
     QVERIFY(w != nullptr);
-    QCOMPARE(w->HeatingValue->text(), QStringLiteral("не проверен: прокладка не выбрана"));
+    // It opens in the limit, as the window always has, the heating inputs above it.
+    QCOMPARE(QApplication::focusWidget(), w->LimitBox);
+    QCOMPARE(w->HeatingValue->text(), QStringLiteral("не проверен: прокладка не указана"));
     QCOMPARE(w->SectionCaption->text(),
              QStringLiteral("Наименьшее сечение по потере (нагрев не проверен):"));
     QVERIFY(w->SectionValue->text().startsWith(QStringLiteral("1,5 мм²: ")));

@@ -32,7 +32,7 @@ const shows = (page, id, start) => page.waitForFunction(
 
 test('a laying chosen: heating decides the section of a heavy short run', async () => {
   const page = await openCheck('5,2', '10');
-  assert.equal(await text(page, 'HeatingValue'), 'не проверен: прокладка не выбрана');
+  assert.equal(await text(page, 'HeatingValue'), 'не проверен: прокладка не указана');
   assert.equal(await text(page, 'SectionValue-caption'),
     'Наименьшее сечение по потере (нагрев не проверен):');
   assert.match(await text(page, 'SectionValue'), /^1,5 мм²: /);
