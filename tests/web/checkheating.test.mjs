@@ -32,6 +32,9 @@ const shows = (page, id, start) => page.waitForFunction(
 
 test('a laying chosen: heating decides the section of a heavy short run', async () => {
   const page = await openCheck('5,2', '10');
+  // The desktop's access keys are no part of the page's captions.
+  assert.equal(await text(page, 'LayingBox-caption'), 'Прокладка:');
+  assert.equal(await text(page, 'DeratingEdit-caption'), 'Поправочный коэффициент:');
   assert.equal(await text(page, 'HeatingValue'), 'не проверен: прокладка не указана');
   assert.equal(await text(page, 'SectionValue-caption'),
     'Наименьшее сечение по потере (нагрев не проверен):');

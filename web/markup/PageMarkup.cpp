@@ -94,6 +94,13 @@ std::string Options(const List& items, bool asValues) {
   return out;
 }
 
+// A caption without the '&' before its access key, wherever in the caption it stands.
+std::string PlainCaption(const char* caption) {
+  std::string text(caption);
+  if (const std::size_t mark = text.find('&'); mark != std::string::npos) text.erase(mark, 1);
+  return text;
+}
+
 class TMarkup {
  public:
   TMarkup() {
@@ -215,7 +222,7 @@ class TMarkup {
     }
     for (const TCheckInputText& input : kCheckHeatingInputs) {
       out += ",\n" + Json(std::string(input.name) + "-caption") + ":" +
-             Json(std::string(WithoutAccessKey(input.caption)));
+             Json(PlainCaption(input.caption));
       out += ",\n" + Json(std::string(input.name) + "-name") + ":" + Json(input.accessibleName);
     }
     for (const TCommandText& command : kSectionTableCommands) {
@@ -286,7 +293,7 @@ class TMarkup {
       const std::string id = input.name;
       const std::string name = Html(input.accessibleName);
       out += "      <dt><label id=\"" + id + "-caption\" for=\"" + id + "\">" +
-             Html(WithoutAccessKey(input.caption)) + "</label></dt>\n      <dd>";
+             Html(PlainCaption(input.caption)) + "</label></dt>\n      <dd>";
       if (id == "LayingBox") {
         out += "<select id=\"LayingBox\" aria-label=\"" + name + "\"><option value=\"\">" +
                Html(kCheckNoLaying) + "</option></select>";
