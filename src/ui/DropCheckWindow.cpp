@@ -158,6 +158,7 @@ void TDropCheckWindow::BuildControls() {
   // In the order of texts::kCheckRows; the length row's caption follows the section.
   HeatingValue = ValueLabel(client);
   SectionCaption = new QLabel(client);
+  SectionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
   QLabel* const values[] = {InputsValue,  ResultsValue, VerdictValue, HeatingValue,
                             SectionValue, LengthValue,  NextValue};
   static_assert(std::size(values) == std::size(texts::kCheckRows));
