@@ -12,10 +12,6 @@ constexpr int kLowestAmbientC = -5;
 constexpr int kHighestAmbientC = 50;
 // More digits than a temperature in range ever needs: no overflow while reading.
 constexpr std::size_t kAmbientDigits = 3;
-constexpr std::string_view kAsciiMinus = "-";
-// The minus sign that word processors and the page's texts put for the hyphen.
-constexpr std::string_view kMinusSign = "\u2212";
-
 constexpr const char* kAmbientRefusal =
     "Температура среды должна быть целым числом от −5 до +50 °C (пусто: по таблице)";
 constexpr const char* kDeratingRefusal =
@@ -24,16 +20,11 @@ constexpr const char* kDeviceRefusal =
     "Ток аппарата защиты должен быть положительным числом ампер (пусто: по току)";
 constexpr const char* kLayingRefusal = "Прокладка должна быть одной из предложенных в списке";
 
-// The number rule has no sign: a medium temperature alone may take one leading minus.
+// The number rule has no sign: a medium temperature alone may take one leading minus, the
+// hyphen-minus only, as the table reads it (the minus sign has no byte in the file's code page).
 std::optional<int> ReadAmbient(std::string_view text) {
-  bool negative = false;
-  for (const std::string_view minus : {kAsciiMinus, kMinusSign}) {
-    if (text.starts_with(minus)) {
-      negative = true;
-      text.remove_prefix(minus.size());
-      break;
-    }
-  }
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
   if (text.empty() || text.size() > kAmbientDigits) return std::nullopt;
   int value = 0;
   for (const char c : text) {

@@ -26,7 +26,7 @@ const TTextCase kTexts[] = {
     {F::hfLaying,   "3 Провода в трубе",  false},
     {F::hfAmbient,  "",                   true},
     {F::hfAmbient,  "-5",                 true},
-    {F::hfAmbient,  "\u22125",            true},   // the minus sign
+    {F::hfAmbient,  "\u22125",            false},  // no byte for the minus sign in the file
     {F::hfAmbient,  "0",                  true},
     {F::hfAmbient,  "50",                 true},
     {F::hfAmbient,  "-6",                 false},
@@ -64,8 +64,8 @@ TEST(HeatingEntryTest, TakesEachInputsValuesAndRefusesTheRest) {
 }
 
 TEST(HeatingEntryTest, ReadsTheTextsAsTheCheckComparesThem) {
-  const std::optional<THeatingEntry> entry = ReadHeatingTexts(
-      {"кабель трехжильный в земле", "\u22125", "0,85", "16,5"}, kTableNumberFormat);
+  const std::optional<THeatingEntry> entry =
+      ReadHeatingTexts({"кабель трехжильный в земле", "-5", "0,85", "16,5"}, kTableNumberFormat);
   ASSERT_TRUE(entry.has_value());
   EXPECT_EQ(entry->Laying, TLaying::lyThreeCoreCableInGround);
   EXPECT_EQ(entry->AmbientC, -5);
