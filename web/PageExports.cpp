@@ -10,7 +10,8 @@
 //   vd_editor_*        the defaults editor's load and store, for the kind it was opened with;
 //   vd_precision       the precision command;
 //   vd_reload_settings and vd_create_error: opened .kdt files, and a store the browser refused;
-//   vd_check_*         the check window over the main view's last completed request;
+//   vd_check_*         the check window over the main view's last completed request, its limit
+//                      and heating inputs;
 //   vd_share_link and vd_open_link: the shared link of the main view, and its reading into the
 //                      main view (SharedLink.h; its precision holds for this visit only, its
 //                      file is never written).
@@ -49,9 +50,11 @@
 #include "settings/DefaultsEditorFile.h"
 #include "settings/DefaultsLoader.h"
 #include "settings/DropLimitFile.h"
+#include "settings/HeatingFile.h"
 #include "settings/PrecisionCommand.h"
 #include "settings/PrecisionLoad.h"
 #include "settings/SettingsFiles.h"
+#include "sizing/HeatingRule.h"
 #include "texts/WindowTexts.h"
 
 namespace vd {
@@ -285,6 +288,36 @@ EMSCRIPTEN_KEEPALIVE int vd_check_limit(const char* text) {
   });
   return taken ? 1 : 0;
 }
+
+// A heating input's text by THeatingField: 1 when taken (and kept in its file, or told that it
+// is not), 0 when refused with the window's box.
+EMSCRIPTEN_KEEPALIVE int vd_check_heating(int field, const char* text) {
+  bool taken = false;
+  Guard([field, text, &taken] {
+    const std::optional<std::string> refusal =
+        g_check.SetHeating(static_cast<THeatingField>(field), text);
+    if (refusal) {
+      page::MessageBox(*refusal, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+      return;
+    }
+    taken = true;
+    if (!page::KeepFile(kHeatingFile)) {
+      page::MessageBox(texts::kOwnSettingsNotSaved[0] + std::string(kHeatingFile) +
+                           texts::kOwnSettingsNotSaved[1],
+                       TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    }
+  });
+  return taken ? 1 : 0;
+}
+
+// The Russian name of the laying that the check's list offers at `index`; "" past the last.
+EMSCRIPTEN_KEEPALIVE const char* vd_laying_name(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= kLayings.size()) return Returned({});
+  return Returned(std::string(LayingNames(kLayings[static_cast<std::size_t>(index)]).Russian));
+}
+
+// How the heating line is marked (TPageCheck::HeatingMark).
+EMSCRIPTEN_KEEPALIVE const char* vd_check_heating_mark() { return g_check.HeatingMark(); }
 
 // The check as the plain-text report; "" with no completed request.
 EMSCRIPTEN_KEEPALIVE const char* vd_check_report() { return Returned(g_check.Report()); }

@@ -9,6 +9,7 @@
 #include "calc/CalcWindow.h"
 #include "platform/dialogs/DialogTypes.h"
 #include "settings/DropLimitFile.h"
+#include "settings/HeatingFile.h"
 #include "settings/SettingsFiles.h"
 
 namespace vd {
@@ -81,6 +82,13 @@ std::string PageRulesJson() {
   out += NamesJson(kResultControls);
   AppendKey(out, "checkControls");
   out += NamesJson(kCheckRowControls);
+  AppendKey(out, "checkInputs");
+  out += '[';
+  for (const TCheckRow row : kCheckInputRows) {
+    if (row != kCheckInputRows[0]) out += ',';
+    AppendName(out, kCheckRowControls[static_cast<std::size_t>(row)]);
+  }
+  out += ']';
   AppendKey(out, "boxTypes");
   out += NamesJson(kBoxTypes);
   AppendKey(out, "boxButtons");
@@ -96,6 +104,10 @@ std::string PageRulesJson() {
       std::initializer_list<std::string_view>{kAcDefaultsFile, kDcDefaultsFile, kPrecisionFile});
   AppendKey(out, "limitFile");
   AppendName(out, kDropLimitFile);
+  AppendKey(out, "heatingFile");
+  AppendName(out, kHeatingFile);
+  AppendKey(out, "heatingTextLimit");
+  out += std::to_string(kHeatingLineChars);
   AppendKey(out, "editorRows");
   out += "{\"ac\":" + std::to_string(DefaultsLineCount(true)) +
          ",\"dc\":" + std::to_string(DefaultsLineCount(false)) + '}';

@@ -15,10 +15,11 @@ inline constexpr int kKeyRequestsCalculation = 256;
 // build writes into the page (the markup writer compiles this beside the module), so that the
 // script keeps no copy of them and has them before the module starts: the ids of the controls of
 // the form's fields in the order of TInputField and TResultField and of the check view's rows in
-// the order of TCheckRow, the platform's box types and buttons, the text limit, the key outcome's
+// the order of TCheckRow (and those that are inputs: the limit, then the heating inputs in the
+// order of THeatingField), the platform's box types and buttons, the text limit, the key outcome's
 // calculation flag, the kinds of input of its markup (data-input) by TPageInput, the settings files
-// it keeps in the browser's storage and the check's limit file, and the defaults editor's rows of
-// each kind.
+// it keeps in the browser's storage and the check's limit and heating files (and how much of a
+// heating input the latter keeps), and the defaults editor's rows of each kind.
 std::string PageRulesJson();
 
 }  // namespace vd

@@ -1,5 +1,6 @@
 #include "calc/DropReport.h"
 
+#include <utility>
 #include <vector>
 
 #include "calc/DropCheckTexts.h"
@@ -65,17 +66,29 @@ std::string ReportOfLines(const std::vector<std::string>& lines) {
   return report;
 }
 
+std::string LimitReportLine(const TCheckedRequest& request, const TDropLimit& limit,
+                            const TDropCheck& check, TNumberFormat format) {
+  return "Допустимая потеря: " + limit.Text(format) + " %; " +
+         VerdictText(check.Verdict, request.Results, request.PrecisionText, limit, format);
+}
+
+std::vector<std::string> LengthReportLines(const TCheckedRequest& request, const TDropLimit& limit,
+                                           const TDropCheck& check, TNumberFormat format) {
+  const std::string& precision = request.PrecisionText;
+  return {"Наибольшая длина при сечении " + request.SectionText +
+              " мм²: " + LongestLengthText(check.Length, precision, limit, format),
+          "На шаг длиннее: " + NextLengthText(check.Length, precision, limit, format)};
+}
+
 std::string DropReport(const TCheckedRequest& request, const TDropLimit& limit,
                        const TDropCheck& check, TNumberFormat format) {
-  const std::string& precision = request.PrecisionText;
   std::vector<std::string> lines = RequestReportLines(request, format);
-  lines.push_back("Допустимая потеря: " + limit.Text(format) + " %; " +
-                  VerdictText(check.Verdict, request.Results, precision, limit, format));
+  lines.push_back(LimitReportLine(request, limit, check, format));
   lines.push_back("Наименьшее сечение: " +
-                  SmallestSectionText(check.Section, precision, limit, format));
-  lines.push_back("Наибольшая длина при сечении " + request.SectionText +
-                  " мм²: " + LongestLengthText(check.Length, precision, limit, format));
-  lines.push_back("На шаг длиннее: " + NextLengthText(check.Length, precision, limit, format));
+                  SmallestSectionText(check.Section, request.PrecisionText, limit, format));
+  for (std::string& line : LengthReportLines(request, limit, check, format)) {
+    lines.push_back(std::move(line));
+  }
   return ReportOfLines(lines);
 }
 

@@ -153,6 +153,25 @@ inline constexpr const char* kCheckLimitName = "Допустимая потер�
 // decimal separator.
 inline constexpr const char* kCheckLimitItems[] = {"2,5", "3", "5", "7,5"};
 
+// The heating inputs above the allowed drop, in order: the control's name, its caption, the name a
+// screen reader says and the hint an empty input shows (its default). The laying's list starts
+// with kCheckNoLaying and goes on with the layings' Russian names (sizing/HeatingRule.h).
+struct TCheckInputText {
+  const char* name;
+  const char* caption;
+  const char* accessibleName;
+  const char* placeholder;
+};
+// clang-format off
+inline constexpr TCheckInputText kCheckHeatingInputs[] = {
+  {"LayingBox",    "П&рокладка:",               "Прокладка провода или кабеля",        ""},
+  {"AmbientEdit",  "&Температура среды (°C):",  "Температура среды, градусов Цельсия", "по таблице: +25 в воздухе, +15 в земле"},
+  {"DeratingEdit", "Поправочный ко&эффициент:", "Поправочный коэффициент",             "1"},
+  {"DeviceEdit",   "&Аппарат защиты (А):",      "Ток аппарата защиты, ампер",          "по току"},
+};
+// clang-format on
+inline constexpr const char* kCheckNoLaying = "не проверять";
+
 // The rows below the limit, in order; the length row's caption names the section between its
 // two parts.
 // clang-format off
@@ -160,6 +179,7 @@ inline constexpr TNamedText kCheckRows[] = {
   {"InputsValue",  "Исходные данные:"},
   {"ResultsValue", "Потеря напряжения:"},
   {"VerdictValue", "Проверка:"},
+  {"HeatingValue", "Нагрев:"},
   {"SectionValue", "Наименьшее сечение:"},
   {"LengthValue",  nullptr},
   {"NextValue",    "На шаг длиннее:"},

@@ -25,6 +25,7 @@
 #include "platform/qt/RussianQtDialogs.h"
 #include "platform/text/Utf8.h"
 #include "settings/DropLimitFile.h"
+#include "sizing/CheckHeatingTexts.h"
 #include "table/output/RowCheckTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/FocusedWheel.h"
@@ -111,7 +112,11 @@ TCheckedRequest CompletedRequest(TForm1& main) {
   return request;
 }
 
-TDropCheckWindow::TDropCheckWindow() : main_(*Form1), limit_(StoredDropLimit()) {
+TDropCheckWindow::TDropCheckWindow()
+    : main_(*Form1),
+      limit_(StoredDropLimit()),
+      heatingTexts_(StoredHeatingTexts()),
+      heating_(*ReadHeatingTexts(heatingTexts_)) {
   setWindowTitle(Q(texts::kCheckTitle));
   setAccessibleName(windowTitle());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -129,6 +134,7 @@ void TDropCheckWindow::BuildControls() {
   QWidget* client = Client();
   auto* form = new QFormLayout;
   form->setLabelAlignment(Qt::AlignRight | Qt::AlignTop);
+  BuildHeatingInputs(form);
 
   LimitBox = new TNamedComboBox(client);
   LimitBox->setEditable(true);
@@ -150,12 +156,19 @@ void TDropCheckWindow::BuildControls() {
   NextValue = ValueLabel(client);
   LengthCaption = new QLabel(client);
   // In the order of texts::kCheckRows; the length row's caption follows the section.
-  QLabel* const values[] = {InputsValue,  ResultsValue, VerdictValue,
+  HeatingValue = ValueLabel(client);
+  SectionCaption = new QLabel(client);
+  SectionCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QLabel* const values[] = {InputsValue,  ResultsValue, VerdictValue, HeatingValue,
                             SectionValue, LengthValue,  NextValue};
   static_assert(std::size(values) == std::size(texts::kCheckRows));
   for (std::size_t i = 0; i < std::size(values); ++i) {
     if (texts::kCheckRows[i].text == nullptr) {
       form->addRow(LengthCaption, values[i]);
+    } else if (values[i] == SectionValue) {
+      // Its caption says when the section is chosen by the drop alone.
+      SectionCaption->setText(Q(texts::kCheckRows[i].text));
+      form->addRow(SectionCaption, values[i]);
     } else {
       form->addRow(Q(texts::kCheckRows[i].text), values[i]);
     }
@@ -183,9 +196,12 @@ void TDropCheckWindow::BuildControls() {
   column->addLayout(form);
   column->addLayout(buttons);
 
+  setTabOrder(DeviceEdit, LimitBox);
   setTabOrder(LimitBox, CopyButton);
   setTabOrder(CopyButton, PrintButton);
   setTabOrder(PrintButton, CloseButton);
+  // The window opens in the limit, as it did before the heating inputs came above it.
+  LimitBox->setFocus();
 }
 
 void TDropCheckWindow::BindEvents() {
@@ -197,6 +213,7 @@ void TDropCheckWindow::BindEvents() {
   connect(LimitBox->lineEdit(), &QLineEdit::editingFinished, this,
           Guarded([this] { CommitLimit(); }));
   connect(LimitBox, &QComboBox::activated, this, Guarded([this] { CommitLimit(); }));
+  BindHeatingEvents();
   connect(CopyButton, &QPushButton::clicked, this, Guarded([this] { CopyReport(); }));
   connect(PrintButton, &QPushButton::clicked, this, Guarded([this] { PrintReport(); }));
   connect(CloseButton, &QPushButton::clicked, this, Guarded([this] { Close(); }));
@@ -211,6 +228,10 @@ void TDropCheckWindow::BindEvents() {
 TDropCheckWindow::~TDropCheckWindow() {
   LimitBox->lineEdit()->disconnect(this);
   LimitBox->disconnect(this);
+  for (QWidget* input : {static_cast<QWidget*>(LayingBox), static_cast<QWidget*>(AmbientEdit),
+                         static_cast<QWidget*>(DeratingEdit), static_cast<QWidget*>(DeviceEdit)}) {
+    input->disconnect(this);
+  }
 }
 
 void TDropCheckWindow::FormCreate() { FollowMainWindow(); }
@@ -236,6 +257,7 @@ void TDropCheckWindow::FormClose(TCloseAction& action) {
   }
   closing_ = true;
   ShowLimit();
+  ShowHeatingTexts();
   action = TCloseAction::caFree;
   if (DropCheckWindow == this) DropCheckWindow = nullptr;
 }
@@ -273,17 +295,20 @@ void TDropCheckWindow::Recheck() {
 }
 
 void TDropCheckWindow::ShowSectionCheck(const TCheckedRequest& request) {
-  check_ = CheckDrop(request.Inputs, request.Results, limit_);
+  check_ = CheckWithHeating(request, limit_, heating_);
+  const TDropCheck& drop = check_.Drop;
   const std::string& precision = request.PrecisionText;
   InputsValue->setText(Q(InputsText(request)));
   ResultsValue->setText(Q(ResultsText(request.Results, precision)));
-  ShowVerdict(VerdictText(check_.Verdict, request.Results, precision, limit_),
-              check_.Verdict == TVerdict::vdWithin);
-  SectionValue->setText(Q(SmallestSectionText(check_.Section, precision, limit_)));
+  ShowVerdict(VerdictText(drop.Verdict, request.Results, precision, limit_),
+              drop.Verdict == TVerdict::vdWithin);
+  ShowHeating(request);
+  SectionCaption->setText(Q(SmallestSectionCaption(check_.Heating.has_value())));
+  SectionValue->setText(Q(CheckedSectionText(check_, precision, limit_)));
   LengthCaption->setText(
       Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
-  LengthValue->setText(Q(LongestLengthText(check_.Length, precision, limit_)));
-  NextValue->setText(Q(NextLengthText(check_.Length, precision, limit_)));
+  LengthValue->setText(Q(LongestLengthText(drop.Length, precision, limit_)));
+  NextValue->setText(Q(NextLengthText(drop.Length, precision, limit_)));
 }
 
 // The table's answer: the drop from the source and the section for the row and the rows below;
@@ -294,6 +319,10 @@ void TDropCheckWindow::ShowRowCheck(const TCheckedRequest& request, const TRowIn
   ResultsValue->setText(Q(RowResultsText(row, request)));
   ShowVerdict(RowVerdictText(row, request.PrecisionText),
               row.Result.Status == TRowStatus::rsWithin);
+  // The table checks the row's heating under the row's own laying, not the window's.
+  HeatingValue->setText(Q(kNoFigureText));
+  HeatingValue->setPalette(InputsValue->palette());
+  SectionCaption->setText(Q(SmallestSectionCaption(true)));
   SectionValue->setText(Q(RowSmallestText(row)));
   LengthCaption->setText(
       Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
@@ -308,13 +337,25 @@ void TDropCheckWindow::ShowVerdict(const std::string& text, bool within) {
   VerdictValue->setPalette(palette);
 }
 
+void TDropCheckWindow::ShowHeating(const TCheckedRequest& request) {
+  HeatingValue->setText(Q(HeatingLineText(check_, request, heating_)));
+  QPalette palette = InputsValue->palette();
+  if (const std::optional<bool> within = HeatingWithin(check_)) {
+    palette.setColor(QPalette::WindowText, VerdictColor(*within));
+  }
+  HeatingValue->setPalette(palette);
+}
+
 void TDropCheckWindow::ShowNoRequest() {
   check_ = {};
   InputsValue->setText(Q(kNoRequestText));
-  for (QLabel* value : {ResultsValue, VerdictValue, SectionValue, LengthValue, NextValue}) {
+  for (QLabel* value :
+       {ResultsValue, VerdictValue, HeatingValue, SectionValue, LengthValue, NextValue}) {
     value->setText(Q(kNoFigureText));
   }
   VerdictValue->setPalette(InputsValue->palette());
+  HeatingValue->setPalette(InputsValue->palette());
+  SectionCaption->setText(Q(SmallestSectionCaption(heating_.Laying.has_value())));
   LengthCaption->setText(Q(texts::kCheckLengthCaptionBare));
 }
 
@@ -366,7 +407,7 @@ void TDropCheckWindow::ShowLimit() {
 std::string TDropCheckWindow::ReportText() const {
   if (!request_) return {};
   if (row_) return RowCheckReport(*row_, *request_);
-  return DropReport(*request_, limit_, check_);
+  return HeatingCheckReport(*request_, limit_, check_, heating_);
 }
 
 void TDropCheckWindow::CopyReport() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <optional>
 #include <string>
@@ -10,6 +12,9 @@
 #include "calc/DropLimit.h"
 #include "calc/DropSelection.h"
 #include "platform/qt/Form.h"
+#include "settings/HeatingFile.h"
+#include "sizing/CheckWithHeating.h"
+#include "sizing/HeatingEntry.h"
 #include "table/editing/RowInMainWindow.h"
 
 namespace vd {
@@ -26,6 +31,10 @@ class TForm1;
 // chosen, leaving the box); closing the window drops a limit typed but not committed. While the
 // main window holds a row that a table put there (HeldTableRow.h), the window tells that row and
 // answers for it as the table does, its own allowed drop in force instead of the window's.
+// Above the allowed drop, the conductor's laying, the medium temperature, the correction factor
+// and the protective device choose the section by heating too (sizing/CheckWithHeating.h); they
+// are kept in a file of their own (settings/HeatingFile.h) and committed as the limit is, each
+// on its own (DropCheckHeating.cpp).
 class TDropCheckWindow : public TForm {
   Q_OBJECT
 
@@ -34,10 +43,16 @@ class TDropCheckWindow : public TForm {
   TDropCheckWindow();
   ~TDropCheckWindow() override;
 
+  QComboBox* LayingBox = nullptr;
+  QLineEdit* AmbientEdit = nullptr;
+  QLineEdit* DeratingEdit = nullptr;
+  QLineEdit* DeviceEdit = nullptr;
   QComboBox* LimitBox = nullptr;
   QLabel* InputsValue = nullptr;
   QLabel* VerdictValue = nullptr;
   QLabel* ResultsValue = nullptr;
+  QLabel* HeatingValue = nullptr;
+  QLabel* SectionCaption = nullptr;
   QLabel* SectionValue = nullptr;
   QLabel* LengthCaption = nullptr;
   QLabel* LengthValue = nullptr;
@@ -60,7 +75,9 @@ class TDropCheckWindow : public TForm {
 
  private:
   void BuildControls();
+  void BuildHeatingInputs(QFormLayout* form);
   void BindEvents();
+  void BindHeatingEvents();
   // Takes the main window's last completed request and checks it.
   void FollowMainWindow();
   void ForgetRequest();
@@ -69,18 +86,29 @@ class TDropCheckWindow : public TForm {
   void ShowSectionCheck(const TCheckedRequest& request);
   void ShowRowCheck(const TCheckedRequest& request, const TRowInMainWindow& row);
   void ShowVerdict(const std::string& text, bool within);
+  void ShowHeating(const TCheckedRequest& request);
   // The typed or chosen allowed drop: taken and stored when valid, refused with a box otherwise.
   void CommitLimit();
   void RefuseLimit(TLimitRefusal refusal);
   // The limit in force, in its plain form, on its item when it is one.
   void ShowLimit();
+  // The typed or chosen heating input: taken and stored when valid, refused with a box otherwise.
+  void CommitHeating(THeatingField field);
+  void RefuseHeating(THeatingField field, const std::string& message);
+  void SaveHeating();
+  // The heating inputs in force, as the window took them.
+  void ShowHeatingTexts();
+  QLineEdit* HeatingEdit(THeatingField field) const;
+  std::string HeatingText(THeatingField field) const;
   void CopyReport();
   void PrintReport();
 
   TForm1& main_;
   TDropLimit limit_;
+  THeatingTexts heatingTexts_;
+  THeatingEntry heating_;
   std::optional<TCheckedRequest> request_;
-  TDropCheck check_;
+  TCheckWithHeating check_;
   // The table's row that the request is, when it is one.
   std::optional<TRowInMainWindow> row_;
   // A refusal box is open: the window stays until it is answered.

@@ -126,7 +126,8 @@ test('Tab goes round the check view\'s controls; F10 and Escape lead out of it',
     if (key === 'Shift') await page.keyboard.up('Shift');
     seen.push(await page.evaluate(() => document.activeElement.id || document.activeElement.className));
   }
-  assert.deepEqual(seen, ['CopyButton', 'PrintButton', 'CloseButton', 'close', 'LimitBox', 'close', 'CloseButton']);
+  // After the caption's close button, the heating inputs above the limit (checkheating.test.mjs).
+  assert.deepEqual(seen, ['CopyButton', 'PrintButton', 'CloseButton', 'close', 'LayingBox', 'close', 'CloseButton']);
   await page.keyboard.press('F10');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'N1');
   await page.keyboard.press('Escape');

@@ -95,6 +95,13 @@ std::string Options(const List& items, bool asValues) {
   return out;
 }
 
+// A caption without the '&' before its access key, wherever in the caption it stands.
+std::string PlainCaption(const char* caption) {
+  std::string text(caption);
+  if (const std::size_t mark = text.find('&'); mark != std::string::npos) text.erase(mark, 1);
+  return text;
+}
+
 class TMarkup {
  public:
   TMarkup() {
@@ -142,6 +149,7 @@ class TMarkup {
     parts_["sections"] = [] { return Options(vd::kCrossSections, true); };
     parts_["limits"] = [] { return Options(kCheckLimitItems, true); };
     parts_["check-rows"] = [] { return CheckRows(); };
+    parts_["check-inputs"] = [] { return CheckInputs(); };
     parts_["table-commands"] = [] { return TableCommands(); };
     parts_["script-texts"] = [this] { return ScriptTexts(); };
     parts_["script-rules"] = [] { return vd::PageRulesJson(); };
@@ -214,6 +222,11 @@ class TMarkup {
         out += ",\n" + Json(std::string(row.name) + "-caption") + ":" + Json(row.text);
       }
     }
+    for (const TCheckInputText& input : kCheckHeatingInputs) {
+      out += ",\n" + Json(std::string(input.name) + "-caption") + ":" +
+             Json(PlainCaption(input.caption));
+      out += ",\n" + Json(std::string(input.name) + "-name") + ":" + Json(input.accessibleName);
+    }
     for (const TCommandText& command : kSectionTableCommands) {
       if (std::string_view(command.caption) != "-" && (command.shells & shPage) != 0) {
         out += ",\n" + Json(command.name) + ":" + Json(command.caption);
@@ -270,6 +283,32 @@ class TMarkup {
       if ((item.shells & shPage) != 0 && item.menu == nullptr) {
         out += "<div class=\"menu-root\">" + MenuItem(item) + "</div>\n";
       }
+    }
+    return out;
+  }
+
+  // The heating inputs above the limit. The laying's list has only its first item here: the
+  // module gives the layings' names (sizing/HeatingRule.h), which this writer does not build.
+  static std::string CheckInputs() {
+    std::string out;
+    for (const TCheckInputText& input : kCheckHeatingInputs) {
+      const std::string id = input.name;
+      const std::string name = Html(input.accessibleName);
+      out += "      <dt><label id=\"" + id + "-caption\" for=\"" + id + "\">" +
+             Html(PlainCaption(input.caption)) + "</label></dt>\n      <dd>";
+      if (id == "LayingBox") {
+        out += "<select id=\"LayingBox\" aria-label=\"" + name + "\"><option value=\"\">" +
+               Html(kCheckNoLaying) + "</option></select>";
+      } else {
+        // Only a medium's temperature takes a minus: the defaults grid's key rule.
+        const bool signedNumber = id == "AmbientEdit";
+        out += "<input id=\"" + id + "\" type=\"text\"" +
+               (signedNumber ? "" : " inputmode=\"decimal\"") +
+               " autocomplete=\"off\" spellcheck=\"false\" maxlength=\"64\" data-input=\"" +
+               (signedNumber ? "cell" : "combo") + "\" placeholder=\"" + Html(input.placeholder) +
+               "\" aria-label=\"" + name + "\">";
+      }
+      out += "</dd>\n";
     }
     return out;
   }

@@ -77,10 +77,10 @@ function readStored(name) {
 // copies in the samples that are missing. A damaged one is a file that cannot be read: the module
 // does without it, as the desktop does, and the storage keeps it until a store replaces it.
 async function loadFiles() {
-  for (const name of [...rules.settingsFiles, rules.limitFile]) {
+  for (const name of [...rules.settingsFiles, rules.limitFile, rules.heatingFile]) {
     let bytes = readStored(name) ?? visitFiles.get(name) ?? null;
     if (bytes === kDamaged) continue;
-    if (bytes == null && name !== rules.limitFile) {
+    if (bytes == null && rules.settingsFiles.includes(name)) {
       try {
         const response = await fetch(`samples/${name}`);
         if (response.ok) {
@@ -718,14 +718,31 @@ for (const window of [$('Form2'), $('Form3'), $('DropCheckWindow')]) {
 
 const checkView = $('DropCheckWindow');
 
+// The check's inputs: the limit, then the heating inputs in the module's order of them.
+const heatingInputs = rules.checkInputs.slice(1);
+const isCheckInput = (id) => rules.checkInputs.includes(id);
+
+// The laying's list takes the layings' names from the module once.
+function fillLayings() {
+  const box = $('LayingBox');
+  if (box.options.length > 1) return;
+  for (let i = 0; ; i += 1) {
+    const name = callSync('vd_laying_name', [i], 'string');
+    if (!name) break;
+    box.add(new Option(name, name));
+  }
+}
+
 function showCheck() {
   if (checkView.hidden) return;
+  fillLayings();
   rules.checkControls.forEach((id, row) => {
     const text = callSync('vd_check_text', [row], 'string') ?? '';
-    if (id === 'LimitBox') $(id).value = text;
+    if (isCheckInput(id)) $(id).value = text;
     else $(id).textContent = text;
   });
   $('VerdictValue').className = callSync('vd_check_mark', [], 'string') ?? '';
+  $('HeatingValue').className = callSync('vd_check_heating_mark', [], 'string') ?? '';
 }
 
 command('DropCheckItem', async () => {
@@ -770,6 +787,41 @@ $('LimitBox').addEventListener('input', (event) => {
   if (event.inputType === 'insertReplacementText') commitLimit();
 });
 guardTextInput($('LimitBox'));
+
+// Each heating input is committed on its own as the limit is: Enter, leaving it, a choice.
+async function commitHeating(id) {
+  const input = $(id);
+  const typed = input.value;
+  if (busy || typed === callSync('vd_check_text', [rules.checkControls.indexOf(id)], 'string')) return;
+  if ((await call('vd_check_heating', [heatingInputs.indexOf(id), typed], true)) !== 1) {
+    input.focus();
+    showCheck();
+    if (input instanceof HTMLInputElement) input.select();
+    return;
+  }
+  showCheck();
+}
+
+$('LayingBox').addEventListener('change', () => commitHeating('LayingBox'));
+for (const id of heatingInputs.slice(1)) {
+  const input = $(id);
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      commitHeating(id);
+      return;
+    }
+    if (event.key !== 'Escape') onKeyDown(event);
+  });
+  // The rules type every key themselves, which fires no change: leaving the field commits it,
+  // unless the view went with it (a way out drops what was typed, as on the desktop).
+  input.addEventListener('blur', () => setTimeout(() => {
+    if (!checkView.hidden) commitHeating(id);
+  }));
+  guardTextInput(input);
+  // What its file keeps of a line.
+  input.maxLength = rules.heatingTextLimit;
+}
 
 const reportText = () => callSync('vd_check_report', [], 'string') ?? '';
 
