@@ -70,18 +70,13 @@ std::string SmallestSectionCaption(bool heatingChecked) {
   return heatingChecked ? kSectionCaption : kDropAloneCaption;
 }
 
-// The shared line names the later of the two firsts; the check's own choice is the first section
-// that both allow, which is no section at all where the drop needs one past the laying's last
-// figure.
+// The first section that both allow is no section at all where the drop needs one past the
+// laying's last figure.
 std::string CheckedSectionText(const TCheckWithHeating& check, const std::string& precisionText,
                                const TDropLimit& limit, TNumberFormat format) {
   if (!check.Heating) return SmallestSectionText(check.Drop.Section, precisionText, limit, format);
   const THeatingSelection& heating = *check.Heating;
-  const std::string decides =
-      heating.Decides == TDecidingCriterion::dcBoth ? "определяют " : "определяет ";
-  std::string text = "по потере " + SectionText(heating.ByDrop) + ", по нагреву " +
-                     SectionText(heating.ByHeating) + " — " + SectionText(heating.Chosen) + " (" +
-                     decides + std::string(DecidingCriterionText(heating.Decides)) + ")";
+  std::string text = SectionChoiceText(heating.ByDrop, heating.ByHeating, heating.Chosen);
   if (!heating.Chosen) return text;
   return text + "; " + SectionText(heating.Chosen) + ": " +
          TrialText(heating.ChosenTrial, precisionText, limit, format);

@@ -161,12 +161,6 @@ TDecidingCriterion DecidingCriterion(std::optional<std::size_t> byDrop,
   return drop > heating ? TDecidingCriterion::dcDrop : TDecidingCriterion::dcHeating;
 }
 
-std::optional<std::size_t> SmallestSectionByEveryCriterion(
-    std::optional<std::size_t> byDrop, std::optional<std::size_t> byHeating) noexcept {
-  if (!byDrop || !byHeating) return std::nullopt;
-  return std::max(*byDrop, *byHeating);
-}
-
 std::string_view DecidingCriterionText(TDecidingCriterion criterion) noexcept {
   switch (criterion) {
     case TDecidingCriterion::dcDrop:

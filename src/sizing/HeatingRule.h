@@ -105,10 +105,6 @@ std::optional<std::size_t> SmallestSectionByHeating(
 enum class TDecidingCriterion { dcDrop, dcHeating, dcBoth };
 TDecidingCriterion DecidingCriterion(std::optional<std::size_t> byDrop,
                                      std::optional<std::size_t> byHeating) noexcept;
-// The section every criterion allows: the later of the two, none when either is none (each
-// criterion allows every section from its first on, up to the laying's last figure).
-std::optional<std::size_t> SmallestSectionByEveryCriterion(
-    std::optional<std::size_t> byDrop, std::optional<std::size_t> byHeating) noexcept;
 // "потеря", "нагрев", "потеря и нагрев"
 std::string_view DecidingCriterionText(TDecidingCriterion criterion) noexcept;
 

@@ -148,15 +148,20 @@ std::string HeatingCheckText(const THeatingCheck& check, double currentAmperes,
   return text;
 }
 
-std::string EveryCriterionSectionText(std::optional<std::size_t> byDrop,
-                                      std::optional<std::size_t> byHeating) {
+std::string SectionChoiceText(std::optional<std::size_t> byDrop,
+                              std::optional<std::size_t> byHeating,
+                              std::optional<std::size_t> chosen) {
   const TDecidingCriterion criterion = DecidingCriterion(byDrop, byHeating);
   const std::string decides =
       criterion == TDecidingCriterion::dcBoth ? "определяют " : "определяет ";
-  return "наименьшее сечение: по потере " + SectionText(byDrop) + ", по нагреву " +
-         SectionText(byHeating) + " — " +
-         SectionText(SmallestSectionByEveryCriterion(byDrop, byHeating)) + " (" + decides +
-         std::string(DecidingCriterionText(criterion)) + ")";
+  return "по потере " + SectionText(byDrop) + ", по нагреву " + SectionText(byHeating) + " — " +
+         SectionText(chosen) + " (" + decides + std::string(DecidingCriterionText(criterion)) + ")";
+}
+
+std::string EveryCriterionSectionText(std::optional<std::size_t> byDrop,
+                                      std::optional<std::size_t> byHeating,
+                                      std::optional<std::size_t> chosen) {
+  return "наименьшее сечение: " + SectionChoiceText(byDrop, byHeating, chosen);
 }
 
 std::string DropAloneSectionText(std::optional<std::size_t> byDrop) {

@@ -74,10 +74,17 @@ std::string HeatingCheckText(const THeatingCheck& check, double currentAmperes,
                              const THeatingConditions& conditions, const std::string& precisionText,
                              TNumberFormat format);
 
-// "наименьшее сечение: по потере 1,5 мм², по нагреву 2,5 мм² — 2,5 мм² (определяет нагрев)",
-// "(определяют потеря и нагрев)" when both first allow the same one.
+// "по потере 1,5 мм², по нагреву 2,5 мм² — 2,5 мм² (определяет нагрев)": the first section that
+// each criterion allows on its own, the first that both allow (`chosen`, found by the caller, which
+// is none where the drop needs a section past the laying's last figure) and the criterion that
+// decides; "(определяют потеря и нагрев)" when both first allow the same one.
+std::string SectionChoiceText(std::optional<std::size_t> byDrop,
+                              std::optional<std::size_t> byHeating,
+                              std::optional<std::size_t> chosen);
+// The same after "наименьшее сечение: ".
 std::string EveryCriterionSectionText(std::optional<std::size_t> byDrop,
-                                      std::optional<std::size_t> byHeating);
+                                      std::optional<std::size_t> byHeating,
+                                      std::optional<std::size_t> chosen);
 // Where heating is not checked: "наименьшее сечение по потере (нагрев не проверен): 1,5 мм²".
 std::string DropAloneSectionText(std::optional<std::size_t> byDrop);
 

@@ -279,7 +279,6 @@ TEST(HeatingRuleTest, NamesTheDecidingCriterion) {
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(DecidingCriterion(c.ByDrop, c.ByHeating), c.Criterion);
-    EXPECT_EQ(SmallestSectionByEveryCriterion(c.ByDrop, c.ByHeating), c.Section);
   }
   EXPECT_EQ(DecidingCriterionText(dcDrop), "потеря");
   EXPECT_EQ(DecidingCriterionText(dcHeating), "нагрев");

@@ -55,14 +55,17 @@ TEST(HeatingTextsTest, SaysWhereTheFigureComesFrom) {
 }
 
 TEST(HeatingTextsTest, TellsTheSmallestSection) {
-  EXPECT_EQ(EveryCriterionSectionText(0, 1),
+  EXPECT_EQ(EveryCriterionSectionText(0, 1, 1),
             "наименьшее сечение: по потере 1,5 мм², по нагреву 2,5 мм² — 2,5 мм² (определяет "
             "нагрев)");
-  EXPECT_EQ(EveryCriterionSectionText(4, 4),
+  EXPECT_EQ(EveryCriterionSectionText(4, 4, 4),
             "наименьшее сечение: по потере 10 мм², по нагреву 10 мм² — 10 мм² (определяют потеря "
             "и нагрев)");
-  EXPECT_EQ(EveryCriterionSectionText(std::nullopt, 2),
+  EXPECT_EQ(EveryCriterionSectionText(std::nullopt, 2, std::nullopt),
             "наименьшее сечение: по потере нет, по нагреву 4 мм² — нет (определяет потеря)");
+  // The drop needs 185 mm², past the last figure of the laying: no section meets both.
+  EXPECT_EQ(EveryCriterionSectionText(13, 5, std::nullopt),
+            "наименьшее сечение: по потере 185 мм², по нагреву 16 мм² — нет (определяет потеря)");
   EXPECT_EQ(DropAloneSectionText(0), "наименьшее сечение по потере (нагрев не проверен): 1,5 мм²");
   EXPECT_EQ(DropAloneSectionText(std::nullopt),
             "наименьшее сечение по потере (нагрев не проверен): нет");
