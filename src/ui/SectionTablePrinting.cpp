@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/Fonts.h"
+#include "table/editing/ShownOrder.h"
 #include "table/output/TableModelLine.h"
 #include "table/output/TableTexts.h"
 #include "texts/WindowTexts.h"
@@ -58,6 +59,17 @@ QString CellAlignment(const QModelIndex& index) {
   return alignment & Qt::AlignRight ? QStringLiteral(" align=\"right\"") : QString();
 }
 
+// A name indented by its depth under its feeders as the view indents it, in no-break spaces, which
+// the printed table keeps as they are.
+QString NameIndent(const TSectionTableModel& model, const QModelIndex& index) {
+  if (TSectionTableModel::InputColumn(index.column()) != std::optional(TTableColumn::tcName)) {
+    return {};
+  }
+  const int depth =
+      model.Result().Rows[static_cast<std::size_t>(model.DocumentRow(index.row()))].Depth;
+  return QString(IndentLevel(depth) * kIndentStepCharacters, QChar(0x00A0));
+}
+
 QString TableHtml(const TSectionTableModel& model) {
   QString html =
       QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"><tr>")
@@ -71,8 +83,9 @@ QString TableHtml(const TSectionTableModel& model) {
     html += QStringLiteral("<tr") + RowStyle(model.index(r, 0)) + QLatin1Char('>');
     for (int c = 0; c < model.columnCount(); ++c) {
       const QModelIndex index = model.index(r, c);
-      html +=
-          Cell(QStringLiteral("td"), index.data(Qt::DisplayRole).toString(), CellAlignment(index));
+      html += Cell(QStringLiteral("td"),
+                   NameIndent(model, index) + index.data(Qt::DisplayRole).toString(),
+                   CellAlignment(index));
     }
     html += QStringLiteral("</tr>");
   }

@@ -1250,6 +1250,12 @@ class SectionTableWindowTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Модель: линия")));
     const int stove = RowNamed(QStringLiteral("Плита"));
     QVERIFY(text.contains(Cell(stove, Col(R::rcSumPercent))));
+    // Each name stands indented under its feeder, as in the window.
+    const auto column = [&text](const QString& name) {
+      const qsizetype at = text.indexOf(name);
+      return at - text.lastIndexOf(u'\n', at);
+    };
+    QVERIFY(column(QStringLiteral("Плита")) > column(QStringLiteral("Ввод от ТП")));
 
     // "Печать…" opens the print preview.
     QString shown;
