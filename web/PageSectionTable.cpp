@@ -11,6 +11,7 @@
 #include "settings/SectionTableFile.h"
 #include "table/TableMessages.h"
 #include "table/compute/RowWords.h"
+#include "table/editing/RowInMainWindow.h"
 #include "table/editing/ShownColumns.h"
 #include "table/editing/ShownOrder.h"
 #include "table/editing/TableEditing.h"
@@ -221,8 +222,11 @@ std::string TPageSectionTable::ReportJson() const {
 }
 
 std::string TPageSectionTable::MainInputsJson(int place) const {
+  const int row = Document().Shown().RowAt(place);
   const TMainInputs inputs =
-      MainInputsOfRow(Document().Row(Document().Shown().RowAt(place)), DecimalSeparator());
+      MainInputsOfRow(RowAsComputed(Document().Row(row),
+                                    Document().Result().Rows.at(static_cast<std::size_t>(row))),
+                      DecimalSeparator());
   std::string out = "{\"ac\":";
   out += inputs.Ac ? "true" : "false";
   out += ",\"texts\":";

@@ -20,9 +20,12 @@ constexpr std::array<TColumnNames, kTableColumnCount> kInputNames{{
     {"Материал провода", "material"},
     {"Cos ф", "cos_phi"},
     {"Допустимая потеря (%)", "limit_pct"},
+    {"Кс", "demand_factor"},
 }};
 
 constexpr std::array<TColumnNames, kResultColumnCount> kResultNames{{
+    {"Установленная мощность (кВт)", "installed_kw"},
+    {"Расчетная мощность (кВт)", "design_kw"},
     {"Ток (А)", "current_a"},
     {"Потеря (В)", "drop_v"},
     {"Потеря (%)", "drop_pct"},
@@ -44,7 +47,8 @@ const TColumnNames& ColumnNames(TResultColumn column) noexcept {
 
 bool IsOptionalColumn(TTableColumn column) noexcept {
   return column == TTableColumn::tcFedFrom || column == TTableColumn::tcConnection ||
-         column == TTableColumn::tcCosPhi || column == TTableColumn::tcLimit;
+         column == TTableColumn::tcCosPhi || column == TTableColumn::tcLimit ||
+         column == TTableColumn::tcDemandFactor;
 }
 
 bool IsNumberColumn(TTableColumn column) noexcept {
@@ -55,6 +59,7 @@ bool IsNumberColumn(TTableColumn column) noexcept {
     case TTableColumn::tcSection:
     case TTableColumn::tcCosPhi:
     case TTableColumn::tcLimit:
+    case TTableColumn::tcDemandFactor:
       return true;
     default:
       return false;

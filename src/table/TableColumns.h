@@ -19,11 +19,14 @@ enum class TTableColumn {
   tcMaterial,
   tcCosPhi,
   tcLimit,
+  tcDemandFactor,  // Кс of a feeder whose power is derived from the rows it feeds
 };
-inline constexpr int kTableColumnCount = 11;
+inline constexpr int kTableColumnCount = 12;
 
 // The result columns, written after the inputs.
 enum class TResultColumn {
+  rcInstalledPower,  // the plain sum of the powers a feeder feeds
+  rcDesignPower,     // the power the row was computed with, typed or derived
   rcCurrent,
   rcDropVolts,
   rcDropPercent,
@@ -32,7 +35,7 @@ enum class TResultColumn {
   rcSmallestSection,
   rcPath,
 };
-inline constexpr int kResultColumnCount = 7;
+inline constexpr int kResultColumnCount = 9;
 
 struct TColumnNames {
   std::string_view Russian;  // the header's name, in the main window's words

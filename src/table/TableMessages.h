@@ -59,6 +59,19 @@ inline constexpr std::string_view kUnknownConnection =
 inline constexpr std::string_view kUnknownMaterial = "Укажите материал провода: медь или алюминий";
 inline constexpr std::string_view kBadLimit =
     "Допустимая потеря должна быть числом больше 0 и меньше 100";
+// Кс and the power a feeder derives from the rows it feeds.
+inline constexpr std::string_view kBadDemandFactor = "Кс должен быть числом больше 0 и не больше 1";
+inline constexpr std::string_view kDemandWithTypedPower = "Кс задан при заданной мощности";
+inline constexpr std::string_view kDemandOnFinalCircuit =
+    "Кс задан у участка, который ничего не питает: мощность складывается только у питающего "
+    "участка";
+// + « name of the failing row ».
+inline constexpr std::string_view kFailingFedRow =
+    "Мощность не сложить: питаемый участок с ошибкой";
+inline constexpr std::string_view kPowerSumOverflow =
+    "Переполнение при сложении мощностей: число вне допустимого диапазона";
+// "Кс × ΣP: 0,8 × 24,5 кВт": what a derived power is made of.
+inline constexpr std::string_view kDerivedPowerNote = "Кс × ΣP: ";
 // A number cell (TableNumber.h).
 inline constexpr std::string_view kNotANumber =
     "Нужно число: цифры и не больше одной десятичной запятой, без знака, пробелов и показателя "

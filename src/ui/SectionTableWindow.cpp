@@ -576,7 +576,8 @@ void TSectionTableWindow::ToMainClick() {
   if (!session_.FileName().empty())
     held.TableName = QFileInfo(Q(session_.FileName())).fileName().toStdString();
   HoldTableRow(main_, std::move(held), this);
-  PutRowIntoMainWindow(main_, model_.Table().Rows[static_cast<std::size_t>(row)]);
+  PutRowIntoMainWindow(main_, RowAsComputed(model_.Table().Rows[static_cast<std::size_t>(row)],
+                                            model_.Result().Rows[static_cast<std::size_t>(row)]));
 }
 
 // The main window's row answers as the table does now.

@@ -41,7 +41,7 @@ string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
 string(REGEX MATCHALL "0d 0a" crlf "${bytes}")
 list(LENGTH crlf lines)
 expect("csv: 16 lines ending in CR LF, got ${lines}" "lines EQUAL 16")
-string(FIND "${csv}" "ЩР-2;Ввод от ТП;~;3ф;30;380;70;6;медь;0,9;;83,66;17,57;4,62;5,37;превышает;10;Ввод от ТП → ЩР-2\n" feeder_at)
+string(FIND "${csv}" "ЩР-2;Ввод от ТП;~;3ф;30;380;70;6;медь;0,9;;;19;30;83,66;17,57;4,62;5,37;превышает;10;Ввод от ТП → ЩР-2\n" feeder_at)
 expect("csv: the feeder's row with its results" "feeder_at GREATER 0")
 run(csv 1 --format csv ${SAMPLE})
 expect("csv: standard output as the -o file" "out STREQUAL csv")
@@ -149,7 +149,7 @@ expect("chain: read back, it writes the same file" "first_bytes STREQUAL second_
 file(WRITE ${WORK}/plan.csv "Примечание;Участок;Род тока;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Марка кабеля;Подключение нагрузки;Cos ф\nв подвале;Ввод;~;10;380;20;16;медь;ВВГнг 5х16;3ф;0,9\n")
 run(plan 0 --format csv -o ${WORK}/plan.csv plan.csv)
 file(READ ${WORK}/plan.csv plan)
-string(FIND "${plan}" "Допустимая потеря (%);Примечание;Марка кабеля;Ток (А);" plan_header)
+string(FIND "${plan}" "Допустимая потеря (%);Кс;Примечание;Марка кабеля;Установленная мощность (кВт);" plan_header)
 expect("plan: the own columns in the header:\n${plan}" "plan_header GREATER 0")
 string(FIND "${plan}" ";в подвале;ВВГнг 5х16;" plan_row)
 expect("plan: the own columns in the row:\n${plan}" "plan_row GREATER 0")
@@ -168,7 +168,7 @@ expect("formulas: guarded:\n${out}" "formula_name GREATER 0 AND formula_feeder G
 # A file as a spreadsheet with English settings writes it: the decimal point between commas.
 file(WRITE ${WORK}/english.csv "name,fed_from,kind,connection,power_kw,voltage_v,length_m,section_mm2,material,cos_phi\nA,,AC,3ph,10,380,20,16,Cu,0.9\n")
 run(english 0 --format csv english.csv)
-string(FIND "${out}" "A;;AC;3ph;10;380;20;16;Cu;0,9;;29,19;" english_row)
+string(FIND "${out}" "A;;AC;3ph;10;380;20;16;Cu;0,9;;;;10;29,19;" english_row)
 expect("english: computed:\n${out}\n${err}" "english_row GREATER 0")
 
 # One rule for blanks and the forms of numbers: blanks and tabs around a field are dropped; a

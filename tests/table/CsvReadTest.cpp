@@ -146,7 +146,7 @@ TEST(TableRead, RefusesAFileLargerThanTheBound) {
 TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
   const std::string utf8 = Csv("Щ1;;переменный;3Ф; 10\t;380;50 ;2,5;Медь;0,9;\r\n");
   const std::string expected[] = {"Щ1", "",    "переменный", "3Ф",  "10", "380",
-                                  "50", "2,5", "Медь",       "0,9", ""};
+                                  "50", "2,5", "Медь",       "0,9", "",   ""};
   const std::string reordered =
       "COS Ф,power_kw,Участок,ВОЛЬТ?,voltage_v,Length_M,section_mm2,material,kind,connection\n"
       "\"0,9\",10,Щ1,x,380,50,\"2,5\",Медь,переменный,3Ф\n";

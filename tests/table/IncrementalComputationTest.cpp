@@ -27,13 +27,14 @@ const std::vector<TColumnTexts> kTexts = {
     /* fed from */ {{"", "A", "B"}, {"C", "a", "Z"}},
     /* kind */ {{"~"}, {"=", "x"}},
     /* connection */ {{"3ф", "1ф", "2ф+N"}, {"", "zz"}},
-    /* power */ {{"1", "2,5", "40"}, {"0", "05", "-1", "3e38"}},
+    /* power */ {{"1", "2,5", "40"}, {"0", "05", "-1", "3e38", ""}},
     /* voltage */ {{"380", "220"}, {"0", "1e-30"}},
     /* length */ {{"10", "60", "250"}, {"0", "1e38"}},
     /* section */ {{"1,5", "4", "16", "2,5"}, {"0,0000001"}},
     /* material */ {{"медь", "алюминий"}, {"wood"}},
     /* cos phi */ {{"0,9", "1"}, {"0", "2"}},
     /* limit */ {{"", "", "3", "1,5"}, {"x"}},
+    /* Кс */ {{"", "", "", "0,8"}, {"0", "1,5", "x", "1e-50"}},
 };
 
 class Draw {
@@ -58,6 +59,7 @@ class Draw {
 };
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void ExpectSameOutcome(const TRowOutcome& a, const TRowOutcome& b) {
   EXPECT_EQ(a.Computed, b.Computed);
@@ -77,6 +79,12 @@ void ExpectSameRow(const TRowResult& a, const TRowResult& b) {
   EXPECT_EQ(a.Rooted, b.Rooted);
   EXPECT_EQ(a.Depth, b.Depth);
   ExpectSameOutcome(a.Own, b.Own);
+  EXPECT_TRUE(SameBits(a.Own.Inputs.Power, b.Own.Inputs.Power));
+  EXPECT_EQ(a.DesignText, b.DesignText);
+  EXPECT_EQ(a.InstalledText, b.InstalledText);
+  EXPECT_EQ(a.Design, b.Design);
+  EXPECT_EQ(a.Installed, b.Installed);
+  EXPECT_EQ(a.DerivedPower, b.DerivedPower);
   EXPECT_EQ(a.HasSum, b.HasSum);
   EXPECT_TRUE(SameBits(a.SumFraction, b.SumFraction));
   EXPECT_EQ(a.SumText, b.SumText);
@@ -145,7 +153,10 @@ void SetRandomCells(TSectionTableDocument& document, Draw& draw) {
 // computation gives, and an undo or a redo must give back the very texts of its place in the
 // history.
 TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
-  for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+  // The last seeds start with the first rows' powers empty, derived from the rows below (a fault
+  // below such a feeder reaches every row under it: seeds that keep enough rows sound).
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 7u, 8u, 10u, 11u}) {
+    const bool derivedFeeders = seed > 4;
     SCOPED_TRACE("seed " + std::to_string(seed));
     Draw draw(seed);
     TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
@@ -154,6 +165,12 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
       TSectionRow row = draw.Row(true);
       row.Texts[Index(C::tcName)] = "Щ" + std::to_string(i);
       row.Texts[Index(C::tcFedFrom)] = i < 3 ? "" : "Щ" + std::to_string(draw.Below(i));
+      // The first rows feed most of the others.
+      if (derivedFeeders && i < 12) {
+        row.Texts[Index(C::tcPower)].clear();
+      } else {
+        row.Texts[Index(C::tcDemandFactor)].clear();
+      }
       table.Rows.push_back(row);
     }
     document.SetTable(table);
@@ -161,6 +178,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
     std::vector<std::vector<std::vector<std::string>>> history{Texts(document.Table())};
     std::size_t place = 0;
     long sums = 0;
+    long derived = 0;
     long smallest = 0;
     long undone = 0;
     for (int step = 0; step < 400 && !HasFailure(); ++step) {
@@ -208,6 +226,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
       for (int i = 0; i < document.RowCount(); ++i) {
         const TRowResult& row = document.Result().Rows[static_cast<std::size_t>(i)];
         sums += row.HasSum;
+        derived += row.HasSum && row.DerivedPower;
         smallest += row.HasSum && row.SmallestText != document.Row(i).Text(C::tcSection);
       }
     }
@@ -215,6 +234,9 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
     EXPECT_GT(sums, 500);
     EXPECT_GT(smallest, 400);
     EXPECT_GT(undone, 20);
+    if (derivedFeeders) {
+      EXPECT_GT(derived, 50);
+    }
   }
 }
 

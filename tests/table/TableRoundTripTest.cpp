@@ -112,13 +112,17 @@ TEST(TableRoundTrip, KeepsTheUsersOwnColumnsThroughEdits) {
     return std::vector<std::string>(records[r].Fields.begin() + static_cast<long>(from),
                                     records[r].Fields.begin() + static_cast<long>(from + count));
   };
-  EXPECT_EQ(fields(0, 11, 3), (std::vector<std::string>{"Примечание", "Марка кабеля", "Ток (А)"}));
+  constexpr std::size_t kOwn = kTableColumnCount;
+  constexpr std::size_t kCurrent = kOwn + 2 + static_cast<std::size_t>(TResultColumn::rcCurrent);
+  EXPECT_EQ(fields(0, kOwn, 2), (std::vector<std::string>{"Примечание", "Марка кабеля"}));
+  EXPECT_EQ(fields(0, kCurrent, 1), std::vector<std::string>{"Ток (А)"});
   EXPECT_EQ(records[0].Fields.size(), std::size_t{kTableColumnCount + 2 + kResultColumnCount});
   EXPECT_EQ(fields(1, 0, 1), std::vector<std::string>{"B"});
   EXPECT_EQ(fields(2, 0, 1), std::vector<std::string>{"C"});
-  EXPECT_EQ(fields(1, 11, 2), (std::vector<std::string>{"второй", ""}));
-  EXPECT_EQ(fields(2, 11, 2), (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(fields(3, 11, 3), (std::vector<std::string>{"первый", "ВВГ", "4,53"}));
+  EXPECT_EQ(fields(1, kOwn, 2), (std::vector<std::string>{"второй", ""}));
+  EXPECT_EQ(fields(2, kOwn, 2), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(fields(3, kOwn, 2), (std::vector<std::string>{"первый", "ВВГ"}));
+  EXPECT_EQ(fields(3, kCurrent, 1), std::vector<std::string>{"4,53"});
 }
 
 }  // namespace

@@ -533,11 +533,12 @@ class SectionTableWindowTest : public QObject {
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
     const int last = Window().View->model()->rowCount() - 1;
-    Select(last, Col(C::tcLimit));
-    Keys(QStringLiteral("4"));
+    Select(last, Col(C::tcDemandFactor));
+    Keys(QStringLiteral("1"));
     PressTab();
-    QCOMPARE(Cell(last, Col(C::tcLimit)), QStringLiteral("4"));
-    QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(last, Col(C::tcLimit)));
+    QCOMPARE(Cell(last, Col(C::tcDemandFactor)), QStringLiteral("1"));
+    QCOMPARE(Window().View->currentIndex(),
+             Window().View->model()->index(last, Col(C::tcDemandFactor)));
     QVERIFY(!Editing());
     QVERIFY(Window().View->hasFocus());
     PressTab();
@@ -877,7 +878,7 @@ class SectionTableWindowTest : public QObject {
         }
       }
     }
-    QCOMPARE(compared, 15 * (kTableColumnCount + 6));
+    QCOMPARE(compared, 15 * (kTableColumnCount + kResultColumnCount - 1));
   }
 
   // A row handed to the main window gives there, and in the check window, the row's figures.
@@ -1187,11 +1188,15 @@ class SectionTableWindowTest : public QObject {
       double bodyBottom = 0;
       QStringList headSeen;
       QStringList footSeen;
+      // By place, not by pdftotext's order of words, which follows the columns' count.
+      const auto byTop = [](const TPdfWord& a, const TPdfWord& b) { return a.Top < b.Top; };
+      const double highest = std::min_element(pages[p].begin(), pages[p].end(), byTop)->Bottom;
+      const double lowest = std::max_element(pages[p].begin(), pages[p].end(), byTop)->Top;
       for (const TPdfWord& word : pages[p]) {
-        if (word.Bottom < pages[p].front().Bottom + 1) {
+        if (word.Bottom < highest + 1) {
           headSeen << word.Text;
           headBottom = std::max(headBottom, word.Bottom);
-        } else if (word.Top > pages[p].back().Top - 1) {
+        } else if (word.Top > lowest - 1) {
           footSeen << word.Text;
           footTop = std::min(footTop, word.Top);
         } else {
@@ -1213,8 +1218,9 @@ class SectionTableWindowTest : public QObject {
       };
       QCOMPARE(count(QStringLiteral("в")),
                count(QStringLiteral("пределах")) + count(QStringLiteral("пределах,")));
-      // The powers end where their column ends, whatever their widths.
-      QList<double> rights;
+      // The powers end where their columns end (the typed power and the design power), whatever
+      // their widths.
+      QSet<int> rights;
       QSet<int> lefts;
       for (const TPdfWord& word : pages[p]) {
         if (!std::any_of(std::begin(powers), std::end(powers), [&word](const char* power) {
@@ -1222,13 +1228,13 @@ class SectionTableWindowTest : public QObject {
             })) {
           continue;
         }
-        rights << word.Right;
+        rights.insert(qRound(word.Right));
         lefts.insert(qRound(word.Left));
       }
-      QVERIFY2(rights.size() >= 3, qPrintable(page));
-      QVERIFY2(lefts.size() == 3,
+      QVERIFY2(lefts.size() == 6,
                qPrintable(page + QStringLiteral(": ") + QString::number(lefts.size())));
-      for (const double right : std::as_const(rights)) QVERIFY(qAbs(right - rights[0]) < 0.5);
+      QVERIFY2(rights.size() == 2,
+               qPrintable(page + QStringLiteral(": ") + QString::number(rights.size())));
     }
   }
 
@@ -1239,7 +1245,7 @@ class SectionTableWindowTest : public QObject {
     Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 16);
-    QCOMPARE(lines[1].split(u'\t').size(), kTableColumnCount + 6);
+    QCOMPARE(lines[1].split(u'\t').size(), kTableColumnCount + kResultColumnCount - 1);
     QVERIFY(lines[1].startsWith(QStringLiteral("Ввод от ТП\t\t~\t3ф\t72\t")));
 
     const QString text = PdfText(PrintedPdf(kSample));

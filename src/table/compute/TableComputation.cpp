@@ -6,6 +6,7 @@
 #include "platform/number/FloatMath.h"
 #include "platform/number/PlatformError.h"
 #include "table/TableMessages.h"
+#include "table/compute/DerivedPower.h"
 #include "table/compute/DropSum.h"
 #include "table/compute/RowWords.h"
 #include "table/compute/SmallestSection.h"
@@ -58,9 +59,11 @@ class TableComputation final : public TRowsBelow {
   TTableChange Run(std::vector<int> rows, std::vector<char> fresh) {
     Take(std::move(rows), std::move(fresh));
     const std::vector<int>& order = change_.Rows;
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      if (!fresh_[k]) continue;
+    // Up the order, each row after the rows it feeds: a feeder's power may be their sum.
+    for (std::size_t k = order.size(); k-- > 0;) {
       const auto i = static_cast<std::size_t>(order[k]);
+      FindInstalled(i);
+      if (!fresh_[k]) continue;
       TakeTree(i);
       RunOwnRequest(i);
     }
@@ -207,6 +210,16 @@ class TableComputation final : public TRowsBelow {
     if (!material) return Fail(i, C::tcMaterial, std::string(kUnknownMaterial));
     request.MaterialIndex = *material;
     if (!ReadLimit(i)) return Fail(i, C::tcLimit, std::string(kBadLimit));
+    const std::optional<float> factor = ReadDemandFactor(Text(i, C::tcDemandFactor));
+    if (!factor) return Fail(i, C::tcDemandFactor, std::string(kBadDemandFactor));
+    if (!Text(i, C::tcDemandFactor).empty()) {
+      if (!Text(i, C::tcPower).empty()) {
+        return Fail(i, C::tcDemandFactor, std::string(kDemandWithTypedPower));
+      }
+      if (Children(static_cast<int>(i)).empty()) {
+        return Fail(i, C::tcDemandFactor, std::string(kDemandOnFinalCircuit));
+      }
+    }
     if (const int parent = Row(i).Parent; parent >= 0) {
       const std::optional<bool> feederAc =
           ReadKind(Text(static_cast<std::size_t>(parent), C::tcKind));
@@ -214,15 +227,75 @@ class TableComputation final : public TRowsBelow {
         return Fail(i, C::tcKind, std::string(*ac ? kAcFromDc : kDcFromAc));
       }
     }
-    request.Inputs = {Text(i, C::tcPower), Text(i, C::tcVoltage), Text(i, C::tcLength),
-                      Text(i, C::tcSection), Text(i, C::tcCosPhi)};
+    std::string power = Text(i, C::tcPower);
+    if (power.empty() && !Children(static_cast<int>(i)).empty()) {
+      if (!DerivePower(i, *factor, power)) return;
+    }
+    request.Inputs = {power, Text(i, C::tcVoltage), Text(i, C::tcLength), Text(i, C::tcSection),
+                      Text(i, C::tcCosPhi)};
     request.PrecisionText = settings_.PrecisionText;
     request.Format = settings_.Format;
     Computed(i).Own = RunRowRequest(request);
     const TRowOutcome& own = Row(i).Own;
-    if (own.Computed) return;
+    if (own.Computed) {
+      Computed(i).DesignText = std::move(request.Inputs[0]);
+      Computed(i).Design = own.Inputs.Power;
+      return;
+    }
     if (own.ArithmeticError) return Fail(i, BlamedColumn(request), ArithmeticText(own));
     Fail(i, ColumnOf(own.ErrorField), own.Error);
+  }
+
+  // The powers of the rows a row feeds, as their requests stored them; the first row that has
+  // none, or -1.
+  int FedPowers(std::size_t i) {
+    powers_.clear();
+    for (const int child : Children(static_cast<int>(i))) {
+      const TRowOutcome& own = Row(static_cast<std::size_t>(child)).Own;
+      if (!own.Computed) return child;
+      powers_.push_back(own.Inputs.Power);
+    }
+    return -1;
+  }
+
+  // The plain sum of what a row feeds, found again for every row an edit reaches, whatever its
+  // own power: rows of a loop, whose order among themselves is none, have none.
+  void FindInstalled(std::size_t i) {
+    TRowResult& row = Computed(i);
+    row.InstalledText.clear();
+    row.Installed.reset();
+    if (tree_.Node(static_cast<int>(i)).InLoop || Children(static_cast<int>(i)).empty()) return;
+    if (FedPowers(i) >= 0) return;
+    try {
+      row.Installed = InstalledPower(powers_);
+    } catch (const EPlatformError&) {
+      return;
+    }
+    row.InstalledText = PowerText(*row.Installed, settings_.Format);
+  }
+
+  // The power of a feeder whose cell is empty: Кс × the sum of what it feeds. A fed row without
+  // a power stops the sum, as a failing feeder stops the drop's, and is named, or the row whose
+  // fault it carries.
+  bool DerivePower(std::size_t i, float factor, std::string& power) {
+    if (const int missing = FedPowers(i); missing >= 0) {
+      const int cause = CauseOf(static_cast<std::size_t>(missing));
+      Cause(i) = cause >= 0 ? cause : missing;
+      Fail(i, C::tcPower,
+           Quoted(kFailingFedRow, Text(static_cast<std::size_t>(Cause(i)), C::tcName)));
+      return false;
+    }
+    TRowResult& row = Computed(i);
+    try {
+      row.Design = DesignPower(InstalledPower(powers_), factor);
+    } catch (const EPlatformError&) {
+      Fail(i, C::tcPower, std::string(kPowerSumOverflow));
+      return false;
+    }
+    power = PowerText(*row.Design, settings_.Format);
+    row.DerivedPower = true;
+    row.DesignText = power;
+    return true;
   }
 
   // The input whose value causes an arithmetic error: the first that, given a plain 1 instead,
@@ -312,7 +385,8 @@ class TableComputation final : public TRowsBelow {
   const TTableState* base_;
   std::vector<int> slot_;  // by row: its place in change_, or -1 for a row kept as it is
   TTableChange change_;
-  std::vector<char> fresh_;  // by place in change_
+  std::vector<char> fresh_;    // by place in change_
+  std::vector<float> powers_;  // the fed rows' powers of the row at hand
 };
 
 void Count(TTableResult& result, TRowStatus status, long step) {
@@ -338,6 +412,27 @@ void SortByOrder(std::vector<int>& rows, const TTableTree& tree) {
   std::sort(rows.begin(), rows.end(), [&](int a, int b) {
     return place[static_cast<std::size_t>(a)] < place[static_cast<std::size_t>(b)];
   });
+}
+
+// The rows edited, and for each edited row and each row that fed one before, the highest of the
+// feeders above it whose powers are derived one from the other, up from the row's own feeder (from
+// the row itself for one that fed an edited row: what it feeds changed).
+std::vector<int> WithDerivedFeeders(const TSectionTable& table, const TTableTree& tree,
+                                    std::span<const int> edited,
+                                    std::span<const int> feedersBefore) {
+  const auto derives = [&](int row) {
+    return row >= 0 && !tree.Node(row).InLoop &&
+           table.Rows[static_cast<std::size_t>(row)].Text(TTableColumn::tcPower).empty();
+  };
+  std::vector<int> rows(edited.begin(), edited.end());
+  const auto addHighest = [&](int row) {
+    int highest = -1;
+    for (; derives(row); row = tree.Node(row).Parent) highest = row;
+    if (highest >= 0) rows.push_back(highest);
+  };
+  for (const int row : edited) addHighest(tree.Node(row).Parent);
+  for (const int row : feedersBefore) addHighest(row);
+  return rows;
 }
 
 }  // namespace
@@ -389,9 +484,12 @@ TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tr
     rows.push_back(row);
   };
   // The edited rows and every row below them, depth first with a stack of its own; a row of a
-  // loop is a top row, below none.
+  // loop is a top row, below none. A feeder whose power is derived from an edited row's, directly
+  // or through other derived ones, is computed afresh with every row below it, whose drops from
+  // the source follow its own.
+  const std::vector<int> fresh = WithDerivedFeeders(table, tree, edited, feedersBefore);
   std::vector<int> pending;
-  for (const int row : edited) {
+  for (const int row : fresh) {
     if (marked[static_cast<std::size_t>(row)]) continue;
     pending.push_back(row);
     mark(row, kFresh);
@@ -412,14 +510,14 @@ TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tr
       row = tree.Node(row).Parent;
     }
   };
-  for (const int row : edited) markPath(tree.Node(row).Parent);
+  for (const int row : fresh) markPath(tree.Node(row).Parent);
   for (const int row : feedersBefore) markPath(row);
   SortByOrder(rows, tree);
-  std::vector<char> fresh(rows.size());
+  std::vector<char> isFresh(rows.size());
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    fresh[k] = marked[static_cast<std::size_t>(rows[k])] == kFresh;
+    isFresh[k] = marked[static_cast<std::size_t>(rows[k])] == kFresh;
   }
-  return TableComputation(table, tree, settings, &state).Run(std::move(rows), std::move(fresh));
+  return TableComputation(table, tree, settings, &state).Run(std::move(rows), std::move(isFresh));
 }
 
 }  // namespace vd

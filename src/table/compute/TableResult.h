@@ -19,6 +19,13 @@ struct TRowResult {
   bool Rooted = true;  // the feeding rows lead to the source (no unknown name, no loop)
   int Depth = 0;       // rows between this one and the source
   TRowOutcome Own;     // the row's own request
+  // The power its request was given (typed, or derived from the rows it feeds when its cell is
+  // empty), and the plain sum of the powers of the rows it feeds; empty where there is none.
+  std::string DesignText;
+  std::string InstalledText;
+  std::optional<float> Design;  // their values, as the power input stores them
+  std::optional<float> Installed;
+  bool DerivedPower = false;  // DesignText is Кс × ΣP
   bool HasSum = false;
   double SumFraction = 0;  // the drop from the source to the end of the row
   std::string SumText;

@@ -42,14 +42,22 @@ int CountRowsBelow(const TTableResult& result, int row) {
 
 }  // namespace
 
+TSectionRow RowAsComputed(const TSectionRow& row, const TRowResult& result) {
+  TSectionRow computed = row;
+  if (result.DerivedPower && row.Text(C::tcPower).empty()) {
+    computed.Text(C::tcPower) = result.DesignText;
+  }
+  return computed;
+}
+
 TRowInMainWindow RowInMainWindow(const TSectionTable& table, const TTableResult& result, int row,
                                  char32_t separator) {
   const TSectionRow& source = table.Rows.at(static_cast<std::size_t>(row));
   TRowInMainWindow held;
-  held.Inputs = MainInputsOfRow(source, separator);
+  held.Result = result.Rows.at(static_cast<std::size_t>(row));
+  held.Inputs = MainInputsOfRow(RowAsComputed(source, held.Result), separator);
   held.Name = source.Text(C::tcName);
   held.FedFrom = source.Text(C::tcFedFrom);
-  held.Result = result.Rows.at(static_cast<std::size_t>(row));
   if (held.Result.HasSum) held.Limit = ReadTableLimit(held.Result.LimitText);
   held.LimitText = WithSeparator(held.Result.LimitText, separator);
   held.OwnLimit = !source.Text(C::tcLimit).empty();

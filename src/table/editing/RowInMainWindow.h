@@ -34,6 +34,10 @@ struct TRowInMainWindow {
   int RowsBelow = 0;         // the rows it feeds, directly or not
 };
 
+// The row as its request was computed: a power left empty holds the one the row derived from the
+// rows it feeds, so that the main window given it computes the same figures.
+TSectionRow RowAsComputed(const TSectionRow& row, const TRowResult& result);
+
 // The record of a computed table's row, its numbers with `separator`. Throws as MainInputsOfRow
 // for a row of no known kind.
 TRowInMainWindow RowInMainWindow(const TSectionTable& table, const TTableResult& result, int row,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "table/TableMessages.h"
 #include "table/editing/ShownOrder.h"
 #include "table/file/TableFileError.h"
 #include "table/output/JsonText.h"
@@ -22,13 +23,20 @@ TShownColumn ResultColumn(R column, bool right = true, bool marked = false) {
   return {ColumnNames(column), std::nullopt, column, E::ceNone, false, right, marked};
 }
 
+// A power left empty shows the sum the row derived.
+TShownColumn PowerColumn() {
+  TShownColumn column = InputColumn(C::tcPower, E::ceText, true, true);
+  column.ShowsDerived = true;
+  return column;
+}
+
 const std::vector<TShownColumn>& Columns() {
   static const std::vector<TShownColumn> kColumns{
       InputColumn(C::tcName, E::ceText),
       InputColumn(C::tcFedFrom, E::ceFeeders),
       InputColumn(C::tcKind, E::ceWords),
       InputColumn(C::tcConnection, E::ceWords),
-      InputColumn(C::tcPower, E::ceText, true, true),
+      PowerColumn(),
       InputColumn(C::tcVoltage, E::ceOffered, true, true),
       InputColumn(C::tcLength, E::ceText, true, true),
       InputColumn(C::tcSection, E::ceOffered, true, true),
@@ -36,6 +44,9 @@ const std::vector<TShownColumn>& Columns() {
       InputColumn(C::tcCosPhi, E::ceText, true, true),
       // The allowed drop offers no list in a cell: the limit box above the table does.
       InputColumn(C::tcLimit, E::ceText, true, true),
+      InputColumn(C::tcDemandFactor, E::ceText, true, true),
+      ResultColumn(R::rcInstalledPower),
+      ResultColumn(R::rcDesignPower),
       ResultColumn(R::rcCurrent),
       ResultColumn(R::rcDropVolts),
       ResultColumn(R::rcDropPercent),
@@ -93,6 +104,20 @@ int ShownIndex(TResultColumn column) noexcept {
   return -1;
 }
 
+std::string DerivedCellText(const TSectionRow& row, const TRowResult& result,
+                            const TShownColumn& column) {
+  if (!column.ShowsDerived || !column.Input || !row.Text(*column.Input).empty()) return {};
+  return result.DerivedPower ? result.DesignText : std::string();
+}
+
+std::string DerivedCellNote(const TSectionRow& row, const TRowResult& result,
+                            const TShownColumn& column) {
+  if (DerivedCellText(row, result, column).empty()) return {};
+  const std::string& factor = row.Text(C::tcDemandFactor);
+  return std::string(kDerivedPowerNote) + (factor.empty() ? "1" : factor) + " × " +
+         result.InstalledText + " кВт";
+}
+
 std::string_view StatusName(TRowStatus status) noexcept {
   switch (status) {
     case TRowStatus::rsWithin:
@@ -123,6 +148,8 @@ std::string ShownColumnsJson() {
     AppendFlag(out, "right", column.AlignRight);
     out += ',';
     AppendFlag(out, "marked", column.MarkedByStatus);
+    out += ',';
+    AppendFlag(out, "derived", column.ShowsDerived);
     out += '}';
   }
   out += "],\"statuses\":[";

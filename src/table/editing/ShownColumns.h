@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/SectionTable.h"
 #include "table/TableColumns.h"
 #include "table/compute/TableResult.h"
 
@@ -30,6 +31,9 @@ struct TShownColumn {
   bool KeyRule = false;         // typed keys go through the column's rule (TableCellKey)
   bool AlignRight = false;      // a number, set flush right
   bool MarkedByStatus = false;  // its text coloured by the row's status, beside the row's colour
+  // An empty cell shows the value the row derived for it (DerivedCellText), set apart from a
+  // typed one (in italics) and told by a tooltip (DerivedCellNote); editing starts from empty.
+  bool ShowsDerived = false;
 
   bool IsInput() const noexcept { return Input.has_value(); }
 };
@@ -42,11 +46,18 @@ inline int ShownColumnCount() noexcept { return static_cast<int>(ShownColumns().
 int ShownIndex(TTableColumn column) noexcept;
 int ShownIndex(TResultColumn column) noexcept;
 
+// What an empty cell of a ShowsDerived column shows: the power the row derived, "" for none.
+std::string DerivedCellText(const TSectionRow& row, const TRowResult& result,
+                            const TShownColumn& column);
+// What that value is made of: "Кс × ΣP: 0,8 × 24,5 кВт" (Кс 1 where the row gives none).
+std::string DerivedCellNote(const TSectionRow& row, const TRowResult& result,
+                            const TShownColumn& column);
+
 // The name of a row's status for a view's style: "within", "exceeds", "error".
 std::string_view StatusName(TRowStatus status) noexcept;
 
 // The shown columns and the table's bounds as one JSON object, for the page's script:
-// {"columns":[{"name","english","input","editing","keys","right","marked"}…],
+// {"columns":[{"name","english","input","editing","keys","right","marked","derived"}…],
 //  "statuses":[…by TRowStatus],"fieldLimit":…,"maxTableBytes":…,"indentStep":…}; "input" is
 // the input column's number in the table (the rows' texts are sent by it) or -1 for a result;
 // "indentStep" the width of one level of a name's indent, in characters (ShownOrder.h).

@@ -46,6 +46,8 @@ unsigned char TableCellKey(TTableColumn column, unsigned char key, std::string_v
     case TTableColumn::tcLength:
       return LengthKey(key, text, format);
     case TTableColumn::tcCosPhi:
+    // Кс is a factor up to 1, typed as cos φ is.
+    case TTableColumn::tcDemandFactor:
       return CosPhiKey(key, text, format);
     case TTableColumn::tcVoltage:
       return VoltageKey(key, text, format);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "table/compute/DerivedPower.h"
 #include "table/file/CsvWriter.h"
 #include "table/output/JsonText.h"
 #include "table/output/TableTexts.h"
@@ -45,6 +46,16 @@ void AppendJsonNumber(std::string& out, std::optional<double> value) {
     if (*c == ',') *c = '.';
   }
   out += digits;
+}
+
+// A power as the shortest text of its stored value, with the point: a JSON number that reads
+// back to the same Single, where a typed text such as ",5" would be none.
+void AppendJsonPower(std::string& out, std::optional<float> power) {
+  if (!power) {
+    out += "null";
+    return;
+  }
+  for (const char c : PowerText(*power)) out += c == ',' ? '.' : c;
 }
 
 void AppendJsonKey(std::string& out, std::string_view key) {
@@ -92,8 +103,8 @@ std::string TableCsv(const TSectionTable& table, const TTableResult& result,
 
 namespace {
 
-// The columns of the text format: the name, the results and the cross-section beside the
-// smallest one.
+// The columns of the text format: the name, the powers, the results and the cross-section beside
+// the smallest one.
 struct TTextColumn {
   std::optional<TResultColumn> Result;  // none: an input column
   TTableColumn Input;
@@ -106,6 +117,8 @@ struct TTextColumn {
 
 constexpr TTextColumn kTextColumns[] = {
     {std::nullopt, TTableColumn::tcName, false},
+    {TResultColumn::rcInstalledPower, TTableColumn::tcName, true},
+    {TResultColumn::rcDesignPower, TTableColumn::tcName, true},
     {TResultColumn::rcCurrent, TTableColumn::tcName, true},
     {TResultColumn::rcDropVolts, TTableColumn::tcName, true},
     {TResultColumn::rcDropPercent, TTableColumn::tcName, true},
@@ -213,6 +226,12 @@ std::string TableJson(const TSectionTable& table, const TTableResult& result,
     out += ',';
     AppendJsonKey(out, "values");
     out += '{';
+    AppendJsonKey(out, "installed_kw");
+    AppendJsonPower(out, r.Installed);
+    out += ',';
+    AppendJsonKey(out, "design_kw");
+    AppendJsonPower(out, r.Design);
+    out += ',';
     AppendJsonKey(out, "current_a");
     AppendJsonNumber(out, own ? std::optional(r.Own.Results.LineCurrent) : std::nullopt);
     out += ',';

@@ -31,7 +31,7 @@ std::string TableText(const TSectionTable& table, const TTableResult& result,
 
 // A JSON array, one object per row: its line, its input texts and result texts under the
 // columns' English names, its status ("within", "exceeds", "error"), the fault with its column,
-// and the stored numbers under "values" (null where there is none).
+// and the stored numbers under "values" (null where there is none), the powers in kW among them.
 std::string TableJson(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree);
 

@@ -28,6 +28,10 @@ std::string ResultText(const TTableResult& result, const TTableTree& tree, int r
                        TResultColumn column) {
   const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
   switch (column) {
+    case TResultColumn::rcInstalledPower:
+      return r.InstalledText;
+    case TResultColumn::rcDesignPower:
+      return r.DesignText;
     case TResultColumn::rcCurrent:
       return r.Own.Texts.Current;
     case TResultColumn::rcDropVolts:

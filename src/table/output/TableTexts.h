@@ -10,9 +10,9 @@
 
 namespace vd {
 
-// The result texts of a row by result column, as every output format shows them: the main
-// window's three texts, the drop from the source, the verdict (or the fault), the smallest
-// section and the path.
+// The result texts of a row by result column, as every output format shows them: the installed
+// and the design power, the main window's three texts, the drop from the source, the verdict (or
+// the fault), the smallest section and the path.
 std::string ResultText(const TTableResult& result, const TTableTree& tree, int row,
                        TResultColumn column);
 
