@@ -96,13 +96,24 @@ void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
   AppendJsonString(out, RowMarkText(row));
   out += ",\"c\":[";
   bool first = true;
+  std::string derived;
+  std::string note;
   for (const TShownColumn& column : ShownColumns()) {
     if (!first) out += ',';
     first = false;
     AppendJsonString(out, column.Input ? document.Row(r).Text(*column.Input)
                                        : ResultText(result, document.Tree(), r, *column.Result));
+    if (column.ShowsDerived) {
+      derived = DerivedCellText(document.Row(r), row, column);
+      note = DerivedCellNote(document.Row(r), row, column);
+    }
   }
-  out += "]}";
+  // What an empty cell of the derived column shows, and what that is made of.
+  out += "],\"p\":";
+  AppendJsonString(out, derived);
+  out += ",\"n\":";
+  AppendJsonString(out, note);
+  out += '}';
 }
 
 std::string TPageSectionTable::ViewJson() const {

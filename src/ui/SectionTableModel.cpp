@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +35,12 @@ QString HeaderLines(std::string_view name) {
     if (c == u' ' && depth == 0) c = u'\n';
   }
   return text;
+}
+
+QFont DerivedFont() {
+  QFont font;
+  font.setItalic(true);
+  return font;
 }
 
 }  // namespace
@@ -79,10 +86,25 @@ QVariant TSectionTableModel::CellData(int row, const TShownColumn& column, int r
   const TRowResult& result = Result().Rows[static_cast<std::size_t>(row)];
   switch (role) {
     case Qt::DisplayRole:
+      if (const std::string derived = DerivedCellText(document_.Row(row), result, column);
+          !derived.empty()) {
+        return Q(derived);
+      }
+      [[fallthrough]];
     case Qt::EditRole:
       if (column.Input) return Q(document_.Row(row).Text(*column.Input));
       if (role == Qt::EditRole) return {};
       return Q(ResultText(Result(), Tree(), row, *column.Result));
+    // A derived value is set apart from a typed one and tells what it is made of.
+    case Qt::FontRole:
+      if (DerivedCellText(document_.Row(row), result, column).empty()) return {};
+      return DerivedFont();
+    case Qt::ToolTipRole:
+      if (const std::string note = DerivedCellNote(document_.Row(row), result, column);
+          !note.empty()) {
+        return Q(note);
+      }
+      return {};
     case Qt::TextAlignmentRole:
       if (column.AlignRight) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};

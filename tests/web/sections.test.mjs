@@ -18,9 +18,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const kSample = path.resolve(here, '../../samples/installation.csv');
 // The table's command of the native build (scripts/test.sh builds it before the page).
 const kCommand = process.env.VOLTDROP_TABLE_COMMAND ?? path.resolve(here, '../../build/test/bin/voltdrop-table');
-const kInputs = 11;
-const C = { name: 0, fedFrom: 1, kind: 2, power: 4, length: 6, section: 7, cosPhi: 9, limit: 10 };
-const R = { current: 11, volts: 12, percent: 13, sum: 14, verdict: 15, smallest: 16 };
+const kInputs = 12;
+const C = { name: 0, fedFrom: 1, kind: 2, power: 4, length: 6, section: 7, cosPhi: 9, limit: 10, demand: 11 };
+const R = { installed: 12, design: 13, current: 14, volts: 15, percent: 16, sum: 17, verdict: 18, smallest: 19 };
 
 const shared = siteAndBrowser();
 
@@ -115,7 +115,7 @@ test('the sample shows the command\'s figures cell for cell', async (t) => {
     return;
   }
   const expected = commandRows(kSample).map((fields) => {
-    const row = fields.slice(0, kInputs + 6);
+    const row = fields.slice(0, kInputs + 8);
     if (row[C.kind] === 'постоянный') row[C.kind] = '=';
     return row;
   });
@@ -288,7 +288,7 @@ test('open, save and copy: the saved file opens to the same table; a broken one 
   const tsv = (await clipboard(page)).replace(/\n$/, '').split('\n');
   assert.equal(tsv.length, 16);
   assert.equal(tsv[0].split('\t')[0], 'Участок');
-  assert.deepEqual(tsv[plate + 1].split('\t').slice(0, 17), before[plate]);
+  assert.deepEqual(tsv[plate + 1].split('\t').slice(0, kInputs + 8), before[plate]);
 
   // Another file replaces the table; the saved one gives it back.
   const broken = path.join(path.dirname(copy), 'broken.csv');
@@ -388,7 +388,7 @@ test('the table\'s limit and rows are kept in the storage, also when it is damag
   assert.equal(await page.$eval('#TableLimitBox', (el) => el.value), '5');
   await retype(page, 'TableLimitBox', '3.5');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.querySelector('#TableRows td:nth-child(16)').textContent === 'превышает');
+  await page.waitForFunction((n) => document.querySelector(`#TableRows td:nth-child(${n})`).textContent === 'превышает', {}, R.verdict + 1);
   assert.equal(await stored(page, 'sections.kdt'), '3,5\r\n\r\n');
   // The storage holds the file's bytes, a character each.
   await page.waitForFunction(() => localStorage.getItem('voltdrop/sections.csv')?.includes(';220;100;1,5;'));
@@ -536,10 +536,10 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   const inGrid = () => page.$$eval('#TableRows tr', (rows) => rows.map((row) => Number(row.getAttribute('aria-rowindex')) - 2));
   assert.ok((await inGrid()).length < 100, `${(await inGrid()).length} rows in the grid`);
   await press(page, 'Control+End');
-  assert.deepEqual(await focusedCell(page), [299, 16]);
+  assert.deepEqual(await focusedCell(page), [299, R.smallest]);
   assert.equal(await cell(page, 299, C.name), 'Уч300');
   await page.keyboard.type('5');
-  assert.deepEqual(await focusedCell(page), [299, 16], 'a result takes no typing');
+  assert.deepEqual(await focusedCell(page), [299, R.smallest], 'a result takes no typing');
   await press(page, 'Home');
   await press(page, 'ArrowRight');
   await page.keyboard.press('Enter');

@@ -366,14 +366,32 @@ function setCellText(cell, text) {
   cell.replaceChildren(span);
 }
 
+// An empty cell of the derived column shows the value the row derived, in italics, with what it
+// is made of as its title; editing starts from the empty text.
+function derivedShown(data, c) {
+  return layout.columns[c].derived && data && data.c[c] === '' && data.p !== '';
+}
+
+function showCell(cell, data, c) {
+  const derived = derivedShown(data, c);
+  setCellText(cell, derived ? data.p : data?.c[c] ?? '');
+  cell.classList.toggle('derived', derived);
+  if (derived) {
+    cell.title = data.n;
+  } else {
+    cell.removeAttribute('title');
+  }
+}
+
 function paintRow(tr, data, old) {
   if (!old || old.s !== data.s) tr.className = layout.statuses[data.s];
   if (!old || old.m !== data.m) tr.title = data.m;
   if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(data.d));
   for (let c = 0; c < columnCount(); c += 1) {
-    if (old && old.c[c] === data.c[c]) continue;
+    const derivedSame = !layout.columns[c].derived || (old && old.p === data.p && old.n === data.n);
+    if (old && old.c[c] === data.c[c] && derivedSame) continue;
     if (editing && editing.cell === tr.cells[c]) continue;
-    setCellText(tr.cells[c], data.c[c]);
+    showCell(tr.cells[c], data, c);
   }
 }
 
@@ -644,7 +662,7 @@ function commitEditing() {
     ? (editor.selectedIndex < 0 ? null : editor.value)
     : editor.value;
   editing = null;
-  setCellText(cell, rows[row]?.c[col] ?? '');
+  showCell(cell, rows[row], col);
   if (text != null && text !== shown) setCell(row, col, text);
   syncIfWaiting();
 }
@@ -653,7 +671,7 @@ function cancelEditing() {
   if (!editing) return;
   const { row, col, cell } = editing;
   editing = null;
-  setCellText(cell, rows[row]?.c[col] ?? '');
+  showCell(cell, rows[row], col);
   syncIfWaiting();
 }
 
