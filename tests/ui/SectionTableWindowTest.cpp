@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -859,6 +860,10 @@ class SectionTableWindowTest : public QObject {
     QVERIFY(Window().OpenFile(kSample.toStdString()));
     QCOMPARE(csv.Records.size(), std::size_t{16});
     const std::vector<std::string>& header = csv.Records[0].Fields;
+    const auto design = static_cast<std::size_t>(
+        std::find(header.begin(), header.end(), ColumnNames(R::rcDesignPower).Russian) -
+        header.begin());
+    QVERIFY(design < header.size());
     int compared = 0;
     for (std::size_t f = 0; f < header.size(); ++f) {
       for (int c = 0; c < Window().View->model()->columnCount(); ++c) {
@@ -873,12 +878,50 @@ class SectionTableWindowTest : public QObject {
           const int row = static_cast<int>(r) - 1;
           QString expected = QString::fromStdString(csv.Records[r].Fields[f]);
           if (c == Col(C::tcKind) && expected == QStringLiteral("постоянный")) expected = u'=';
+          // A power left empty shows the one the row derived, which the file writes apart.
+          if (c == Col(C::tcPower) && expected.isEmpty()) {
+            expected = QString::fromStdString(csv.Records[r].Fields[design]);
+          }
           QCOMPARE(Cell(row, c), expected);
           ++compared;
         }
       }
     }
     QCOMPARE(compared, 15 * (kTableColumnCount + kResultColumnCount - 1));
+  }
+
+  // A board's empty power shows Кс × the sum of what it feeds, in italics and told by its tooltip,
+  // and follows an edit below at once; a power typed over it stands as typed.
+  void aDerivedPowerFollowsTheRowsBelow() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩР-1"));
+    const QModelIndex power = Window().View->model()->index(board, Col(C::tcPower));
+    const auto italic = [&power] { return power.data(Qt::FontRole).value<QFont>().italic(); };
+    QCOMPARE(power.data().toString(), QStringLiteral("12"));
+    QVERIFY(italic());
+    QCOMPARE(power.data(Qt::ToolTipRole).toString(), QStringLiteral("Кс × ΣP: 0,8 × 15 кВт"));
+
+    Select(RowNamed(QStringLiteral("Плита")), Col(C::tcPower));
+    Press(Qt::Key_Delete);
+    Keys(QStringLiteral("10,5\r"));
+    QCOMPARE(power.data().toString(), QStringLiteral("13,2"));
+    QCOMPARE(power.data(Qt::ToolTipRole).toString(), QStringLiteral("Кс × ΣP: 0,8 × 16,5 кВт"));
+    QCOMPARE(Cell(board, Col(R::rcDesignPower)), QStringLiteral("13,2"));
+
+    // Typed over the sum, the power stands, and the board's Кс is now a fault.
+    Select(board, Col(C::tcPower));
+    Keys(QStringLiteral("20\r"));
+    QCOMPARE(power.data().toString(), QStringLiteral("20"));
+    QVERIFY(!italic());
+    QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("Кс задан при заданной мощности"));
+    // Cleared again, it is derived again.
+    Select(board, Col(C::tcDemandFactor));
+    Press(Qt::Key_Delete);
+    Select(board, Col(C::tcPower));
+    Press(Qt::Key_Delete);
+    QCOMPARE(power.data().toString(), QStringLiteral("16,5"));
+    QVERIFY(italic());
   }
 
   // A row handed to the main window gives there, and in the check window, the row's figures.

@@ -117,10 +117,40 @@ test('the sample shows the command\'s figures cell for cell', async (t) => {
   const expected = commandRows(kSample).map((fields) => {
     const row = fields.slice(0, kInputs + 8);
     if (row[C.kind] === 'постоянный') row[C.kind] = '=';
+    // A power left empty shows the one the row derived, which the file writes apart.
+    if (row[C.power] === '') row[C.power] = row[R.design];
     return row;
   });
   assert.equal(shown.length, expected.length);
   shown.forEach((row, r) => assert.deepEqual(row, expected[r], `row ${r + 1}`));
+  await page.browserContext().close();
+});
+
+// A board's empty power shows Кс × the sum of what it feeds, in italics, its title telling what
+// it is made of; it follows an edit below at once, and a power typed over it stands.
+test('a derived power follows the rows below and gives way to a typed one', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  await openFile(page, kSample);
+  await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
+  const board = await rowNamed(page, 'ЩР-1');
+  const powerCell = `#TableRows tr[aria-rowindex="${board + 2}"] > :nth-child(${C.power + 1})`;
+  const seen = () => page.$eval(powerCell, (el) => [el.textContent, getComputedStyle(el).fontStyle, el.title]);
+  assert.deepEqual(await seen(), ['12', 'italic', 'Кс × ΣP: 0,8 × 15 кВт']);
+  await typeInto(page, await rowNamed(page, 'Плита'), C.power, '10,5');
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '13,2', {}, powerCell);
+  assert.deepEqual(await seen(), ['13,2', 'italic', 'Кс × ΣP: 0,8 × 16,5 кВт']);
+  assert.equal(await cell(page, board, R.design), '13,2');
+  // Editing starts from the empty text; what is typed becomes the board's own power.
+  await clickCell(page, board, C.power);
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.value), '');
+  await page.keyboard.press('Escape');
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '13,2', {}, powerCell);
+  await typeInto(page, board, C.power, '20');
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === '20', {}, powerCell);
+  assert.deepEqual(await seen(), ['20', 'normal', '']);
+  assert.equal(await cell(page, board, R.verdict), 'Кс задан при заданной мощности');
   await page.browserContext().close();
 });
 
