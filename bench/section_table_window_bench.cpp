@@ -1,7 +1,8 @@
 // The window of sections through the real window (offscreen unless a platform is set): one cell
 // of a 1 000-row table committed, the whole table computed again and the visible cells painted,
-// within a frame (16 ms); a 10 000-row file opened until its first rows are painted, under 1 s;
-// one cell of a 100 000-row table, under 100 ms.
+// within a frame (16 ms), also a leaf below boards whose powers are derived; a 10 000-row file
+// opened until its first rows are painted, under 1 s; one cell of a 100 000-row table, under 100
+// ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "table/TableColumns.h"
 #include "table/compute/TableComputation.h"
 #include "table/compute/TableLimit.h"
+#include "table/editing/ShownColumns.h"
 #include "table/output/TableFormats.h"
 #include "ui/SectionTableWindow.h"
 #include "ui/UMain.h"
@@ -30,31 +32,34 @@ constexpr const char* kSections[] = {"2,5", "4", "6", "10", "16"};
 
 // Three feeders to a board from one source down, so that a change near the top reaches many
 // rows; the lengths and sections vary, so that some rows exceed and need a larger section.
-vd::TSectionTable Installation(int rows) {
+vd::TSectionTable Installation(int rows, bool derived = false) {
   vd::TSectionTable table;
   table.Rows.resize(static_cast<std::size_t>(rows));
   for (int i = 0; i < rows; ++i) {
+    // A board that derives its power leaves it empty, with a demand factor.
+    const bool board = derived && kBranches * i + 1 < rows;
     table.Rows[static_cast<std::size_t>(i)].Texts = {
         "Участок " + std::to_string(i),
         i == 0 ? "" : "Участок " + std::to_string((i - 1) / kBranches),
         "~",
         "3ф",
-        std::to_string(1 + i % 7) + ",5",
+        board ? "" : std::to_string(1 + i % 7) + ",5",
         "380",
         std::to_string(5 + i % 31),
         kSections[i % 5],
         "медь",
         "0,9",
-        i % 11 == 0 ? "3" : ""};
+        i % 11 == 0 ? "3" : "",
+        board ? "0,8" : ""};
   }
   return table;
 }
 
-std::string WriteTable(int rows) {
-  const vd::TSectionTable table = Installation(rows);
+std::string WriteTable(int rows, bool derived = false) {
+  const vd::TSectionTable table = Installation(rows, derived);
   const vd::TTableTree tree(table);
   const vd::TTableSettings settings{*vd::ReadTableLimit("5"), "2"};
-  const std::string name = "table" + std::to_string(rows) + ".csv";
+  const std::string name = (derived ? "derived" : "table") + std::to_string(rows) + ".csv";
   vd::ReplaceFileBytes(name, vd::TableCsv(table, vd::ComputeTable(table, tree, settings), tree));
   return name;
 }
@@ -77,9 +82,33 @@ void BM_EditOneCellOf1000Rows(benchmark::State& state) {
     model->setData(cell, ++edits % 2 == 0 ? QStringLiteral("40") : QStringLiteral("41"));
     window.View->viewport()->repaint();
   }
-  state.SetLabel(model->index(place, vd::kTableColumnCount + 3).data().toString().toStdString());
+  state.SetLabel(model->index(place, vd::ShownIndex(vd::TResultColumn::rcSumPercent))
+                     .data()
+                     .toString()
+                     .toStdString());
 }
 BENCHMARK(BM_EditOneCellOf1000Rows)->Unit(benchmark::kMillisecond);
+
+// Every board derives its power from what it feeds: a leaf's power changes every board's above
+// it up to the source, and so the drops of the whole table.
+void BM_EditALeafBelowDerivedBoardsOf1000Rows(benchmark::State& state) {
+  vd::TSectionTableWindow& window = Window();
+  window.OpenFile(WriteTable(1000, true));
+  QAbstractItemModel* model = window.View->model();
+  const QModelIndex cell =
+      model->index(window.Model().PlaceOf(999), vd::Index(vd::TTableColumn::tcPower));
+  int edits = 0;
+  for (auto _ : state) {
+    model->setData(cell, ++edits % 2 == 0 ? QStringLiteral("40") : QStringLiteral("41"));
+    window.View->viewport()->repaint();
+  }
+  state.SetLabel("source's power " +
+                 model->index(window.Model().PlaceOf(0), vd::Index(vd::TTableColumn::tcPower))
+                     .data()
+                     .toString()
+                     .toStdString());
+}
+BENCHMARK(BM_EditALeafBelowDerivedBoardsOf1000Rows)->Unit(benchmark::kMillisecond);
 
 // One cell of a 100 000-row table: a leaf's length, which changes its row and the smallest
 // sections on its path to the source, and a board's name, which moves the rows it feeds.
@@ -97,7 +126,10 @@ void EditOneCellOf100000Rows(benchmark::State& state, int row, vd::TTableColumn 
     model->setData(cell, ++edits % 2 == 0 ? first : second);
     window.View->viewport()->repaint();
   }
-  state.SetLabel(model->index(place, vd::kTableColumnCount + 3).data().toString().toStdString());
+  state.SetLabel(model->index(place, vd::ShownIndex(vd::TResultColumn::rcSumPercent))
+                     .data()
+                     .toString()
+                     .toStdString());
 }
 
 void BM_EditALeafOf100000Rows(benchmark::State& state) {

@@ -43,10 +43,14 @@ TTableColumn ColumnOf(std::optional<TInputField> field) {
   return C::tcName;
 }
 
+// How a row of a change is computed: kept as it was but for its smallest section; computed
+// afresh; or keeping its own request and adding its drop from the source again, for a row below a
+// feeder whose derived power changed.
+enum class TRowPass : char { rpKept, rpFresh, rpSum };
+
 class TableComputation final : public TRowsBelow {
  public:
-  // Every row, when base is null; else the rows given, each marked whether it is computed afresh
-  // or keeps its own result and finds only its smallest section again.
+  // Every row, when base is null; else the rows given, each marked how it is computed.
   TableComputation(const TSectionTable& table, const TTableTree& tree,
                    const TTableSettings& settings, const TTableState* base)
       : table_(table),
@@ -56,19 +60,20 @@ class TableComputation final : public TRowsBelow {
         slot_(table.Rows.size(), -1) {}
 
   // rows: each after the row that feeds it.
-  TTableChange Run(std::vector<int> rows, std::vector<char> fresh) {
-    Take(std::move(rows), std::move(fresh));
+  TTableChange Run(std::vector<int> rows, std::vector<TRowPass> passes) {
+    Take(std::move(rows), std::move(passes));
     const std::vector<int>& order = change_.Rows;
     // Up the order, each row after the rows it feeds: a feeder's power may be their sum.
     for (std::size_t k = order.size(); k-- > 0;) {
       const auto i = static_cast<std::size_t>(order[k]);
       FindInstalled(i);
-      if (!fresh_[k]) continue;
+      if (passes_[k] == TRowPass::rpSum) ClearSum(i);
+      if (passes_[k] != TRowPass::rpFresh) continue;
       TakeTree(i);
       RunOwnRequest(i);
     }
     for (std::size_t k = 0; k < order.size(); ++k) {
-      if (fresh_[k]) AddSum(static_cast<std::size_t>(order[k]));
+      if (passes_[k] != TRowPass::rpKept) AddSum(static_cast<std::size_t>(order[k]));
     }
     TRangeFinder finder(*this);
     const auto rangeOf = [this](int row) -> const TSumRange& { return RangeAt(row); };
@@ -80,10 +85,10 @@ class TableComputation final : public TRowsBelow {
   }
 
  private:
-  void Take(std::vector<int> rows, std::vector<char> fresh) {
+  void Take(std::vector<int> rows, std::vector<TRowPass> passes) {
     const std::size_t count = rows.size();
     change_.Rows = std::move(rows);
-    fresh_ = std::move(fresh);
+    passes_ = std::move(passes);
     change_.Results.resize(count);
     change_.Limits.resize(count);
     change_.Causes.assign(count, -1);
@@ -91,11 +96,28 @@ class TableComputation final : public TRowsBelow {
     for (std::size_t k = 0; k < count; ++k) {
       const auto i = static_cast<std::size_t>(change_.Rows[k]);
       slot_[i] = static_cast<int>(k);
-      if (fresh_[k]) continue;
+      if (passes_[k] == TRowPass::rpFresh) continue;
       change_.Results[k] = base_->Result.Rows[i];
       change_.Limits[k] = base_->Limits[i];
       change_.Causes[k] = base_->Causes[i];
     }
+  }
+
+  // A row whose own request stands, as it was before its drop from the source was added: a row
+  // that computed has no fault of its own (each fault found before the sum leaves its request
+  // uncomputed), so whatever fault it carries came from above.
+  void ClearSum(std::size_t i) {
+    TRowResult& row = Computed(i);
+    row.HasSum = false;
+    row.SumFraction = 0;
+    row.SumText.clear();
+    row.LimitText.clear();
+    row.SmallestText.clear();
+    if (!row.Own.Computed) return;
+    row.Status = TRowStatus::rsError;
+    row.Error.clear();
+    row.ErrorColumn = C::tcName;
+    Cause(i) = -1;
   }
 
   // A row being computed, and any row as it stands.
@@ -385,8 +407,8 @@ class TableComputation final : public TRowsBelow {
   const TTableState* base_;
   std::vector<int> slot_;  // by row: its place in change_, or -1 for a row kept as it is
   TTableChange change_;
-  std::vector<char> fresh_;    // by place in change_
-  std::vector<float> powers_;  // the fed rows' powers of the row at hand
+  std::vector<TRowPass> passes_;  // by place in change_
+  std::vector<float> powers_;     // the fed rows' powers of the row at hand
 };
 
 void Count(TTableResult& result, TRowStatus status, long step) {
@@ -414,25 +436,15 @@ void SortByOrder(std::vector<int>& rows, const TTableTree& tree) {
   });
 }
 
-// The rows edited, and for each edited row and each row that fed one before, the highest of the
-// feeders above it whose powers are derived one from the other, up from the row's own feeder (from
-// the row itself for one that fed an edited row: what it feeds changed).
-std::vector<int> WithDerivedFeeders(const TSectionTable& table, const TTableTree& tree,
-                                    std::span<const int> edited,
-                                    std::span<const int> feedersBefore) {
-  const auto derives = [&](int row) {
-    return row >= 0 && !tree.Node(row).InLoop &&
-           table.Rows[static_cast<std::size_t>(row)].Text(TTableColumn::tcPower).empty();
-  };
-  std::vector<int> rows(edited.begin(), edited.end());
-  const auto addHighest = [&](int row) {
-    int highest = -1;
-    for (; derives(row); row = tree.Node(row).Parent) highest = row;
-    if (highest >= 0) rows.push_back(highest);
-  };
-  for (const int row : edited) addHighest(tree.Node(row).Parent);
-  for (const int row : feedersBefore) addHighest(row);
-  return rows;
+// The feeders above a row whose powers are derived one from the other, from the lowest up.
+std::vector<int> DerivedFeeders(const TSectionTable& table, const TTableTree& tree, int row) {
+  std::vector<int> feeders;
+  while (row >= 0 && !tree.Node(row).InLoop &&
+         table.Rows[static_cast<std::size_t>(row)].Text(TTableColumn::tcPower).empty()) {
+    feeders.push_back(row);
+    row = tree.Node(row).Parent;
+  }
+  return feeders;
 }
 
 }  // namespace
@@ -458,7 +470,7 @@ TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree
                               const TTableSettings& settings) {
   const std::vector<int>& order = tree.Order();
   TTableChange change = TableComputation(table, tree, settings, nullptr)
-                            .Run(order, std::vector<char>(order.size(), 1));
+                            .Run(order, std::vector<TRowPass>(order.size(), TRowPass::rpFresh));
   // Every row starts as a default result, a failure, and takes its own from the change.
   const std::size_t count = table.Rows.size();
   TTableState state;
@@ -474,35 +486,59 @@ TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree
 TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
                                 const TTableSettings& settings, const TTableState& state,
                                 std::span<const int> edited, std::span<const int> feedersBefore) {
-  // By row: 0 for a row kept, kFresh for one computed afresh, kAbove for one on a path.
+  // By row: 0 for a row not in the change, else how it is computed.
   constexpr char kFresh = 1;
-  constexpr char kAbove = 2;
+  constexpr char kDerived = 2;  // afresh: a derived feeder above an edited row
+  constexpr char kSum = 3;
+  constexpr char kAbove = 4;
   std::vector<char> marked(table.Rows.size(), 0);
   std::vector<int> rows;
   const auto mark = [&](int row, char how) {
     marked[static_cast<std::size_t>(row)] = how;
     rows.push_back(row);
   };
-  // The edited rows and every row below them, depth first with a stack of its own; a row of a
-  // loop is a top row, below none. A feeder whose power is derived from an edited row's, directly
-  // or through other derived ones, is computed afresh with every row below it, whose drops from
-  // the source follow its own.
-  const std::vector<int> fresh = WithDerivedFeeders(table, tree, edited, feedersBefore);
+  // The rows below a row not yet marked, depth first with a stack of its own; a row of a loop is
+  // a top row, below none. A row marked already holds the rows below it marked too, but for a
+  // derived feeder below the highest: the rows below that one are looked through.
   std::vector<int> pending;
-  for (const int row : fresh) {
-    if (marked[static_cast<std::size_t>(row)]) continue;
+  const auto markBelow = [&](int row, char how) {
     pending.push_back(row);
-    mark(row, kFresh);
     while (!pending.empty()) {
       const int at = pending.back();
       pending.pop_back();
       for (const int child : tree.Children(at)) {
-        if (marked[static_cast<std::size_t>(child)] || tree.Node(child).InLoop) continue;
-        mark(child, kFresh);
+        if (tree.Node(child).InLoop) continue;
+        if (marked[static_cast<std::size_t>(child)]) {
+          if (how == kSum && marked[static_cast<std::size_t>(child)] == kDerived) {
+            pending.push_back(child);
+          }
+          continue;
+        }
+        mark(child, how);
         pending.push_back(child);
       }
     }
+  };
+  // The edited rows and every row below them, afresh.
+  for (const int row : edited) {
+    if (marked[static_cast<std::size_t>(row)]) continue;
+    mark(row, kFresh);
+    markBelow(row, kFresh);
   }
+  // The feeders whose derived powers follow an edited row's, directly or through other derived
+  // ones, and those that fed one before (what they feed changed), afresh; the other rows below
+  // the highest of them keep their requests, and their drops from the source follow its own.
+  std::vector<int> tops;
+  const auto markDerived = [&](int row) {
+    const std::vector<int> feeders = DerivedFeeders(table, tree, row);
+    for (const int feeder : feeders) {
+      if (!marked[static_cast<std::size_t>(feeder)]) mark(feeder, kDerived);
+    }
+    if (!feeders.empty()) tops.push_back(feeders.back());
+  };
+  for (const int row : edited) markDerived(tree.Node(row).Parent);
+  for (const int row : feedersBefore) markDerived(row);
+  for (const int top : tops) markBelow(top, kSum);
   // Their paths to the source, and the paths they left.
   const auto markPath = [&](int row) {
     while (row >= 0 && !marked[static_cast<std::size_t>(row)]) {
@@ -510,14 +546,25 @@ TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tr
       row = tree.Node(row).Parent;
     }
   };
-  for (const int row : fresh) markPath(tree.Node(row).Parent);
+  for (const int row : edited) markPath(tree.Node(row).Parent);
+  for (const int row : tops) markPath(tree.Node(row).Parent);
   for (const int row : feedersBefore) markPath(row);
   SortByOrder(rows, tree);
-  std::vector<char> isFresh(rows.size());
+  std::vector<TRowPass> passes(rows.size());
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    isFresh[k] = marked[static_cast<std::size_t>(rows[k])] == kFresh;
+    switch (marked[static_cast<std::size_t>(rows[k])]) {
+      case kFresh:
+      case kDerived:
+        passes[k] = TRowPass::rpFresh;
+        break;
+      case kSum:
+        passes[k] = TRowPass::rpSum;
+        break;
+      default:
+        passes[k] = TRowPass::rpKept;
+    }
   }
-  return TableComputation(table, tree, settings, &state).Run(std::move(rows), std::move(isFresh));
+  return TableComputation(table, tree, settings, &state).Run(std::move(rows), std::move(passes));
 }
 
 }  // namespace vd
