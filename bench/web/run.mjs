@@ -8,6 +8,7 @@
 //   4. one cell of a 1 000-row table edited with the keyboard (the "voltdrop:table-edit" user
 //      timing: the module's change and computation, the grid's repaint, up to the next frame); the
 //      power of the source's first section, so that the drop from the source of every row changes;
+//      then, in the same table with every board's power derived, the power of its last leaf;
 //   5. a 10 000-row table opened through the file chooser: until its first rows are in the grid,
 //      until the whole table is painted, the longest task meanwhile (the page answers no input
 //      during a task; the opening runs in steps with a paint between them), and the JS heap then;
@@ -45,14 +46,15 @@ const mib = (bytes) => (bytes / (1024 * 1024)).toFixed(1);
 
 const kHeader = ['Участок', 'Питается от', 'Род тока', 'Подключение нагрузки',
   'Мощность нагрузки (кВт)', 'Напряжение сети (В)', 'Длина участка сети (м)',
-  'Сечение провода (мм. кв.)', 'Материал провода', 'Cos ф', 'Допустимая потеря (%)'];
+  'Сечение провода (мм. кв.)', 'Материал провода', 'Cos ф', 'Допустимая потеря (%)', 'Кс'];
 const kBranches = 3;
 const kLevels = 8;
 const kLevelPower = [160, 63, 25, 11, 5, 3, 2, 1];
 const kLevelSection = ['185', '95', '35', '16', '10', '6', '4', '2,5'];
 const kCosPhi = ['0,85', '0,9', '0,95'];
 
-function installationCsv(rows) {
+// derived: every board leaves its power empty, with Кс 0,8, and derives it from what it feeds.
+function installationCsv(rows, derived = false) {
   let perTree = 0;
   for (let level = 0, width = 1; level < kLevels; level += 1, width *= kBranches) perTree += width;
   const trees = Math.ceil(rows / perTree);
@@ -62,9 +64,10 @@ function installationCsv(rows) {
     const feeder = i < trees ? -1 : Math.floor((i - trees) / kBranches);
     const level = feeder < 0 ? 0 : depth[feeder] + 1;
     depth.push(level);
+    const board = derived && trees + kBranches * i < rows;
     lines.push([`Участок ${i}`, feeder < 0 ? '' : `Участок ${feeder}`, '~', '3ф',
-      `${kLevelPower[level] + (i % 4)},5`, '380', String(5 + (i % 31)), kLevelSection[level],
-      level < 2 ? 'алюминий' : 'медь', kCosPhi[i % 3], i % 11 === 0 ? '3' : ''].join(';'));
+      board ? '' : `${kLevelPower[level] + (i % 4)},5`, '380', String(5 + (i % 31)), kLevelSection[level],
+      level < 2 ? 'алюминий' : 'медь', kCosPhi[i % 3], i % 11 === 0 ? '3' : '', board ? '0,8' : ''].join(';'));
   }
   return `\uFEFF${lines.join('\r\n')}\r\n`;
 }
@@ -93,6 +96,8 @@ const editedFile = path.join(folder, `sections-${kEditedRows}.csv`);
 const openedFile = path.join(folder, `sections-${kOpenedRows}.csv`);
 const longFile = path.join(folder, `sections-${kLongRows}.csv`);
 writeFileSync(editedFile, installationCsv(kEditedRows));
+const derivedFile = path.join(folder, `derived-${kEditedRows}.csv`);
+writeFileSync(derivedFile, installationCsv(kEditedRows, true));
 writeFileSync(openedFile, installationCsv(kOpenedRows));
 writeFileSync(longFile, installationCsv(kLongRows));
 
@@ -178,6 +183,34 @@ try {
   const edits = await editor.evaluate(
     () => performance.getEntriesByName('voltdrop:table-edit').map((e) => e.duration));
   await editing.close();
+
+  // 4b. The same table with every board's power derived (Кс 0,8): the last row's power, a leaf,
+  // which every board above it follows up to the source.
+  const deriving = await browser.createBrowserContext();
+  const deriver = await deriving.newPage();
+  deriver.setDefaultTimeout(120000);
+  await deriver.goto(site.url);
+  await waitReady(deriver);
+  await openTableView(deriver);
+  await (await tableChooser(deriver)).accept([derivedFile]);
+  await deriver.waitForFunction(
+    (n) => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === String(n + 1), {}, kEditedRows);
+  await deriver.click(`#TableRows tr:first-child > :nth-child(${kPowerColumn + 1})`);
+  await deriver.keyboard.down('Control');
+  await deriver.keyboard.press('End');
+  await deriver.keyboard.up('Control');
+  await deriver.keyboard.press('Home');
+  for (let c = 0; c < kPowerColumn; c += 1) await deriver.keyboard.press('ArrowRight');
+  for (let i = 1; i <= kEdits; i += 1) {
+    await deriver.keyboard.press('F2');
+    await deriver.keyboard.type(i % 2 === 1 ? '40' : '41');
+    await deriver.keyboard.press('Enter');
+    await deriver.waitForFunction(
+      (n) => performance.getEntriesByName('voltdrop:table-edit').length >= n, {}, i);
+  }
+  const derivedEdits = await deriver.evaluate(
+    () => performance.getEntriesByName('voltdrop:table-edit').map((e) => e.duration));
+  await deriving.close();
 
   // 5. The large table opened, timed inside the page from the file's handing over: its first rows
   // in the grid when an observer of the grid's body hears of them (after the script that put them
@@ -279,6 +312,8 @@ try {
   console.log(`one request inside the page: median ${(median(requests) * 1000).toFixed(0)} µs of ${kRequests} (min ${(Math.min(...requests) * 1000).toFixed(0)} µs; the browser rounds timings to 100 µs or coarser)`);
   console.log(`one power cell of a ${kEditedRows}-row table edited: median ${median(edits).toFixed(1)} ms, `
     + `worst ${Math.max(...edits).toFixed(1)} ms of ${edits.length} edits (goal: 50 ms)`);
+  console.log(`one leaf's power below derived boards of a ${kEditedRows}-row table edited: median ${median(derivedEdits).toFixed(1)} ms, `
+    + `worst ${Math.max(...derivedEdits).toFixed(1)} ms of ${derivedEdits.length} edits (goal: 50 ms)`);
   console.log(`a ${kOpenedRows}-row table opened: first rows in the grid after median ${ms(median(firstRows))} `
     + `of ${kOpens} fresh profiles (${range(firstRows)}; goal: under 1 s), `
     + `painted after median ${ms(median(wholeTable))} (${range(wholeTable)}); `
