@@ -24,10 +24,11 @@ struct TTableSettings {
   std::optional<int> DefaultAmbientC = std::nullopt;
 };
 
-// The table from the source to every load, over its tree (TableTree.h). Each row
-// goes through the main window's request (RowRequest.h); the drop from the source adds the stored
-// drop fractions of the path in order from the source, each addition in the extended type and
-// stored as a double, as every step of the calculation is; the sum is compared exactly with the
+// The table from the source to every load, over its tree (TableTree.h). A feeder whose power is
+// empty takes the power derived from the rows it feeds (DerivedPower.h), found up the tree. Each
+// row goes through the main window's request (RowRequest.h); the drop from the source adds the
+// stored drop fractions of the path in order from the source, each addition in the extended type
+// and stored as a double, as every step of the calculation is; the sum is compared exactly with the
 // row's allowed drop. Faults are rows' outcomes: a row below a failing row has no sum and names
 // the row that fails. Numbers are read and written in the settings' format, the decimal comma,
 // whatever the separator of the user's settings.
@@ -59,9 +60,11 @@ TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree
                               const TTableSettings& settings);
 
 // The rows of a state whose results an edit can change: the rows `edited` and every row below
-// them in the tree, computed afresh, and the rows on their paths to the source and on the paths
-// of `feedersBefore` (the rows that fed them before, when the tree changed), whose smallest
-// sections depend on the rows below. The same bits as ComputeTableState after the edit.
+// them in the tree, computed afresh; the feeders above them (and from `feedersBefore`, the rows
+// that fed them before, when the tree changed) whose powers are derived one from the other,
+// computed afresh, and the other rows below the highest of those, whose drops from the source are
+// added again; and the rows on all their paths to the source, whose smallest sections depend on
+// the rows below. The same bits as ComputeTableState after the edit.
 TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
                                 const TTableSettings& settings, const TTableState& state,
                                 std::span<const int> edited, std::span<const int> feedersBefore);
