@@ -128,7 +128,7 @@ TEST(DerivedPower, WritesTheShortestTextThatReadsBack) {
   for (const auto& c : cases) {
     EXPECT_EQ(PowerText(c.Power), c.Text);
   }
-  // A sweep of Singles over their range: each text reads back, one digit fewer never does.
+  // A sweep of Singles over their range, subnormals included: each text reads back.
   for (std::uint32_t bits = 0x00000001; bits < 0x7F800000; bits += 0x00012345) {
     float power;
     std::memcpy(&power, &bits, sizeof power);
