@@ -64,6 +64,11 @@ TEST(FailedComputation, LeavesTheDocumentAsItWas) {
        [](auto& d) {
          d.SetTexts({{1, C::tcName, "Щ"}, {2, C::tcPower, "1"}}, {d.Row(0)});
        }},
+      {"boards' powers emptied, derived",
+       [](auto& d) {
+         d.SetTexts({{0, C::tcPower, ""}, {1, C::tcPower, ""}}, {});
+       }},
+      {"below derived boards, a power", [](auto& d) { d.SetText(2, C::tcPower, "5"); }},
       {"a paste undone", [](auto& d) { d.Undo(); }},
       {"a paste redone", [](auto& d) { d.Redo(); }},
   };
@@ -71,6 +76,9 @@ TEST(FailedComputation, LeavesTheDocumentAsItWas) {
     SCOPED_TRACE(what);
     TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
     document.SetTable(ReadSectionTable(Csv(kThreeLevels)));
+    if (std::string_view(what).starts_with("below derived")) {
+      document.SetTexts({{0, C::tcPower, ""}, {1, C::tcPower, ""}}, {});
+    }
     if (std::string_view(what).starts_with("a paste")) {
       document.SetTexts({{1, C::tcName, "Щ"}, {2, C::tcPower, "1"}}, {document.Row(0)});
       if (std::string_view(what).ends_with("redone")) document.Undo();
