@@ -154,6 +154,7 @@ TEST(DerivedPower, TakesAFactorAboveZeroUpToOne) {
       {"0,00000000000000000000000000000000000000000000000001", "", kBadDemandFactor},
       {"-0,5", "", kBadDemandFactor},
       {"1e-1", "", kBadDemandFactor},
+      {"01", "", kBadDemandFactor},
       {"x", "", kBadDemandFactor},
       {"0,8", "5", kDemandWithTypedPower},
   };

@@ -65,6 +65,8 @@ std::optional<float> ReadDemandFactor(std::string_view text) {
     return std::nullopt;
   }
   if (number.digits.empty() || !AtMostOne(number)) return std::nullopt;
+  // "08" or "01" was probably meant as "0,8" or "0,1", as the main window asks of its inputs.
+  if (text.size() > 1 && text[0] == '0' && text[1] != ',') return std::nullopt;
   const std::optional<float> factor = TextToSingle(text, kTableNumberFormat);
   if (!factor || !(*factor > 0)) return std::nullopt;
   return factor;

@@ -16,8 +16,9 @@ namespace vd {
 // request, and the main window given that text, then compute with that value, bit for bit.
 
 // Кс as a cell gives it: empty is 1; else a number by the table's rule (TableNumber.h), greater
-// than 0 and at most 1 as typed (exactly, not once stored) and not too small to be stored,
-// stored as the power input stores a number; nullopt for any other text.
+// than 0 and at most 1 as typed (exactly, not once stored) and not too small to be stored, with
+// no leading 0 but before the comma, stored as the power input stores a number; nullopt for any
+// other text.
 std::optional<float> ReadDemandFactor(std::string_view text);
 
 // The powers added in order in the extended type, stored as a Single. Throws
