@@ -22,6 +22,8 @@ void SaveSectionTableRecovery(const std::string& fileName, std::string_view csv)
 
 std::optional<TSectionTableRecovery> LoadSectionTableRecovery() noexcept {
   try {
+    // A start without a kept table, the usual one, spares its read the thrown error.
+    if (FileMissing(kSectionTableRecoveryFile)) return std::nullopt;
     std::string bytes;
     ReadFileChunks(kSectionTableRecoveryFile, [&bytes](std::string_view chunk) {
       bytes.append(chunk.substr(0, kMaxBytes + 1 - bytes.size()));

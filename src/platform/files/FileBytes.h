@@ -12,6 +12,12 @@ namespace vd {
 
 // Errors are EFileError (FileError.h): the messages below, and the reason.
 
+// True only when nothing of that name exists, or a folder on its path does not: where a read
+// would fail with ffMissing (FileError.h). A caller that can do without the file asks this first
+// and spares the error its throw; anything else that exists, or a name the system will not
+// answer for, is false, and the read that follows says what it is.
+bool FileMissing(const std::string& name) noexcept;
+
 // Which kinds of file a read takes.
 enum class TReadable {
   // A file on a disk only: a settings file that is a pipe or a device is refused, and a pipe of

@@ -54,6 +54,22 @@ TEST_F(FileFaultTest, ReadNamesTheFault) {
   }
 }
 
+// Missing exactly where a read would say ffMissing: the caller that asks first loses no other
+// fault to it.
+TEST_F(FileFaultTest, MissingWhereTheReadWouldSayMissing) {
+  struct TMissingCase {
+    const char* name;
+    bool missing;
+  };
+  for (const TMissingCase& c :
+       {TMissingCase{"missing.csv", true}, TMissingCase{"missing/x.csv", true},
+        TMissingCase{"plain/x.csv", true}, TMissingCase{"plain", false},
+        TMissingCase{"folder", false}, TMissingCase{"locked", false}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileMissing(c.name), c.missing);
+  }
+}
+
 TEST_F(FileFaultTest, WriteNamesTheFault) {
   for (const TFaultCase& c : {TFaultCase{"missing/x.csv", TFileFault::ffMissing},
                               TFaultCase{"plain/x.csv", TFileFault::ffMissing},

@@ -173,6 +173,11 @@ bool Readable(mode_t mode, TReadable readable) {
 
 }  // namespace
 
+bool FileMissing(const std::string& name) noexcept {
+  struct stat status {};
+  return ::stat(name.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 void ReadFileChunks(const std::string& name,
                     const std::function<bool(std::string_view chunk)>& consume,
                     TReadable readable) {

@@ -143,6 +143,18 @@ bool IsEndOfPipe(DWORD error) { return error == ERROR_BROKEN_PIPE; }
 
 }  // namespace
 
+bool FileMissing(const std::string& name) noexcept {
+  try {
+    const std::optional<std::wstring> wide = Utf8ToUtf16(name);
+    if (!wide) return true;
+    if (::GetFileAttributesW(wide->c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+  } catch (...) {
+    return false;
+  }
+}
+
 void ReadFileChunks(const std::string& name,
                     const std::function<bool(std::string_view chunk)>& consume,
                     TReadable readable) {
