@@ -13,6 +13,7 @@ if(VOLTDROP_DPKG_BUILDFLAGS)
   endforeach()
   string(PREPEND CMAKE_CXX_FLAGS "${dpkg_CPPFLAGS} ${dpkg_CXXFLAGS} ")
   string(PREPEND CMAKE_EXE_LINKER_FLAGS "${dpkg_LDFLAGS} ")
+  string(PREPEND CMAKE_MODULE_LINKER_FLAGS "${dpkg_LDFLAGS} ")
 endif()
 
 # MSVC takes its own options; everything below is GCC's and Clang's.

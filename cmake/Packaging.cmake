@@ -29,6 +29,9 @@ install(PROGRAMS ${VOLTDROP_LAUNCHER} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program links only system libraries: no run path into the install tree.
 set_target_properties(voltdrop PROPERTIES INSTALL_RPATH "")
 install(TARGETS voltdrop RUNTIME DESTINATION ${VOLTDROP_PROGRAM_DIR})
+# The print module beside it, where the program looks for it; it too links system libraries only.
+set_target_properties(voltdrop_print PROPERTIES INSTALL_RPATH "")
+install(TARGETS voltdrop_print LIBRARY DESTINATION ${VOLTDROP_PROGRAM_DIR})
 list(TRANSFORM VOLTDROP_SAMPLE_FILES PREPEND ${PROJECT_SOURCE_DIR}/samples/
      OUTPUT_VARIABLE VOLTDROP_SAMPLE_PATHS)
 install(FILES ${VOLTDROP_SAMPLE_PATHS} DESTINATION ${VOLTDROP_SAMPLES_DIR})

@@ -2,8 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
 #include <stdexcept>
@@ -15,13 +15,17 @@ namespace {
 // The head and the foot each take a line and half a line of room from the body.
 constexpr qreal kMarkLines = 1.5;
 
-qreal MarkHeight(QPrinter& printer, const TPageMarks& marks) {
+qreal MarkHeight(QPagedPaintDevice& printer, const TPageMarks& marks) {
   return QFontMetricsF(marks.Font, &printer).height() * kMarkLines;
 }
 
-QSizeF PageSize(QPrinter& printer) { return printer.pageRect(QPrinter::DevicePixel).size(); }
+// The printable part of the page in device pixels, as QPrinter::pageRect(DevicePixel) has it.
+QSizeF PageSize(QPagedPaintDevice& printer) {
+  return printer.pageLayout().paintRectPixels(printer.logicalDpiX()).size();
+}
 
-void DrawMarks(QPainter& painter, QPrinter& printer, const TPageMarks& marks, int page, int pages) {
+void DrawMarks(QPainter& painter, QPagedPaintDevice& printer, const TPageMarks& marks, int page,
+               int pages) {
   const QRectF area(QPointF(0, 0), PageSize(printer));
   const QFontMetricsF metrics(marks.Font, &printer);
   const qreal line = metrics.height();
@@ -54,12 +58,12 @@ QString PageNumberText(int page, int pages) {
   return QStringLiteral("%1 из %2").arg(page).arg(pages);
 }
 
-void LayOutForBands(QPrinter& printer, QTextDocument& document, const TPageMarks&) {
+void LayOutForBands(QPagedPaintDevice& printer, QTextDocument& document, const TPageMarks&) {
   document.documentLayout()->setPaintDevice(&printer);
   document.setTextWidth(PageSize(printer).width());
 }
 
-qreal BodyHeight(QPrinter& printer, const TPageMarks& marks) {
+qreal BodyHeight(QPagedPaintDevice& printer, const TPageMarks& marks) {
   return PageSize(printer).height() - 2 * MarkHeight(printer, marks);
 }
 
@@ -99,7 +103,7 @@ TPageBands DealBands(const std::vector<TBand>& bands, const TBand& headings, qre
   return pages;
 }
 
-void PrintBands(QPrinter& printer, QTextDocument& document, const TPageMarks& marks,
+void PrintBands(QPagedPaintDevice& printer, QTextDocument& document, const TPageMarks& marks,
                 const TPageBands& pages) {
   const qreal bodyTop = MarkHeight(printer, marks);
   const int count = static_cast<int>(pages.size());

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace vd {
@@ -36,10 +36,10 @@ struct TBand {
 using TPageBands = std::vector<std::vector<TBand>>;
 
 // The document measured on the printer, as wide as the printer's page, in one long page.
-void LayOutForBands(QPrinter& printer, QTextDocument& document, const TPageMarks& marks);
+void LayOutForBands(QPagedPaintDevice& printer, QTextDocument& document, const TPageMarks& marks);
 
 // The height that the bands of one page may take.
-qreal BodyHeight(QPrinter& printer, const TPageMarks& marks);
+qreal BodyHeight(QPagedPaintDevice& printer, const TPageMarks& marks);
 
 // Deals the bands, in order, to pages of the height: each band whole on one page but one taller
 // than a page, which is cut at the pages' feet; the headings above the first band of a page that
@@ -47,7 +47,7 @@ qreal BodyHeight(QPrinter& printer, const TPageMarks& marks);
 TPageBands DealBands(const std::vector<TBand>& bands, const TBand& headings, qreal height);
 
 // Prints the pages, each with the marks.
-void PrintBands(QPrinter& printer, QTextDocument& document, const TPageMarks& marks,
+void PrintBands(QPagedPaintDevice& printer, QTextDocument& document, const TPageMarks& marks,
                 const TPageBands& pages);
 
 // "2 из 29"

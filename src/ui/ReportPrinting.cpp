@@ -1,11 +1,10 @@
 #include "ui/ReportPrinting.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
 #include "platform/qt/Fonts.h"
 #include "texts/WindowTexts.h"
+#include "ui/PrintPreview.h"
 
 namespace vd {
 
@@ -15,7 +14,7 @@ constexpr int kReportPointSize = 10;
 
 }  // namespace
 
-void PrintReportText(QPrinter& printer, const QString& text) {
+void PrintReportText(QPagedPaintDevice& printer, const QString& text) {
   QTextDocument document;
   QFont font(UiFontFamily(QStringLiteral("MS Sans Serif")));
   font.setPointSize(kReportPointSize);
@@ -25,12 +24,8 @@ void PrintReportText(QPrinter& printer, const QString& text) {
 }
 
 void PreviewAndPrintReport(QWidget* parent, const QString& text) {
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QString::fromUtf8(texts::kCheckPrintTitle));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&text](QPrinter* target) { PrintReportText(*target, text); });
-  preview.exec();
+  PreviewAndPrint({parent, QString::fromUtf8(texts::kCheckPrintTitle), QPageLayout::Portrait,
+                   [&text](QPagedPaintDevice& target) { PrintReportText(target, text); }});
 }
 
 }  // namespace vd

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace vd {
 
 // Lays a plain-text report out on the printer's pages, one paragraph per line.
-void PrintReportText(QPrinter& printer, const QString& text);
+void PrintReportText(QPagedPaintDevice& printer, const QString& text);
 
 // The print preview of the report, whose print button opens the system's print dialog (where a
 // PDF file is one of the printers). Modal; returns when the preview is closed.

@@ -3,8 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFontMetricsF>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +22,7 @@
 #include "table/output/TableTexts.h"
 #include "texts/WindowTexts.h"
 #include "ui/PagedPrinting.h"
+#include "ui/PrintPreview.h"
 #include "ui/SectionTableModel.h"
 
 namespace vd {
@@ -113,7 +113,8 @@ struct TColumnNeed {
   qreal Line = 0;
 };
 
-std::vector<TColumnNeed> ColumnNeeds(QTextTable& table, const QFont& font, QPrinter& printer) {
+std::vector<TColumnNeed> ColumnNeeds(QTextTable& table, const QFont& font,
+                                     QPagedPaintDevice& printer) {
   QFont bold = font;
   bold.setBold(true);
   const QFontMetricsF plain(font, &printer);
@@ -142,7 +143,7 @@ qreal Total(const std::vector<qreal>& widths) {
 // wrap, in proportion to what they lack, up to a few words a line. Gives how many times the
 // longest words fit the width: below 1 they do not, and the columns share the page as they
 // share the words.
-qreal FitColumns(QTextTable& table, const QFont& font, QPrinter& printer, qreal width) {
+qreal FitColumns(QTextTable& table, const QFont& font, QPagedPaintDevice& printer, qreal width) {
   const std::vector<TColumnNeed> needs = ColumnNeeds(table, font, printer);
   // Padding on both sides, a border and a little air, at the printer's resolution.
   const qreal frame = (2 * kCellPadding + 2) * printer.logicalDpiX() / 96.0;
@@ -230,7 +231,7 @@ QString SectionTableReport(const TSectionTableModel& model, const QString& fileN
   return html + QStringLiteral("</body></html>");
 }
 
-void PrintSectionTable(QPrinter& printer, const TPrintedTable& printed) {
+void PrintSectionTable(QPagedPaintDevice& printer, const TPrintedTable& printed) {
   printer.setPageOrientation(QPageLayout::Landscape);
   const TPageMarks marks = Marks(printed, ReportFont(kReportPointSize));
   QTextDocument document;
@@ -265,13 +266,9 @@ void PrintSectionTable(QPrinter& printer, const TPrintedTable& printed) {
 }
 
 void PreviewAndPrintSectionTable(QWidget* parent, const TPrintedTable& printed) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setWindowTitle(QString::fromUtf8(texts::kSectionTablePrintTitle));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [&printed](QPrinter* target) { PrintSectionTable(*target, printed); });
-  preview.exec();
+  PreviewAndPrint({parent, QString::fromUtf8(texts::kSectionTablePrintTitle),
+                   QPageLayout::Landscape,
+                   [&printed](QPagedPaintDevice& target) { PrintSectionTable(target, printed); }});
 }
 
 }  // namespace vd

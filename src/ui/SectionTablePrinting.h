@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace vd {
@@ -27,7 +27,7 @@ struct TPrintedTable {
 // the file and the date at its head, "1 из 29" at its foot and the column headings above its
 // rows. The columns take the widths of their longest words, so that a word is broken only at
 // a hyphen; where even those do not fit the page, the type is made smaller until they do.
-void PrintSectionTable(QPrinter& printer, const TPrintedTable& table);
+void PrintSectionTable(QPagedPaintDevice& printer, const TPrintedTable& table);
 
 // The print preview, whose print button opens the system's print dialog (where a PDF file is
 // one of the printers), as the check window prints. Modal.

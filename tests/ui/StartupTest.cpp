@@ -16,10 +16,10 @@ using namespace vd::test;
 
 namespace {
 
-bool ImagePluginLoaded() {
+bool Mapped(const char* path) {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains("/imageformats/");
+  return maps.readAll().contains(path);
 }
 
 QImage Argb(const QPixmap& pixmap) {
@@ -32,14 +32,16 @@ class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void showsTheWindowAndItsIconWithoutImagePlugins() {
+  // Nor is the print library loaded before the first print.
+  void showsTheWindowAndItsIconWithoutImagePluginsOrPrinting() {
     WriteAllSettings();
     TScriptedResponder responder;
     OpenMainWindow();
     Form1->grab();
 
 #ifdef Q_OS_LINUX
-    QVERIFY(!ImagePluginLoaded());
+    QVERIFY(!Mapped("/imageformats/"));
+    QVERIFY(!Mapped("libQt6PrintSupport"));
 #endif
     const QImage icon = Argb(Form1->windowIcon().pixmap(QSize(32, 32)));
     QCOMPARE(icon.size(), QSize(32, 32));
