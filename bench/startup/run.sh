@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up cost of the program against a bare Qt window with one label: each is timed as a whole
 # process, from exec to the end after its first paint, alternating the two, RUNS times each
-# (default 40), under the offscreen platform and under Xvfb. Prints the median times, their
-# ratio and the median peak memory (max RSS) of each, and whether each platform met the two
-# targets: at most 1.05 times the bare window's time and at most 2 MiB above its peak memory.
+# (default 40), under the offscreen platform and under Xvfb. Prints the median times (and below
+# them their quartiles), their ratio and the median peak memory (max RSS) of each, and whether
+# each platform met the two targets: at most 1.05 times the bare window's time and at most 2 MiB
+# above its peak memory.
 # The program runs in a scratch directory seeded with the sample settings files, so that it
 # reads what it reads at a normal start.
 # Usage: bench/startup/run.sh [build-dir]   (default build/default, the `default` preset)
@@ -45,6 +46,10 @@ run_once() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The first and third quartiles, in milliseconds: how far the runs of a loaded machine spread.
+quartiles() {
+  sort -n | LC_ALL=C awk '{ v[NR] = $1 } END { printf "%.1f-%.1f", v[int((NR + 3) / 4)] / 1000, v[int((3 * NR + 3) / 4)] / 1000 }'
+}
 
 measure() {
   local platform=$1 i
@@ -67,6 +72,8 @@ measure() {
     memoryMark = sprintf("%.1f", diff) + 0 <= maxDiff ? "met" : "missed"
     printf "%-10s %10.1f %8.1f %6.2f %12.1f %9.1f %+9.1f %6s %6s\n", p, pt / 1000, bt / 1000,
            ratio, pm / 1024, bm / 1024, diff, timeMark, memoryMark }'
+  printf "%-10s %10s %8s\n" "  quartiles" "$(cut -d' ' -f1 "$work/program" | quartiles)" \
+    "$(cut -d' ' -f1 "$work/bare" | quartiles)"
 }
 
 max_ratio=1.05
