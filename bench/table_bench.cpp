@@ -1,12 +1,14 @@
 // The table of sections from its CSV bytes to the CSV written back: read, every row through the
 // main window's request, the sums from the source, the smallest section of every row, written.
-// The goal: 10 000 sections in a tree 8 deep in under a second. The larger sizes show that the
-// time grows with the rows; run one alone under /usr/bin/time -v for its peak memory. A million
+// The goal: 10 000 sections in a tree 8 deep in under a second, also with every row checked by
+// heating (a laying of each kind in turn, now and then a device given). The larger sizes show that
+// the time grows with the rows; run one alone under /usr/bin/time -v for its peak memory. A million
 // rows make a file above the reader's 64 MiB bound, so that size starts from the rows in memory.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "sizing/HeatingRule.h"
 #include "table/SectionTable.h"
 #include "table/compute/TableComputation.h"
 #include "table/compute/TableLimit.h"
@@ -23,8 +25,8 @@ constexpr const char* kSections[] = {"2,5", "4", "6", "10", "16"};
 
 // Feeders three to a board, eight levels; enough trees side by side for the rows asked for.
 // The lengths and sections vary, so that some rows exceed the limit and some feeders need a
-// larger section.
-vd::TSectionTable Installation(int rows) {
+// larger section; with layings, heating decides some sections as well.
+vd::TSectionTable Installation(int rows, bool laid = false) {
   int perTree = 0;
   for (int level = 0, width = 1; level < kLevels; ++level, width *= kBranches) perTree += width;
   const int trees = (rows + perTree - 1) / perTree;
@@ -44,6 +46,10 @@ vd::TSectionTable Installation(int rows) {
                  "медь",
                  "0,9",
                  i % 11 == 0 ? "3" : ""};
+    if (!laid) continue;
+    row.Text(vd::TTableColumn::tcLaying) = std::string(
+        vd::LayingNames(vd::kLayings[static_cast<std::size_t>(i) % vd::kLayings.size()]).Russian);
+    if (i % 17 == 0) row.Text(vd::TTableColumn::tcDevice) = "63";
   }
   return table;
 }
@@ -75,7 +81,8 @@ std::string ComputeAndWrite(const vd::TSectionTable& table) {
 }
 
 void BM_TableFile(benchmark::State& state) {
-  const std::string bytes = Csv(Installation(static_cast<int>(state.range(0))));
+  const std::string bytes =
+      Csv(Installation(static_cast<int>(state.range(0)), state.range(1) != 0));
   for (auto _ : state) {
     std::string written = ComputeAndWrite(vd::ReadSectionTable(bytes));
     benchmark::DoNotOptimize(written);
@@ -83,7 +90,13 @@ void BM_TableFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["file_MiB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_TableFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFile)
+    ->ArgNames({"rows", "laid"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TableRows(benchmark::State& state) {
   const vd::TSectionTable table = Installation(static_cast<int>(state.range(0)));

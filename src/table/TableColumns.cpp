@@ -21,6 +21,10 @@ constexpr std::array<TColumnNames, kTableColumnCount> kInputNames{{
     {"Cos ф", "cos_phi"},
     {"Допустимая потеря (%)", "limit_pct"},
     {"Кс", "demand_factor"},
+    {"Прокладка", "laying"},
+    {"Температура среды (°C)", "ambient_c"},
+    {"Поправочный коэффициент", "derating"},
+    {"Аппарат защиты (А)", "device_a"},
 }};
 
 constexpr std::array<TColumnNames, kResultColumnCount> kResultNames{{
@@ -31,7 +35,11 @@ constexpr std::array<TColumnNames, kResultColumnCount> kResultNames{{
     {"Потеря (%)", "drop_pct"},
     {"Потеря от источника (%)", "drop_from_source_pct"},
     {"Вывод", "verdict"},
+    {"Допустимый ток (А)", "permissible_a"},
+    {"Аппарат (А)", "device_rating_a"},
+    {"Нагрев", "heating"},
     {"Наименьшее сечение (мм. кв.)", "smallest_section_mm2"},
+    {"Определяет", "decided_by"},
     {"Путь", "path"},
 }};
 
@@ -46,9 +54,20 @@ const TColumnNames& ColumnNames(TResultColumn column) noexcept {
 }
 
 bool IsOptionalColumn(TTableColumn column) noexcept {
-  return column == TTableColumn::tcFedFrom || column == TTableColumn::tcConnection ||
-         column == TTableColumn::tcCosPhi || column == TTableColumn::tcLimit ||
-         column == TTableColumn::tcDemandFactor;
+  switch (column) {
+    case TTableColumn::tcFedFrom:
+    case TTableColumn::tcConnection:
+    case TTableColumn::tcCosPhi:
+    case TTableColumn::tcLimit:
+    case TTableColumn::tcDemandFactor:
+    case TTableColumn::tcLaying:
+    case TTableColumn::tcAmbient:
+    case TTableColumn::tcDerating:
+    case TTableColumn::tcDevice:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsNumberColumn(TTableColumn column) noexcept {
@@ -60,6 +79,9 @@ bool IsNumberColumn(TTableColumn column) noexcept {
     case TTableColumn::tcCosPhi:
     case TTableColumn::tcLimit:
     case TTableColumn::tcDemandFactor:
+    case TTableColumn::tcAmbient:
+    case TTableColumn::tcDerating:
+    case TTableColumn::tcDevice:
       return true;
     default:
       return false;

@@ -20,8 +20,14 @@ enum class TTableColumn {
   tcCosPhi,
   tcLimit,
   tcDemandFactor,  // Кс of a feeder whose power is derived from the rows it feeds
+  // What heating and the protective device are checked by (HeatingRule.h); empty: not checked,
+  // the settings' default, the norm's reference, 1, a device proposed.
+  tcLaying,
+  tcAmbient,
+  tcDerating,
+  tcDevice,
 };
-inline constexpr int kTableColumnCount = 12;
+inline constexpr int kTableColumnCount = 16;
 
 // The result columns, written after the inputs.
 enum class TResultColumn {
@@ -32,10 +38,14 @@ enum class TResultColumn {
   rcDropPercent,
   rcSumPercent,
   rcVerdict,
+  rcPermissible,  // Iz of the row's own section; empty where heating is not checked
+  rcDevice,       // the chosen or proposed rating; empty where heating is not checked
+  rcHeating,
   rcSmallestSection,
+  rcDecidedBy,
   rcPath,
 };
-inline constexpr int kResultColumnCount = 9;
+inline constexpr int kResultColumnCount = 13;
 
 struct TColumnNames {
   std::string_view Russian;  // the header's name, in the main window's words

@@ -72,6 +72,19 @@ inline constexpr std::string_view kPowerSumOverflow =
     "Переполнение при сложении мощностей: число вне допустимого диапазона";
 // "Кс × ΣP: 0,8 × 24,5 кВт": what a derived power is made of.
 inline constexpr std::string_view kDerivedPowerNote = "Кс × ΣP: ";
+// The texts that heating and the protective device are checked by.
+inline constexpr std::string_view kUnknownLaying =
+    "Укажите прокладку из списка, например «3 провода в трубе» или «кабель трехжильный в земле», "
+    "или оставьте ячейку пустой, чтобы нагрев не проверять";
+inline constexpr std::string_view kBadAmbient =
+    "Температура среды должна быть целым числом от -5 до 50 °C";
+inline constexpr std::string_view kBadDerating =
+    "Поправочный коэффициент должен быть числом больше 0 и не больше 1";
+inline constexpr std::string_view kBadDevice =
+    "Аппарат защиты должен быть числом больше 0: номинальный ток аппарата в амперах";
+// A current past the series' last rating with no device given.
+inline constexpr std::string_view kNoDeviceRating =
+    "Ток больше 1600 А, наибольшего аппарата ряда: укажите аппарат защиты";
 // A number cell (TableNumber.h).
 inline constexpr std::string_view kNotANumber =
     "Нужно число: цифры и не больше одной десятичной запятой, без знака, пробелов и показателя "

@@ -51,7 +51,7 @@ class ArgumentReader {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     if (name != "--limit" && name != "--precision" && name != "--format" && name != "-o" &&
-        name != "--output") {
+        name != "--output" && name != "--laying" && name != "--ambient") {
       Fail(error, "unknown option " + name);
       return false;
     }
@@ -68,6 +68,11 @@ class ArgumentReader {
       line.Limit = value;
     } else if (name == "--precision") {
       line.Precision = value;
+    } else if (name == "--laying") {
+      line.Laying = value;
+    } else if (name == "--ambient") {
+      // Its value may start with a minus: it is taken as the value, not as an option.
+      line.Ambient = value;
     } else if (name == "--format") {
       const std::optional<TOutputFormat> format = ReadFormat(value);
       if (!format) {

@@ -6,6 +6,8 @@
 
 #include "platform/files/FileBytes.h"
 #include "table/TableMessages.h"
+#include "table/compute/RowHeating.h"
+#include "table/compute/RowWords.h"
 #include "table/compute/TableComputation.h"
 #include "table/compute/TableLimit.h"
 #include "table/file/TableFile.h"
@@ -22,18 +24,33 @@ namespace vd {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Checks the voltage drop of every section of a supply line, added up from the source.\n"
+    "Checks the voltage drop of every section of a supply line, added up from the source, and\n"
+    "where a laying is given the conductor's heating and its protective device.\n"
     "\n"
     "  --limit PERCENT    allowed drop of a section that gives none (default 5)\n"
     "  --precision N      decimals of the results, 0 to 9 (default 2)\n"
+    "  --laying WORD      laying of a section that gives none, such as \"3 in pipe\" or\n"
+    "                     \"3 провода в трубе\" (default none: heating is not checked)\n"
+    "  --ambient N        medium temperature of a section that gives none, -5 to 50 °C\n"
+    "                     (default the norm's: +25 in air, +15 in the ground)\n"
     "  --format F         text (default), csv or json\n"
     "  -o OUT             write OUT whole, or leave it as it was (- standard output)\n"
     "  --help, --version  show this text or the version and exit\n"
     "\n"
     "FILE is a CSV table (UTF-8 or Windows-1251, ';', ',' or tab between fields); - reads\n"
     "standard input, and a pipe or device given as FILE is read the same way. Exit status: 0\n"
-    "every section within its limit, 1 some section exceeds it, 2 some section is in error, the\n"
-    "table cannot be read or the output cannot be written. See voltdrop-table(1).\n";
+    "every section within its limit and, where checked, its heating, 1 some section exceeds\n"
+    "either, 2 some section is in error, the table cannot be read or the output cannot be\n"
+    "written. See voltdrop-table(1).\n";
+
+// The layings by their English names, which a shell's arguments carry best.
+std::string LayingUsage() {
+  std::string text = "--laying needs one of";
+  for (const TLaying laying : kLayings) {
+    ((text += laying == kLayings.front() ? " \"" : ", \"") += LayingNames(laying).English) += '"';
+  }
+  return text + ", or its Russian name";
+}
 
 // The user gave the command something it cannot use: nothing is written.
 int UsageError(const TCommandStreams& streams, const std::string& message) {
@@ -135,7 +152,18 @@ int RunCommandLine(const std::vector<std::string>& args, const TCommandStreams& 
   if (!limit) return UsageError(streams, "--limit needs a number greater than 0 and below 100");
   if (!IsDigitText(line->Precision))
     return UsageError(streams, "--precision needs a digit, 0 to 9");
-  return Run(*line, TTableSettings{std::move(*limit), line->Precision}, streams);
+  TTableSettings settings{std::move(*limit), line->Precision};
+  if (line->Laying) {
+    settings.DefaultLaying = ReadLaying(*line->Laying);
+    if (!settings.DefaultLaying) return UsageError(streams, LayingUsage());
+  }
+  if (line->Ambient) {
+    settings.DefaultAmbientC = ReadTableAmbient(*line->Ambient);
+    if (!settings.DefaultAmbientC) {
+      return UsageError(streams, "--ambient needs a whole number of degrees, -5 to 50");
+    }
+  }
+  return Run(*line, settings, streams);
 }
 
 }  // namespace

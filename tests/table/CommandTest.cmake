@@ -41,7 +41,7 @@ string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
 string(REGEX MATCHALL "0d 0a" crlf "${bytes}")
 list(LENGTH crlf lines)
 expect("csv: 16 lines ending in CR LF, got ${lines}" "lines EQUAL 16")
-string(FIND "${csv}" "ЩР-2;Ввод от ТП;~;3ф;30;380;70;6;медь;0,9;;;19;30;83,66;17,57;4,62;5,37;превышает;10;Ввод от ТП → ЩР-2\n" feeder_at)
+string(FIND "${csv}" "ЩР-2;Ввод от ТП;~;3ф;30;380;70;6;медь;0,9;;;кабель четырехжильный в воздухе;;;;19;30;83,66;17,57;4,62;5,37;превышает;38,64;100;превышает;35;нагрев;Ввод от ТП → ЩР-2\n" feeder_at)
 expect("csv: the feeder's row with its results" "feeder_at GREATER 0")
 run(csv 1 --format csv ${SAMPLE})
 expect("csv: standard output as the -o file" "out STREQUAL csv")
@@ -55,8 +55,72 @@ string(JSON section GET "${out}" 5 smallest_section_mm2)
 string(JSON fraction GET "${out}" 5 values drop_fraction)
 expect("json: the feeder's verdict ${verdict}" "verdict STREQUAL \"превышает\"")
 expect("json: the sum at 3 decimals ${sum}" "sum STREQUAL \"5,366\"")
-expect("json: the smallest section ${section}" "section STREQUAL \"10\"")
+expect("json: the smallest section ${section}" "section STREQUAL \"35\"")
 expect("json: the stored fraction ${fraction}" "fraction MATCHES \"^0\\\\.0462\"")
+
+# Heating on one fixture in the three formats: a final circuit too hot for its wires, decided by
+# heating; a chosen device, a warm medium and a correction factor; a cold ground; a row with no
+# laying, checked only under --laying; a figure of copper table 1.3.6 by analogy, said below.
+set(heat_columns "name;fed_from;kind;connection;power_kw;voltage_v;length_m;section_mm2;material;cos_phi;laying;ambient_c;derating;device_a\n")
+file(WRITE ${WORK}/heat.csv "${heat_columns}Щ;;~;3ф;20;380;10;16;медь;1;кабель четырехжильный в земле;;;\nПлита;Щ;~;1ф;5,2;220;10;1,5;медь;1;2 провода в трубе;;;\nНасос;Щ;~;1ф;3;220;10;2,5;медь;1;открыто;40;0.8;16\nБак;Щ;~;3ф;10;380;10;2,5;алюминий;0,9;кабель трёхжильный в земле;-5;;\nСвет;Щ;~;1ф;0,5;220;20;1,5;медь;1;;;;\n")
+run(heat_text 1 heat.csv)
+# The columns' widths aside: the blanks between them as one.
+string(REGEX REPLACE " +" " " compact "${out}")
+foreach(line
+    "\n Плита 5,2 23,04 5,53 2,51 2,67 1,5 19 25 превышает 2,5 нагрев превышает; нагрев: ток 23,04 А больше допустимого 19 А\n"
+    "\n Насос 3 13,52 1,95 0,88 1,04 2,5 18,96 16 в пределах 2,5 нагрев в пределах\n"
+    "\n Свет 0,5 2,26 1,09 0,49 0,65 1,5 не проверен 1,5 потеря (нагрев не проверен) в пределах\n"
+    "\n5 участков: 4 в пределах, 1 превышает; нагрев не проверен: 1\nДопустимый ток четырехжильного медного кабеля (табл. 1.3.6, трехжильный × 0,92 по аналогии)\n")
+  string(FIND "${compact}" "${line}" at)
+  expect("heat text: ${line} in\n${out}" "at GREATER 0")
+endforeach()
+run(heat_csv 1 --format csv heat.csv)
+foreach(row
+    "\nЩ;;~;3ф;20;380;10;16;медь;1;;;кабель четырехжильный в земле;;;;18,7;20;52,55;0,59;0,16;0,16;в пределах;105,8;63;в пределах;10;нагрев;Щ\n"
+    "\nНасос;Щ;~;1ф;3;220;10;2,5;медь;1;;;открыто;40;0,8;16;;3;13,52;1,95;0,88;1,04;в пределах;18,96;16;в пределах;2,5;нагрев;Щ → Насос\n"
+    "\nБак;Щ;~;3ф;10;380;10;2,5;алюминий;0,9;;;кабель трёхжильный в земле;-5;;;;10;29;3,13;0,82;0,98;в пределах;34,22;32;в пределах;2,5;нагрев;Щ → Бак\n")
+  string(FIND "${out}" "${row}" at)
+  expect("heat csv: ${row} in\n${out}" "at GREATER 0")
+endforeach()
+run(heat_json 1 --format json heat.csv)
+string(JSON heating GET "${out}" 1 heating)
+string(JSON reason GET "${out}" 1 heating_reason)
+string(JSON decided GET "${out}" 1 decided_by)
+string(JSON permissible GET "${out}" 2 values permissible_a)
+string(JSON device GET "${out}" 2 values device_rating_a)
+string(JSON unchecked TYPE "${out}" 4 values permissible_a)
+string(JSON note GET "${out}" 0 permissible_note)
+expect("heat json: a four-core copper figure by analogy ${note}" "note STREQUAL \"табл. 1.3.6, трехжильный × 0,92 по аналогии\"")
+expect("heat json: Плита's heating ${heating}" "heating STREQUAL \"превышает\"")
+expect("heat json: Плита's reason ${reason}" "reason STREQUAL \"ток 23,04 А больше допустимого 19 А\"")
+expect("heat json: decided by ${decided}" "decided STREQUAL \"нагрев\"")
+expect("heat json: 30 A × 0,79 × 0,8 as a number ${permissible}" "permissible MATCHES \"^18\\\\.96\"")
+expect("heat json: the chosen device ${device}" "device EQUAL 16")
+expect("heat json: no figure unchecked ${unchecked}" "unchecked STREQUAL \"NULL\"")
+# The defaults for the rows that give none: Свет is checked, and a colder medium lets Плита's
+# 1,5 mm² carry its current.
+run(heat_defaults 0 --laying "3 in pipe" --ambient=-5 heat.csv)
+string(REGEX REPLACE " +" " " compact "${out}")
+string(FIND "${compact}" "\n Плита 5,2 23,04 5,53 2,51 2,67 1,5 25,08 25 в пределах" cold)
+string(FIND "${compact}" "\n Свет 0,5 2,26 1,09 0,49 0,65 1,5 22,44 6 в пределах" defaulted)
+expect("heat defaults:\n${out}" "cold GREATER 0 AND defaulted GREATER 0")
+run(heat_bad_laying 2 --laying "in the wall" heat.csv)
+expect("heat: a bad --laying written nowhere" "out STREQUAL \"\" AND err MATCHES \"^voltdrop-table: --laying needs one of .open., .2 in pipe.\"")
+run(heat_bad_ambient 2 --ambient 51 heat.csv)
+expect("heat: a bad --ambient" "err MATCHES \"^voltdrop-table: --ambient needs a whole number\"")
+# A heating text that cannot be used is the row's fault under its column, as a bad power is; so
+# is a current no device of the series can carry.
+file(WRITE ${WORK}/heat_faults.csv "${heat_columns}A;;~;1ф;1;220;10;1,5;медь;1;в земле;;;\nB;;~;1ф;1;220;10;1,5;медь;1;открыто;-6;;\nC;;~;1ф;1;220;10;1,5;медь;1;открыто;;1,5;\nD;;~;1ф;1;220;10;1,5;медь;1;открыто;;;0\nE;;~;3ф;1200;380;10;240;медь;1;открыто;;;\n")
+run(heat_faults 2 heat_faults.csv)
+foreach(fault
+    "heat_faults.csv:2: Прокладка: Укажите прокладку из списка"
+    "heat_faults.csv:3: Температура среды (°C): Температура среды должна быть целым числом от -5 до 50 °C\n"
+    "heat_faults.csv:4: Поправочный коэффициент: Поправочный коэффициент должен быть числом больше 0 и не больше 1\n"
+    "heat_faults.csv:5: Аппарат защиты (А): Аппарат защиты должен быть числом больше 0"
+    "heat_faults.csv:6: Аппарат защиты (А): Ток больше 1600 А, наибольшего аппарата ряда: укажите аппарат защиты\n")
+  string(FIND "${err}" "${fault}" listed)
+  expect("heat faults: ${fault} listed in\n${err}" "listed GREATER -1")
+endforeach()
 
 # Faulty rows: every row is still written, each fault listed on standard error.
 file(WRITE ${WORK}/faulty.csv "name;fed_from;kind;connection;power_kw;voltage_v;length_m;section_mm2;material;cos_phi\nA;;~;1ф;1;220;100;1,5;Cu;1\nB;A;~;1ф;05;220;10;1,5;Cu;1\nC;B;~;1ф;1;220;10;1,5;Cu;1\n")
@@ -149,7 +213,7 @@ expect("chain: read back, it writes the same file" "first_bytes STREQUAL second_
 file(WRITE ${WORK}/plan.csv "Примечание;Участок;Род тока;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Марка кабеля;Подключение нагрузки;Cos ф\nв подвале;Ввод;~;10;380;20;16;медь;ВВГнг 5х16;3ф;0,9\n")
 run(plan 0 --format csv -o ${WORK}/plan.csv plan.csv)
 file(READ ${WORK}/plan.csv plan)
-string(FIND "${plan}" "Допустимая потеря (%);Кс;Примечание;Марка кабеля;Установленная мощность (кВт);" plan_header)
+string(FIND "${plan}" "Аппарат защиты (А);Примечание;Марка кабеля;Установленная мощность (кВт);" plan_header)
 expect("plan: the own columns in the header:\n${plan}" "plan_header GREATER 0")
 string(FIND "${plan}" ";в подвале;ВВГнг 5х16;" plan_row)
 expect("plan: the own columns in the row:\n${plan}" "plan_row GREATER 0")
@@ -168,7 +232,7 @@ expect("formulas: guarded:\n${out}" "formula_name GREATER 0 AND formula_feeder G
 # A file as a spreadsheet with English settings writes it: the decimal point between commas.
 file(WRITE ${WORK}/english.csv "name,fed_from,kind,connection,power_kw,voltage_v,length_m,section_mm2,material,cos_phi\nA,,AC,3ph,10,380,20,16,Cu,0.9\n")
 run(english 0 --format csv english.csv)
-string(FIND "${out}" "A;;AC;3ph;10;380;20;16;Cu;0,9;;;;10;29,19;" english_row)
+string(FIND "${out}" "A;;AC;3ph;10;380;20;16;Cu;0,9;;;;;;;;10;29,19;" english_row)
 expect("english: computed:\n${out}\n${err}" "english_row GREATER 0")
 
 # One rule for blanks and the forms of numbers: blanks and tabs around a field are dropped; a

@@ -145,8 +145,8 @@ TEST(TableRead, RefusesAFileLargerThanTheBound) {
 // One table in every spelling that spreadsheets write it.
 TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
   const std::string utf8 = Csv("Щ1;;переменный;3Ф; 10\t;380;50 ;2,5;Медь;0,9;\r\n");
-  const std::string expected[] = {"Щ1", "",    "переменный", "3Ф",  "10", "380",
-                                  "50", "2,5", "Медь",       "0,9", "",   ""};
+  const std::array<std::string, kTableColumnCount> expected = {
+      "Щ1", "", "переменный", "3Ф", "10", "380", "50", "2,5", "Медь", "0,9", ""};
   const std::string reordered =
       "COS Ф,power_kw,Участок,ВОЛЬТ?,voltage_v,Length_M,section_mm2,material,kind,connection\n"
       "\"0,9\",10,Щ1,x,380,50,\"2,5\",Медь,переменный,3Ф\n";
@@ -158,7 +158,9 @@ TEST(TableRead, ReadsTheSameTableFromEveryEncodingSeparatorAndColumnOrder) {
     const TSectionTable table = ReadSectionTable(bytes);
     ASSERT_EQ(table.Rows.size(), 1u);
     for (int c = 0; c < kTableColumnCount; ++c) {
-      EXPECT_EQ(table.Rows[0].Texts[static_cast<std::size_t>(c)], expected[c]) << bytes;
+      EXPECT_EQ(table.Rows[0].Texts[static_cast<std::size_t>(c)],
+                expected[static_cast<std::size_t>(c)])
+          << bytes;
     }
   }
 }

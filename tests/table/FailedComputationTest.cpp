@@ -55,6 +55,8 @@ TEST(FailedComputation, LeavesTheDocumentAsItWas) {
   using Change = std::function<void(TSectionTableDocument&)>;
   const std::vector<std::pair<const char*, Change>> changes = {
       {"a length", [](auto& d) { d.SetText(1, C::tcLength, "250"); }},
+      {"a laying", [](auto& d) { d.SetText(3, C::tcLaying, "3 in pipe"); }},
+      {"a device", [](auto& d) { d.SetText(2, C::tcDevice, "16"); }},
       {"a name", [](auto& d) { d.SetText(1, C::tcName, "ЩР-2"); }},
       {"a feeder", [](auto& d) { d.SetText(5, C::tcFedFrom, "ЩР"); }},
       {"a row inserted", [](auto& d) { d.Insert(2, d.Row(2)); }},
@@ -75,7 +77,11 @@ TEST(FailedComputation, LeavesTheDocumentAsItWas) {
   for (const auto& [what, change] : changes) {
     SCOPED_TRACE(what);
     TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
-    document.SetTable(ReadSectionTable(Csv(kThreeLevels)));
+    // Some rows checked by heating, so that its search fails at its allocations too.
+    TSectionTable table = ReadSectionTable(Csv(kThreeLevels));
+    table.Rows[0].Text(C::tcLaying) = "кабель четырехжильный в земле";
+    table.Rows[2].Text(C::tcLaying) = "2 провода в трубе";
+    document.SetTable(table);
     if (std::string_view(what).starts_with("below derived")) {
       document.SetTexts({{0, C::tcPower, ""}, {1, C::tcPower, ""}}, {});
     }

@@ -16,8 +16,9 @@ namespace {
 using C = TTableColumn;
 
 // By column: texts of sound rows, with long lines and tight limits so that the rows below bind a
-// row's smallest section; then texts that are refused, ask about a comma or overflow. Few names,
-// so that edits make repeated and look-alike names, unknown feeders and loops.
+// row's smallest section, and layings, devices and factors under which heating binds it too; then
+// texts that are refused, ask about a comma or overflow. Few names, so that edits make repeated and
+// look-alike names, unknown feeders and loops.
 struct TColumnTexts {
   std::vector<std::string_view> Sound;
   std::vector<std::string_view> Odd;
@@ -35,6 +36,12 @@ const std::vector<TColumnTexts> kTexts = {
     /* cos phi */ {{"0,9", "1"}, {"0", "2"}},
     /* limit */ {{"", "", "3", "1,5"}, {"x"}},
     /* Кс */ {{"", "", "", "0,8"}, {"0", "1,5", "x", "1e-50"}},
+    /* laying */
+    {{"", "3 провода в трубе", "открыто", "кабель трёхжильный в земле", "2 in pipe"},
+     {"в воздухе", "x"}},
+    /* ambient */ {{"", "", "35", "-5"}, {"51", "2,5", "--1"}},
+    /* derating */ {{"", "", "0,8", "1"}, {"0", "1,1"}},
+    /* device */ {{"", "", "", "25", "63"}, {"0", "x"}},
 };
 
 class Draw {
@@ -90,6 +97,14 @@ void ExpectSameRow(const TRowResult& a, const TRowResult& b) {
   EXPECT_EQ(a.SumText, b.SumText);
   EXPECT_EQ(a.LimitText, b.LimitText);
   EXPECT_EQ(a.SmallestText, b.SmallestText);
+  EXPECT_EQ(a.DropWithin, b.DropWithin);
+  EXPECT_EQ(a.Heating.Checked(), b.Heating.Checked());
+  EXPECT_EQ(a.Heating.Check.Verdict, b.Heating.Check.Verdict);
+  EXPECT_EQ(a.Heating.Check.Reason, b.Heating.Check.Reason);
+  EXPECT_TRUE(SameBits(a.Heating.Check.PermissibleAmperes, b.Heating.Check.PermissibleAmperes));
+  EXPECT_EQ(a.Heating.PermissibleText, b.Heating.PermissibleText);
+  EXPECT_EQ(a.Heating.DeviceText, b.Heating.DeviceText);
+  EXPECT_EQ(a.Heating.DecidedText, b.Heating.DecidedText);
   EXPECT_EQ(a.Error, b.Error);
   EXPECT_EQ(a.ErrorColumn, b.ErrorColumn);
 }
@@ -103,6 +118,7 @@ void ExpectAsComputedWhole(const TSectionTableDocument& document) {
   EXPECT_EQ(kept.Within, whole.Within);
   EXPECT_EQ(kept.Exceeds, whole.Exceeds);
   EXPECT_EQ(kept.Failed, whole.Failed);
+  EXPECT_EQ(kept.HeatingUnchecked, whole.HeatingUnchecked);
   for (std::size_t i = 0; i < whole.Rows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
     ExpectSameRow(kept.Rows[i], whole.Rows[i]);
@@ -153,13 +169,20 @@ void SetRandomCells(TSectionTableDocument& document, Draw& draw) {
 // computation gives, and an undo or a redo must give back the very texts of its place in the
 // history.
 TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
+  long byHeating = 0;  // over every seed: one table may hold few rows computed
   // The last seeds start with the first rows' powers empty, derived from the rows below (a fault
   // below such a feeder reaches every row under it: seeds that keep enough rows sound).
-  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 7u, 8u, 10u, 11u}) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 6u, 9u, 10u, 14u}) {
     const bool derivedFeeders = seed > 4;
     SCOPED_TRACE("seed " + std::to_string(seed));
     Draw draw(seed);
-    TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
+    // Every other table checks the rows that give no laying by the settings' laying and medium.
+    TTableSettings settings{*ReadTableLimit("5"), "2"};
+    if (seed % 2 == 0) {
+      settings.DefaultLaying = TLaying::lyThreeInPipe;
+      settings.DefaultAmbientC = 35;
+    }
+    TSectionTableDocument document(settings);
     TSectionTable table;
     for (int i = 0; i < 40; ++i) {
       TSectionRow row = draw.Row(true);
@@ -228,6 +251,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
         sums += row.HasSum;
         derived += row.HasSum && row.DerivedPower;
         smallest += row.HasSum && row.SmallestText != document.Row(i).Text(C::tcSection);
+        byHeating += row.HasSum && row.Heating.DecidedText == "нагрев";
       }
     }
     // The edits must leave enough rows computed, and sections to be chosen, to tell anything.
@@ -238,6 +262,7 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
       EXPECT_GT(derived, 50);
     }
   }
+  EXPECT_GT(byHeating, 800);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "SeparatorScope.h"
 #include "TableFixture.h"
 #include "table/editing/HeldTableRow.h"
 #include "table/editing/RowInMainWindow.h"
@@ -56,7 +57,7 @@ TEST(RowInMainWindow, TellsTheRowAsTheTableDoes) {
   EXPECT_EQ(RowVerdictText(row, "2"), "потеря от источника " + computed.Row(light).SumText +
                                           " % не превышает допустимую для участка 3 %");
   // The table writes 1,5 mm², the main window's separator is a full stop here.
-  EXPECT_EQ(RowSmallestText(row), "1.5 мм² — для участка");
+  EXPECT_EQ(RowSmallestText(row), "1.5 мм² — для участка по потере (нагрев не проверен)");
   EXPECT_EQ(computed.Row(light).SmallestText, "1,5");
   EXPECT_EQ(
       RowInputsText(row, request).rfind("участок таблицы «Свет» (a.csv), питается от «ЩО»: ", 0),
@@ -68,8 +69,28 @@ TEST(RowInMainWindow, TellsTheRowAsTheTableDoes) {
   EXPECT_EQ(feeder.RowsBelow, 2);
   EXPECT_FALSE(feeder.OwnLimit);
   EXPECT_EQ(RowSmallestText(feeder),
-            computed.Row(board).SmallestText + " мм² — для участка и участков, что он питает (2)");
+            computed.Row(board).SmallestText +
+                " мм² — для участка и участков, что он питает (2) по потере (нагрев не проверен)");
   EXPECT_NE(RowVerdictText(feeder, "2").find("допустимую по таблице 5 %"), std::string::npos);
+}
+
+// A row checked by heating tells its own section's check in the main window's separator, each
+// criterion's first section and the one that decides; the report has the heating's line.
+TEST(RowInMainWindow, TellsTheRowsHeatingAndTheCriterionThatDecides) {
+  const ComputedTable computed(
+      "Участок;Род тока;Подключение нагрузки;Мощность нагрузки (кВт);Напряжение сети (В);"
+      "Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф;Прокладка\r\n"
+      "Плита;~;1ф;5,2;220;10;1,5;медь;1;2 провода в трубе\r\n");
+  const SeparatorScope users(U'.');
+  const TRowInMainWindow row = RowInMainWindow(computed.Table, computed.Result, 0, U'.');
+  const TCheckedRequest request = RequestOf(row);
+  EXPECT_EQ(RowHeatingText(row, request),
+            "нагрев: ток 23.04 А, допустимый 19 А (табл. 1.3.4, 2 провода в трубе), аппарат 25 А "
+            "— превышает: ток 23.04 А больше допустимого 19 А");
+  EXPECT_EQ(RowSmallestText(row),
+            "2.5 мм² — для участка: по потере 1.5 мм², по нагреву 2.5 мм² (определяет нагрев)");
+  EXPECT_NE(RowCheckReport(row, request).find("Нагрев: ток 23.04 А, допустимый 19 А"),
+            std::string::npos);
 }
 
 TEST(RowInMainWindow, AFailingRowTellsItsFault) {

@@ -105,10 +105,23 @@ TEST(TableEditing, MatchesAWordInAnyOfItsSynonyms) {
     int item;
   };
   const Case cases[] = {
-      {C::tcKind, "DC", 1},        {C::tcKind, "~", 0},        {C::tcKind, "", -1},
-      {C::tcConnection, "3ph", 3}, {C::tcConnection, "", 0},   {C::tcConnection, "4ф", -1},
-      {C::tcMaterial, "Al", 1},    {C::tcMaterial, "медь", 0}, {C::tcMaterial, "сталь", -1},
-      {C::tcVoltage, "380", 1},    {C::tcVoltage, "12", -1},   {C::tcLimit, "7,5", 3},
+      {C::tcKind, "DC", 1},
+      {C::tcKind, "~", 0},
+      {C::tcKind, "", -1},
+      {C::tcConnection, "3ph", 3},
+      {C::tcConnection, "", 0},
+      {C::tcConnection, "4ф", -1},
+      {C::tcMaterial, "Al", 1},
+      {C::tcMaterial, "медь", 0},
+      {C::tcMaterial, "сталь", -1},
+      {C::tcVoltage, "380", 1},
+      {C::tcVoltage, "12", -1},
+      {C::tcLimit, "7,5", 3},
+      // The laying's list: the empty item, then the layings by their Russian names.
+      {C::tcLaying, "", 0},
+      {C::tcLaying, "3 IN PIPE", 3},
+      {C::tcLaying, "кабель трёхжильный в земле", 11},
+      {C::tcLaying, "в земле", -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -298,11 +311,30 @@ TEST_F(TableCellKeyTest, EachColumnKeepsTheRuleOfItsMainWindowInput) {
     unsigned char left;
   };
   const Case cases[] = {
-      {C::tcPower, '-', "", 0},    {C::tcPower, ',', "1", ','},   {C::tcPower, '.', "1", 0},
-      {C::tcPower, ',', "1,5", 0}, {C::tcCosPhi, '9', "0,", '9'}, {C::tcLength, 'a', "1", 0},
-      {C::tcVoltage, 'b', "3", 0}, {C::tcVoltage, '8', "3", '8'}, {C::tcSection, ',', "2,5", 0},
-      {C::tcLimit, '-', "", 0},    {C::tcLimit, ',', "2", ','},   {C::tcName, '-', "", '-'},
-      {C::tcName, '.', "1", '.'},  {C::tcFedFrom, 'x', "", 'x'},
+      {C::tcPower, '-', "", 0},
+      {C::tcPower, ',', "1", ','},
+      {C::tcPower, '.', "1", 0},
+      {C::tcPower, ',', "1,5", 0},
+      {C::tcCosPhi, '9', "0,", '9'},
+      {C::tcLength, 'a', "1", 0},
+      {C::tcVoltage, 'b', "3", 0},
+      {C::tcVoltage, '8', "3", '8'},
+      {C::tcSection, ',', "2,5", 0},
+      {C::tcLimit, '-', "", 0},
+      {C::tcLimit, ',', "2", ','},
+      {C::tcName, '-', "", '-'},
+      {C::tcName, '.', "1", '.'},
+      {C::tcFedFrom, 'x', "", 'x'},
+      // The medium's temperature: a whole number, a minus into an empty cell only.
+      {C::tcAmbient, '-', "", '-'},
+      {C::tcAmbient, '-', "5", 0},
+      {C::tcAmbient, ',', "2", 0},
+      {C::tcAmbient, '5', "-", '5'},
+      {C::tcDerating, ',', "0", ','},
+      {C::tcDerating, '-', "", 0},
+      {C::tcDevice, '-', "", 0},
+      {C::tcDevice, ',', "16", ','},
+      {C::tcLaying, '-', "", '-'},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ColumnNames(c.column).Russian) + " '" + static_cast<char>(c.key) +

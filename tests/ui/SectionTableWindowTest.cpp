@@ -308,7 +308,8 @@ class SectionTableWindowTest : public QObject {
     QCOMPARE(Cell(0, Col(R::rcVerdict)), QStringLiteral("в пределах"));
     QCOMPARE(Cell(0, Col(R::rcSmallestSection)), QStringLiteral("1,5"));
     QVERIFY(Window().isWindowModified());
-    QCOMPARE(Window().SummaryLabel->text(), QStringLiteral("1 участок: 1 в пределах, 0 превышают"));
+    QCOMPARE(Window().SummaryLabel->text(),
+             QStringLiteral("1 участок: 1 в пределах, 0 превышают; нагрев не проверен: 1"));
 
     // Over the limit: the word and the colour; a failing row: its message in the row and as
     // the tooltip, without a box.
@@ -534,12 +535,11 @@ class SectionTableWindowTest : public QObject {
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
     const int last = Window().View->model()->rowCount() - 1;
-    Select(last, Col(C::tcDemandFactor));
-    Keys(QStringLiteral("1"));
+    Select(last, Col(C::tcDevice));
+    Keys(QStringLiteral("4"));
     PressTab();
-    QCOMPARE(Cell(last, Col(C::tcDemandFactor)), QStringLiteral("1"));
-    QCOMPARE(Window().View->currentIndex(),
-             Window().View->model()->index(last, Col(C::tcDemandFactor)));
+    QCOMPARE(Cell(last, Col(C::tcDevice)), QStringLiteral("4"));
+    QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(last, Col(C::tcDevice)));
     QVERIFY(!Editing());
     QVERIFY(Window().View->hasFocus());
     PressTab();
@@ -971,7 +971,9 @@ class SectionTableWindowTest : public QObject {
                  "участок таблицы «Освещение этажа 1» (installation.csv), питается от «ЩО»: ")),
              qPrintable(check->InputsValue->text()));
     QCOMPARE(check->SectionValue->text(),
-             Cell(light, Col(R::rcSmallestSection)) + QStringLiteral(" мм² — для участка"));
+             Cell(light, Col(R::rcSmallestSection)) +
+                 QStringLiteral(" мм² — для участка: по потере 1,5 мм², по нагреву 1,5 мм² "
+                                "(определяют потеря и нагрев)"));
     QCOMPARE(check->LengthValue->text(), QStringLiteral("для участка таблицы не подбирается"));
     QVERIFY(
         QString::fromStdString(check->ReportText())
@@ -988,7 +990,8 @@ class SectionTableWindowTest : public QObject {
                  QStringLiteral(" % превышает допустимую по таблице 5 %"));
     QCOMPARE(check->SectionValue->text(),
              Cell(board, Col(R::rcSmallestSection)) +
-                 QStringLiteral(" мм² — для участка и участков, что он питает (3)"));
+                 QStringLiteral(" мм² — для участка и участков, что он питает (3): по потере "
+                                "10 мм², по нагреву 35 мм² (определяет нагрев)"));
 
     // The feeder above grows longer in the table: the check follows the table's new sum.
     const int source = RowNamed(QStringLiteral("Ввод от ТП"));
@@ -1090,7 +1093,8 @@ class SectionTableWindowTest : public QObject {
 
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
-    const int board = RowNamed(QStringLiteral("ЩР-2"));
+    // A row below ЩР-2 whose heating is within: its verdict is the drop's.
+    const int board = RowNamed(QStringLiteral("Розетки мастерской"));
     QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("превышает"));
     Window().LimitBox->lineEdit()->clear();
     Window().LimitBox->setFocus();

@@ -1,9 +1,11 @@
 #include "table/compute/RowWords.h"
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "sizing/HeatingRule.h"
 #include "table/compute/WordKey.h"
 
 namespace vd {
@@ -43,6 +45,23 @@ std::optional<TConnection> ReadConnection(std::string_view text) {
 
 std::optional<int> ReadMaterial(std::string_view text) {
   return Lookup<int>(text, {{"медь", 0}, {"Cu", 0}, {"алюминий", 1}, {"Al", 1}});
+}
+
+std::optional<TLaying> ReadLaying(std::string_view text) {
+  // Both names of every laying, keyed once: a table may hold a laying in each of many rows.
+  static const std::array<std::array<std::string, 2>, kLayings.size()> kKeys = [] {
+    std::array<std::array<std::string, 2>, kLayings.size()> keys;
+    for (std::size_t i = 0; i < kLayings.size(); ++i) {
+      const TLayingNames& names = LayingNames(kLayings[i]);
+      keys[i] = {WordKey(names.Russian), WordKey(names.English)};
+    }
+    return keys;
+  }();
+  const std::string key = WordKey(text);
+  for (std::size_t i = 0; i < kLayings.size(); ++i) {
+    if (key == kKeys[i][0] || key == kKeys[i][1]) return kLayings[i];
+  }
+  return std::nullopt;
 }
 
 }  // namespace vd

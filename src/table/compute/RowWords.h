@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/DropCalculation.h"
+#include "sizing/HeatingNorm.h"
 
 namespace vd {
 
@@ -15,5 +16,8 @@ std::optional<bool> ReadKind(std::string_view text);
 std::optional<TConnection> ReadConnection(std::string_view text);
 // "медь"/"Cu": 0, "алюминий"/"Al": 1, the items of the material list.
 std::optional<int> ReadMaterial(std::string_view text);
+// A laying by either of its names (LayingNames): "3 провода в трубе" or "3 in pipe", "трёхжильный"
+// as "трехжильный".
+std::optional<TLaying> ReadLaying(std::string_view text);
 
 }  // namespace vd

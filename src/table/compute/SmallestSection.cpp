@@ -6,10 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "calc/CrossSections.h"
-#include "calc/DropSelection.h"
 #include "platform/number/PlatformError.h"
-#include "table/TableMessages.h"
 #include "table/compute/DropSum.h"
 
 namespace vd {
@@ -114,20 +111,6 @@ double HighestAdmitted(const TDropLimit& limit) {
                              [&](double sum) { return limit.Admits(sum); }));
 }
 
-bool TrialWithin(const TRowsBelow& rows, int row, const TDropInputs& inputs, double above,
-                 const TSumRange& below, std::string_view section, TNumberFormat format) {
-  // The trial's own verdict compares its drop alone; the limit given is never used.
-  static const TDropLimit kAny = *TDropLimit::FromText("99", kTableNumberFormat);
-  const TTrial trial = TrySection(inputs, section, kAny, format);
-  if (trial.Verdict == TVerdict::vdFailed) return false;
-  try {
-    const double sum = AddDrop(above, trial.Results.DropFraction);
-    return rows.Limit(row).Admits(sum) && below.Holds(sum);
-  } catch (const EPlatformError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 TRangeFinder::TRangeFinder(const TRowsBelow& rows) : rows_(rows) {}
@@ -169,13 +152,42 @@ std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> 
   return ranges;
 }
 
-std::string SmallestSectionText(const TRowsBelow& rows, int row, const TDropInputs& inputs,
-                                double above, const TSumRange& below, TNumberFormat format) {
-  if (below.Empty) return std::string(kNoSection);
-  for (const std::string_view section : kCrossSections) {
-    if (TrialWithin(rows, row, inputs, above, below, section, format)) return std::string(section);
+TSectionTrials::TSectionTrials(const TDropInputs& inputs, TNumberFormat format)
+    : inputs_(inputs), format_(format) {}
+
+TSectionTrials::~TSectionTrials() = default;
+
+const TTrial& TSectionTrials::At(std::size_t index) {
+  std::optional<TTrial>& trial = trials_[index];
+  if (!trial) {
+    // The trial's own verdict compares its drop alone; the limit given is never used.
+    static const TDropLimit kAny = *TDropLimit::FromText("99", kTableNumberFormat);
+    trial = TrySection(inputs_, kCrossSections[index], kAny, format_);
   }
-  return std::string(kNoSection);
+  return *trial;
+}
+
+bool KeepsDropsWithin(const TRowsBelow& rows, int row, TSectionTrials& trials, std::size_t index,
+                      double above, const TSumRange& below) {
+  if (below.Empty) return false;
+  const TTrial& trial = trials.At(index);
+  if (trial.Verdict == TVerdict::vdFailed) return false;
+  try {
+    const double sum = AddDrop(above, trial.Results.DropFraction);
+    return rows.Limit(row).Admits(sum) && below.Holds(sum);
+  } catch (const EPlatformError&) {
+    return false;
+  }
+}
+
+std::optional<std::size_t> SmallestSectionByDrop(const TRowsBelow& rows, int row,
+                                                 TSectionTrials& trials, double above,
+                                                 const TSumRange& below) {
+  if (below.Empty) return std::nullopt;
+  for (std::size_t index = 0; index < kCrossSections.size(); ++index) {
+    if (KeepsDropsWithin(rows, row, trials, index, above, below)) return index;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vd

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "calc/CrossSections.h"
 #include "calc/DropCalculation.h"
 #include "calc/DropLimit.h"
+#include "calc/DropSelection.h"
 #include "platform/number/NumberFormat.h"
 
 namespace vd {
@@ -59,15 +64,38 @@ class TRangeFinder {
 // (each row after the row that feeds it): a few additions per row, whatever the depth.
 std::vector<TSumRange> RangesBelow(const TRowsBelow& rows, std::span<const int> order);
 
-// The first item of the cross-section list for which this row and every row that it feeds,
-// directly or not, stay within their allowed drops, all other rows unchanged; kNoSection when
-// even the last does not. Each trial is the main window's calculation with the cross-section
-// text replaced (DropSelection.h), its drop added to the drop above the row and compared with
-// the row's limit and with the row's range below. The list is tried from the smallest up and the
-// search stops at the first that keeps every row within: the drop falls as the section grows
-// only for positive lengths and voltages, which the main window does not demand. The list's
-// texts are read in the format given, the table's.
-std::string SmallestSectionText(const TRowsBelow& rows, int row, const TDropInputs& inputs,
-                                double above, const TSumRange& below, TNumberFormat format);
+// The trials of a row at the items of the cross-section list, each the main window's calculation
+// with the cross-section text replaced (DropSelection.h), made once each as the searches ask for
+// them: the drop's and the heating's searches try the same sections. The list's texts are read
+// in the format given, the table's.
+class TSectionTrials {
+ public:
+  TSectionTrials(const TDropInputs& inputs, TNumberFormat format);
+  ~TSectionTrials();
+  TSectionTrials(const TSectionTrials&) = delete;
+  TSectionTrials& operator=(const TSectionTrials&) = delete;
+
+  // The trial at kCrossSections[index].
+  const TTrial& At(std::size_t index);
+
+ private:
+  const TDropInputs& inputs_;
+  TNumberFormat format_;
+  std::array<std::optional<TTrial>, kCrossSections.size()> trials_;
+};
+
+// Whether the trial at kCrossSections[index] keeps this row and every row that it feeds,
+// directly or not, within their allowed drops, all other rows unchanged: its drop added to the
+// drop above the row and compared with the row's limit and with the row's range below.
+bool KeepsDropsWithin(const TRowsBelow& rows, int row, TSectionTrials& trials, std::size_t index,
+                      double above, const TSumRange& below);
+
+// The first item of the cross-section list that keeps the drops within (KeepsDropsWithin); none
+// when even the last does not. The list is tried from the smallest up and the search stops at the
+// first: the drop falls as the section grows only for positive lengths and voltages, which the
+// main window does not demand.
+std::optional<std::size_t> SmallestSectionByDrop(const TRowsBelow& rows, int row,
+                                                 TSectionTrials& trials, double above,
+                                                 const TSumRange& below);
 
 }  // namespace vd

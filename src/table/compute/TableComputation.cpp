@@ -1,13 +1,19 @@
 #include "table/compute/TableComputation.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
+#include "calc/CalculationRequest.h"
+#include "calc/CrossSections.h"
 #include "platform/number/FloatMath.h"
+#include "platform/number/NumberText.h"
 #include "platform/number/PlatformError.h"
+#include "sizing/HeatingTexts.h"
 #include "table/TableMessages.h"
 #include "table/compute/DerivedPower.h"
 #include "table/compute/DropSum.h"
+#include "table/compute/RowHeating.h"
 #include "table/compute/RowWords.h"
 #include "table/compute/SmallestSection.h"
 #include "table/compute/TableLimit.h"
@@ -53,11 +59,15 @@ class TableComputation final : public TRowsBelow {
   // Every row, when base is null; else the rows given, each marked how it is computed.
   TableComputation(const TSectionTable& table, const TTableTree& tree,
                    const TTableSettings& settings, const TTableState* base)
-      : table_(table),
-        settings_(settings),
-        tree_(tree),
-        base_(base),
-        slot_(table.Rows.size(), -1) {}
+      : table_(table), settings_(settings), tree_(tree), base_(base), slot_(table.Rows.size(), -1) {
+    // A list text that the format cannot read holds no row's section (NaN equals nothing).
+    for (std::size_t k = 0; k < kCrossSections.size(); ++k) {
+      Extended value = 0;
+      listSections_[k] = TryStrToFloat(kCrossSections[k], value, settings.Format)
+                             ? StoreDouble(value)
+                             : std::numeric_limits<double>::quiet_NaN();
+    }
+  }
 
   // rows: each after the row that feeds it.
   TTableChange Run(std::vector<int> rows, std::vector<TRowPass> passes) {
@@ -105,7 +115,8 @@ class TableComputation final : public TRowsBelow {
 
   // A row whose own request stands, as it was before its drop from the source was added: a row
   // that computed has no fault of its own (each fault found before the sum leaves its request
-  // uncomputed), so whatever fault it carries came from above.
+  // uncomputed) but a current no device of the series takes, so whatever other fault it carries
+  // came from above.
   void ClearSum(std::size_t i) {
     TRowResult& row = Computed(i);
     row.HasSum = false;
@@ -113,7 +124,13 @@ class TableComputation final : public TRowsBelow {
     row.SumText.clear();
     row.LimitText.clear();
     row.SmallestText.clear();
-    if (!row.Own.Computed) return;
+    row.DropWithin = false;
+    row.Heating.ByDrop.reset();
+    row.Heating.ByHeating.reset();
+    row.Heating.DecidedText.clear();
+    const bool heatingFault =
+        row.Heating.Checked() && row.Heating.Check.Verdict == THeatingVerdict::hvFault;
+    if (!row.Own.Computed || heatingFault) return;
     row.Status = TRowStatus::rsError;
     row.Error.clear();
     row.ErrorColumn = C::tcName;
@@ -242,6 +259,12 @@ class TableComputation final : public TRowsBelow {
         return Fail(i, C::tcDemandFactor, std::string(kDemandOnFinalCircuit));
       }
     }
+    const TRowHeatingTexts heating = ReadRowHeating(
+        table_.Rows[i],
+        *material == 1 ? TConductorMaterial::cmAluminium : TConductorMaterial::cmCopper,
+        settings_.DefaultLaying, settings_.DefaultAmbientC, settings_.Format);
+    if (heating.FaultColumn) return Fail(i, *heating.FaultColumn, heating.Fault);
+    Computed(i).Heating.Conditions = heating.Conditions;
     if (const int parent = Row(i).Parent; parent >= 0) {
       const std::optional<bool> feederAc =
           ReadKind(Text(static_cast<std::size_t>(parent), C::tcKind));
@@ -262,10 +285,39 @@ class TableComputation final : public TRowsBelow {
     if (own.Computed) {
       Computed(i).DesignText = std::move(request.Inputs[0]);
       Computed(i).Design = own.Inputs.Power;
-      return;
+      return CheckOwnHeating(i);
     }
     if (own.ArithmeticError) return Fail(i, BlamedColumn(request), ArithmeticText(own));
     Fail(i, ColumnOf(own.ErrorField), own.Error);
+  }
+
+  // The row's own section, with its own current: the figure, the device and the verdict. A
+  // section that is no item of the list has no figure in the norm, as one past the list.
+  void CheckOwnHeating(std::size_t i) {
+    TRowResult& row = Computed(i);
+    TRowHeating& heating = row.Heating;
+    if (!heating.Checked()) return;
+    const double current = row.Own.Results.LineCurrent;
+    heating.SectionIndex = ListIndex(row.Own.Inputs.Section);
+    heating.Check = CheckOwnSection(current, heating.SectionIndex, Text(i, C::tcSection),
+                                    *heating.Conditions, settings_.PrecisionText, settings_.Format);
+    if (heating.Check.Verdict == THeatingVerdict::hvFault) {
+      return Fail(i, C::tcDevice, std::string(kNoDeviceRating));
+    }
+    if (heating.Check.Norm) {
+      heating.PermissibleText =
+          AmperesText(heating.Check.PermissibleAmperes, settings_.PrecisionText, settings_.Format);
+    }
+    heating.DeviceText = DeviceText(heating.Check.Device, settings_.Format);
+  }
+
+  // The item of the cross-section list that holds the section as the request stored it;
+  // the list's size for none.
+  std::size_t ListIndex(double section) const {
+    for (std::size_t k = 0; k < kCrossSections.size(); ++k) {
+      if (listSections_[k] == section) return k;
+    }
+    return kCrossSections.size();
   }
 
   // The powers of the rows a row feeds, as their requests stored them; the first row that has
@@ -381,17 +433,54 @@ class TableComputation final : public TRowsBelow {
     row.HasSum = true;
     const TDropLimit& limit = LimitOf(i);
     row.LimitText = limit.Text(settings_.Format);
-    row.Status = limit.Admits(row.SumFraction) ? TRowStatus::rsWithin : TRowStatus::rsExceeds;
+    row.DropWithin = limit.Admits(row.SumFraction);
+    row.Status =
+        row.DropWithin && !row.Heating.Exceeds() ? TRowStatus::rsWithin : TRowStatus::rsExceeds;
     row.SumText = PercentText(row.SumFraction, settings_.PrecisionText, settings_.Format);
   }
 
+  // The first section of the list by the drops alone, by heating alone and by both at once; the
+  // later of the first two decides. Where heating is not checked, the drops alone.
   void FindSmallest(std::size_t i) {
     if (!Row(i).HasSum) return;
     const int parent = Row(i).Parent;
     const double above = parent >= 0 ? Row(static_cast<std::size_t>(parent)).SumFraction : 0;
     const int row = static_cast<int>(i);
-    Computed(i).SmallestText =
-        SmallestSectionText(*this, row, Row(i).Own.Inputs, above, RangeAt(row), settings_.Format);
+    TRowResult& result = Computed(i);
+    TSectionTrials trials(result.Own.Inputs, settings_.Format);
+    const TSumRange& below = RangeAt(row);
+    const std::optional<std::size_t> byDrop =
+        SmallestSectionByDrop(*this, row, trials, above, below);
+    result.Heating.ByDrop = byDrop;
+    const std::optional<THeatingConditions>& conditions = result.Heating.Conditions;
+    if (!conditions) {
+      result.SmallestText = SectionCell(byDrop);
+      result.Heating.DecidedText = std::string(kDropAloneCriterionText);
+      return;
+    }
+    const auto currentAt = [&trials](std::size_t k) -> std::optional<double> {
+      const TTrial& trial = trials.At(k);
+      if (trial.Verdict == TVerdict::vdFailed) return std::nullopt;
+      return trial.Results.LineCurrent;
+    };
+    const std::optional<std::size_t> byHeating = SmallestSectionByHeating(currentAt, *conditions);
+    std::optional<std::size_t> both;
+    for (std::size_t k = std::max(byDrop.value_or(0), byHeating.value_or(0));
+         byDrop && byHeating && k < kCrossSections.size(); ++k) {
+      if (KeepsDropsWithin(*this, row, trials, k, above, below) &&
+          HeatingAdmits(*currentAt(k), k, *conditions)) {
+        both = k;
+        break;
+      }
+    }
+    result.SmallestText = SectionCell(both);
+    result.Heating.ByHeating = byHeating;
+    result.Heating.DecidedText =
+        std::string(DecidingCriterionText(DecidingCriterion(byDrop, byHeating)));
+  }
+
+  static std::string SectionCell(std::optional<std::size_t> index) {
+    return std::string(index ? kCrossSections[*index] : kNoSection);
   }
 
   std::span<const int> Children(int row) const override { return tree_.Children(row); }
@@ -409,10 +498,13 @@ class TableComputation final : public TRowsBelow {
   TTableChange change_;
   std::vector<TRowPass> passes_;  // by place in change_
   std::vector<float> powers_;     // the fed rows' powers of the row at hand
+  // The list's sections as the request stores a cross-section text.
+  std::array<double, kCrossSections.size()> listSections_{};
 };
 
-void Count(TTableResult& result, TRowStatus status, long step) {
-  switch (status) {
+void Count(TTableResult& result, const TRowResult& row, long step) {
+  if (row.Status != TRowStatus::rsError && !row.Heating.Checked()) result.HeatingUnchecked += step;
+  switch (row.Status) {
     case TRowStatus::rsWithin:
       result.Within += step;
       break;
@@ -452,8 +544,8 @@ std::vector<int> DerivedFeeders(const TSectionTable& table, const TTableTree& tr
 void TTableChange::SwapInto(TTableState& state) noexcept {
   for (std::size_t k = 0; k < Rows.size(); ++k) {
     const auto i = static_cast<std::size_t>(Rows[k]);
-    Count(state.Result, state.Result.Rows[i].Status, -1);
-    Count(state.Result, Results[k].Status, 1);
+    Count(state.Result, state.Result.Rows[i], -1);
+    Count(state.Result, Results[k], 1);
     std::swap(state.Result.Rows[i], Results[k]);
     std::swap(state.Limits[i], Limits[k]);
     std::swap(state.Causes[i], Causes[k]);

@@ -29,9 +29,11 @@ struct TTableSettings {
 // row goes through the main window's request (RowRequest.h); the drop from the source adds the
 // stored drop fractions of the path in order from the source, each addition in the extended type
 // and stored as a double, as every step of the calculation is; the sum is compared exactly with the
-// row's allowed drop. Faults are rows' outcomes: a row below a failing row has no sum and names
-// the row that fails. Numbers are read and written in the settings' format, the decimal comma,
-// whatever the separator of the user's settings.
+// row's allowed drop. A row that gives a laying, or takes the settings', is checked by heating and
+// by its protective device at its own section with its own current (HeatingRule.h), and its
+// smallest section must pass heating as well as keep the drops within. Faults are rows' outcomes: a
+// row below a failing row has no sum and names the row that fails. Numbers are read and written in
+// the settings' format, the decimal comma, whatever the separator of the user's settings.
 TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
                           const TTableSettings& settings);
 

@@ -20,4 +20,13 @@ bool IsTableNumber(std::string_view text, TNumberFormat format) noexcept {
   return digit;
 }
 
+bool IsTableTemperature(std::string_view text) noexcept {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace vd

@@ -14,4 +14,10 @@ namespace vd {
 // so rather than letting the main window read it as something else.
 bool IsTableNumber(std::string_view text, TNumberFormat format = kTableNumberFormat) noexcept;
 
+// The medium's temperature, the one number of a table that may be below zero: digits with at most
+// one leading minus, the hyphen-minus only. The minus sign U+2212 is left out on purpose: no other
+// number reader of the program takes it, and Windows-1251, in which a table may be written, has
+// no byte for it.
+bool IsTableTemperature(std::string_view text) noexcept;
+
 }  // namespace vd

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "calc/CrossSections.h"
 #include "platform/text/Utf8.h"
+#include "table/TableMessages.h"
 #include "table/compute/TableLimit.h"
 
 namespace vd {
@@ -62,6 +64,11 @@ TRowInMainWindow RowInMainWindow(const TSectionTable& table, const TTableResult&
   held.LimitText = WithSeparator(held.Result.LimitText, separator);
   held.OwnLimit = !source.Text(C::tcLimit).empty();
   held.SmallestText = WithSeparator(held.Result.SmallestText, separator);
+  const auto section = [separator](std::optional<std::size_t> index) {
+    return WithSeparator(std::string(index ? kCrossSections[*index] : kNoSection), separator);
+  };
+  held.ByDropText = section(held.Result.Heating.ByDrop);
+  held.ByHeatingText = section(held.Result.Heating.ByHeating);
   held.RowsBelow = CountRowsBelow(result, row);
   return held;
 }

@@ -31,7 +31,10 @@ struct TRowInMainWindow {
   std::string LimitText;
   bool OwnLimit = false;     // the row gives its allowed drop; otherwise the table's holds
   std::string SmallestText;  // a cross-section, or kNoSection
-  int RowsBelow = 0;         // the rows it feeds, directly or not
+  // Where heating is checked: the first section by the drops alone and by heating alone.
+  std::string ByDropText;
+  std::string ByHeatingText;
+  int RowsBelow = 0;  // the rows it feeds, directly or not
 };
 
 // The row as its request was computed: a power left empty holds the one the row derived from the

@@ -45,6 +45,10 @@ const std::vector<TShownColumn>& Columns() {
       // The allowed drop offers no list in a cell: the limit box above the table does.
       InputColumn(C::tcLimit, E::ceText, true, true),
       InputColumn(C::tcDemandFactor, E::ceText, true, true),
+      InputColumn(C::tcLaying, E::ceWords),
+      InputColumn(C::tcAmbient, E::ceText, true, true),
+      InputColumn(C::tcDerating, E::ceText, true, true),
+      InputColumn(C::tcDevice, E::ceText, true, true),
       ResultColumn(R::rcInstalledPower),
       ResultColumn(R::rcDesignPower),
       ResultColumn(R::rcCurrent),
@@ -52,7 +56,11 @@ const std::vector<TShownColumn>& Columns() {
       ResultColumn(R::rcDropPercent),
       ResultColumn(R::rcSumPercent),
       ResultColumn(R::rcVerdict, false, true),
+      ResultColumn(R::rcPermissible),
+      ResultColumn(R::rcDevice),
+      ResultColumn(R::rcHeating, false),
       ResultColumn(R::rcSmallestSection),
+      ResultColumn(R::rcDecidedBy, false),
   };
   return kColumns;
 }

@@ -60,7 +60,9 @@ std::optional<std::string> TypedNumber(TTableColumn column, std::string_view tex
     if (key == 0) return std::nullopt;
     typed += static_cast<char>(key);
   }
-  if (!IsTableNumber(typed)) return std::nullopt;
+  const bool number =
+      column == TTableColumn::tcAmbient ? IsTableTemperature(typed) : IsTableNumber(typed);
+  if (!number) return std::nullopt;
   return typed;
 }
 

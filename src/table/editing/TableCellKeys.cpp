@@ -36,6 +36,18 @@ unsigned char SectionKey(unsigned char key, std::string_view text, TNumberFormat
   return NumberBoxKey(key, text, format);
 }
 
+// The medium's temperature: the numeric edit's filter, which takes a minus into an empty text
+// only, with no separator, as the temperature is a whole number.
+unsigned char AmbientKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  if (key == SeparatorKey(format)) return 0;
+  return NumericKeyFilter(key, text, format);
+}
+
+// The correction factor and the device's rating have no sign, as cos φ.
+unsigned char UnsignedNumberKey(unsigned char key, std::string_view text, TNumberFormat format) {
+  return NumericEditKey(key, text, format);
+}
+
 }  // namespace
 
 unsigned char TableCellKey(TTableColumn column, unsigned char key, std::string_view text,
@@ -55,6 +67,11 @@ unsigned char TableCellKey(TTableColumn column, unsigned char key, std::string_v
       return SectionKey(key, text, format);
     case TTableColumn::tcLimit:
       return AllowedDropKey(key, text, format);
+    case TTableColumn::tcAmbient:
+      return AmbientKey(key, text, format);
+    case TTableColumn::tcDerating:
+    case TTableColumn::tcDevice:
+      return UnsignedNumberKey(key, text, format);
     default:
       return key;
   }

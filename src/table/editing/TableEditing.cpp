@@ -1,6 +1,8 @@
 #include "table/editing/TableEditing.h"
 
 #include "calc/CrossSections.h"
+#include "sizing/HeatingRule.h"
+#include "sizing/HeatingTexts.h"
 #include "table/TableMessages.h"
 #include "table/compute/RowWords.h"
 #include "texts/WindowTexts.h"
@@ -27,6 +29,13 @@ int MatchingWord(std::span<const std::string_view> words, std::string_view text,
 template <std::size_t N>
 std::vector<std::string_view> Items(const char* const (&items)[N]) {
   return {std::begin(items), std::end(items)};
+}
+
+// The laying's list: the empty item first (heating not checked), then every laying's Russian name.
+std::vector<std::string_view> LayingItems() {
+  std::vector<std::string_view> items{std::string_view()};
+  for (const TLaying laying : kLayings) items.push_back(LayingNames(laying).Russian);
+  return items;
 }
 
 }  // namespace
@@ -57,6 +66,8 @@ std::vector<std::string_view> ColumnItems(TTableColumn column, bool dcRow) {
       return {std::begin(kConnectionWords), std::end(kConnectionWords)};
     case C::tcMaterial:
       return {std::begin(kMaterialWords), std::end(kMaterialWords)};
+    case C::tcLaying:
+      return LayingItems();
     case C::tcVoltage:
       return dcRow ? Items(texts::kDcVoltages) : Items(texts::kAcVoltages);
     case C::tcSection:
@@ -69,7 +80,8 @@ std::vector<std::string_view> ColumnItems(TTableColumn column, bool dcRow) {
 }
 
 bool IsWordColumn(TTableColumn column) noexcept {
-  return column == C::tcKind || column == C::tcConnection || column == C::tcMaterial;
+  return column == C::tcKind || column == C::tcConnection || column == C::tcMaterial ||
+         column == C::tcLaying;
 }
 
 int MatchingItem(TTableColumn column, std::string_view text) {
@@ -80,6 +92,10 @@ int MatchingItem(TTableColumn column, std::string_view text) {
       return MatchingWord(kConnectionWords, text, ReadConnection);
     case C::tcMaterial:
       return MatchingWord(kMaterialWords, text, ReadMaterial);
+    case C::tcLaying: {
+      const std::vector<std::string_view> items = LayingItems();
+      return MatchingWord(std::span<const std::string_view>(items), text, ReadLaying);
+    }
     default: {
       const std::vector<std::string_view> items = ColumnItems(column, false);
       for (std::size_t i = 0; i < items.size(); ++i) {
@@ -162,16 +178,38 @@ std::string DeleteQuestion(const TSectionTable& table, const TTableTree& tree, i
          " питаются другие участки (" + std::to_string(fed) + "). Удалить его?";
 }
 
+namespace {
+
+// A figure of copper table 1.3.6 for a four-core cable says that its factor is taken by analogy,
+// unless the text says so already.
+std::string WithAnalogyNote(std::string text, const TRowResult& row) {
+  const std::optional<TNormCurrent>& norm = row.Heating.Check.Norm;
+  if (!row.Heating.Checked() || !norm) return text;
+  const std::string note = AnalogyNoteText(*norm, kTableNumberFormat);
+  if (note.empty() || text.find(note) != std::string::npos) return text;
+  return text + (text.empty() ? "допустимый ток" : "; допустимый ток") + note;
+}
+
+}  // namespace
+
 std::string RowMarkText(const TRowResult& row) {
   switch (row.Status) {
     case TRowStatus::rsError:
       return std::string(ColumnNames(row.ErrorColumn).Russian) + ": " + row.Error;
-    case TRowStatus::rsExceeds:
-      return std::string(kExceedsLimit) + " допустимую потерю " + row.LimitText + " %";
+    case TRowStatus::rsExceeds: {
+      std::string text;
+      if (!row.DropWithin)
+        text = std::string(kExceedsLimit) + " допустимую потерю " + row.LimitText + " %";
+      if (row.Heating.Exceeds()) {
+        if (!text.empty()) text += "; ";
+        text += "нагрев: " + row.Heating.Check.Reason;
+      }
+      return WithAnalogyNote(std::move(text), row);
+    }
     case TRowStatus::rsWithin:
       break;
   }
-  return {};
+  return WithAnalogyNote({}, row);
 }
 
 TAddedRow RowToAdd(const TSectionTable& table, int current, bool fedFromCurrent,

@@ -24,9 +24,9 @@ std::string_view ConnectionWord(TConnection connection) noexcept;
 std::string_view MaterialWord(int material) noexcept;
 
 // The items of a column's drop-down list: the words of the kind, connection (the empty item
-// first: a DC row has none) and material; the main window's voltages of the row's kind; its
-// cross-sections. Empty for a column without a list of its own (the feeder's list is the other
-// rows' names).
+// first: a DC row has none), material and laying (the empty item first: heating not checked); the
+// main window's voltages of the row's kind; its cross-sections. Empty for a column without a list
+// of its own (the feeder's list is the other rows' names).
 std::vector<std::string_view> ColumnItems(TTableColumn column, bool dcRow);
 // Whether the column's list holds every text the cell takes (the words), or only offers some.
 bool IsWordColumn(TTableColumn column) noexcept;
@@ -65,7 +65,7 @@ std::optional<std::string> OneCellOfPaste(std::string_view text);
 std::string DeleteQuestion(const TSectionTable& table, const TTableTree& tree, int row);
 
 // What the mark of a row says, beside its colour: its fault with its column, or the limit it
-// exceeds; empty for a row within its limit.
+// exceeds and why its heating exceeds; empty for a row within.
 std::string RowMarkText(const TRowResult& row);
 
 }  // namespace vd

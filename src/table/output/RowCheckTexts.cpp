@@ -6,8 +6,11 @@
 #include "calc/DropReport.h"
 #include "calc/VerdictPercent.h"
 #include "platform/number/DecimalSeparator.h"
+#include "sizing/HeatingRule.h"
+#include "sizing/HeatingTexts.h"
 #include "table/TableMessages.h"
 #include "table/compute/DropSum.h"
+#include "table/compute/RowHeating.h"
 
 namespace vd {
 
@@ -29,6 +32,22 @@ std::string LimitWords(const TRowInMainWindow& row) {
          " %";
 }
 
+std::string SectionWords(const std::string& section) {
+  return section == kNoSection ? section : section + " мм²";
+}
+
+// Which criteria the smallest section meets: by the drops alone where heating is not checked, or
+// each criterion's own first section and the one that decides.
+std::string SmallestCriteriaText(const TRowInMainWindow& row) {
+  const TRowHeating& heating = row.Result.Heating;
+  if (!heating.Checked()) return " по потере (нагрев не проверен)";
+  const TDecidingCriterion criterion = DecidingCriterion(heating.ByDrop, heating.ByHeating);
+  return ": по потере " + SectionWords(row.ByDropText) + ", по нагреву " +
+         SectionWords(row.ByHeatingText) +
+         (criterion == TDecidingCriterion::dcBoth ? " (определяют " : " (определяет ") +
+         std::string(DecidingCriterionText(criterion)) + ")";
+}
+
 }  // namespace
 
 std::string RowInputsText(const TRowInMainWindow& row, const TCheckedRequest& request) {
@@ -46,8 +65,8 @@ std::string RowResultsText(const TRowInMainWindow& row, const TCheckedRequest& r
 
 std::string RowVerdictText(const TRowInMainWindow& row, const std::string& precisionText) {
   if (!row.Result.HasSum || !row.Limit) return "ошибка в таблице: " + row.Result.Error;
-  const TVerdict verdict =
-      row.Result.Status == TRowStatus::rsWithin ? TVerdict::vdWithin : TVerdict::vdExceeds;
+  // The drop's own verdict: a row within its drop may still exceed by heating.
+  const TVerdict verdict = row.Result.DropWithin ? TVerdict::vdWithin : TVerdict::vdExceeds;
   const std::string percent =
       VerdictPercentText(row.Result.SumFraction, verdict, precisionText, *row.Limit);
   const char* relation = verdict == TVerdict::vdWithin ? " % не превышает " : " % превышает ";
@@ -57,12 +76,26 @@ std::string RowVerdictText(const TRowInMainWindow& row, const std::string& preci
 std::string RowSmallestText(const TRowInMainWindow& row) {
   if (!row.Result.HasSum) return kNoFigureText;
   const std::string count = " (" + std::to_string(row.RowsBelow) + ")";
-  if (row.SmallestText == kNoSection) {
-    return "ни одно сечение списка не удерживает в пределах участок" +
-           (row.RowsBelow > 0 ? " и участки, что он питает" + count : std::string());
-  }
-  return row.SmallestText + " мм² — для участка" +
-         (row.RowsBelow > 0 ? " и участков, что он питает" + count : std::string());
+  const std::string text =
+      row.SmallestText == kNoSection
+          ? "ни одно сечение списка не удерживает в пределах участок" +
+                (row.RowsBelow > 0 ? " и участки, что он питает" + count : std::string())
+          : row.SmallestText + " мм² — для участка" +
+                (row.RowsBelow > 0 ? " и участков, что он питает" + count : std::string());
+  return text + SmallestCriteriaText(row);
+}
+
+std::string RowHeatingText(const TRowInMainWindow& row, const TCheckedRequest& request) {
+  const TRowResult& result = row.Result;
+  if (!result.Own.Computed) return kNoFigureText;
+  if (!result.Heating.Checked()) return std::string(kHeatingNotCheckedLineText);
+  // Checked again in the main window's format, which the table's texts need not share.
+  const double current = result.Own.Results.LineCurrent;
+  const THeatingCheck check =
+      CheckOwnSection(current, result.Heating.SectionIndex, request.SectionText,
+                      *result.Heating.Conditions, request.PrecisionText, UserNumberFormat());
+  return HeatingCheckText(check, current, *result.Heating.Conditions, request.PrecisionText,
+                          UserNumberFormat());
 }
 
 std::string RowLengthText() { return "для участка таблицы не подбирается"; }
@@ -76,6 +109,10 @@ std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& r
                     PercentText(row.Result.SumFraction, precision, UserNumberFormat()) + " %");
   }
   lines.push_back("Проверка: " + RowVerdictText(row, precision));
+  // "нагрев: ток …" as a line of its own: "Нагрев: ток …".
+  const std::string heating = RowHeatingText(row, request);
+  const std::string_view lower = "нагрев";
+  lines.push_back(heating.starts_with(lower) ? "Нагрев" + heating.substr(lower.size()) : heating);
   lines.push_back("Наименьшее сечение: " + RowSmallestText(row));
   return ReportOfLines(lines);
 }

@@ -18,8 +18,14 @@ std::string RowInputsText(const TRowInMainWindow& row, const TCheckedRequest& re
 std::string RowResultsText(const TRowInMainWindow& row, const TCheckedRequest& request);
 // "потеря от источника 2,17 % не превышает допустимую для участка 3 %", or the row's fault.
 std::string RowVerdictText(const TRowInMainWindow& row, const std::string& precisionText);
-// "1,5 мм² — для участка и участков, что он питает (3)", or that none of the list will do.
+// "2,5 мм² — для участка и участков, что он питает (3): по потере 1,5 мм², по нагреву 2,5 мм²
+// (определяет нагрев)", "1,5 мм² — для участка по потере (нагрев не проверен)" where heating is
+// not checked, or that none of the list will do.
 std::string RowSmallestText(const TRowInMainWindow& row);
+// The row's own section by heating, as the check window tells a single section's: "нагрев: ток
+// 23,58 А, допустимый 25 А (табл. 1.3.4, 3 провода в трубе), аппарат 25 А — в пределах"; that it
+// is not checked where the row gives no laying.
+std::string RowHeatingText(const TRowInMainWindow& row, const TCheckedRequest& request);
 // In place of the longest length: the table gives none for a row.
 std::string RowLengthText();
 

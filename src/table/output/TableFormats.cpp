@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "sizing/HeatingTexts.h"
 #include "table/compute/DerivedPower.h"
 #include "table/file/CsvWriter.h"
 #include "table/output/JsonText.h"
@@ -61,6 +62,43 @@ void AppendJsonPower(std::string& out, std::optional<float> power) {
 void AppendJsonKey(std::string& out, std::string_view key) {
   AppendJsonString(out, key);
   out += ':';
+}
+
+// An exact decimal as its digits: a rating typed "16,5" is 16.5 to the last digit.
+void AppendJsonDecimal(std::string& out, TExactDecimal value) {
+  std::string digits = std::to_string(value.Units);
+  if (value.Scale > 0) {
+    const auto scale = static_cast<std::size_t>(value.Scale);
+    if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+    digits.insert(digits.size() - scale, 1, '.');
+  }
+  out += digits;
+}
+
+// Where the permissible current is a four-core copper cable's, taken by analogy: "табл. 1.3.6,
+// трехжильный × 0,92 по аналогии".
+std::string AnalogyNote(const TRowResult& r) {
+  const std::optional<TNormCurrent>& norm = r.Heating.Check.Norm;
+  if (!r.Heating.Checked() || r.Heating.PermissibleText.empty() || !norm) return {};
+  const std::string note = AnalogyNoteText(*norm, kTableNumberFormat);  // " (…)"
+  return note.size() > 3 ? note.substr(2, note.size() - 3) : std::string();
+}
+
+// The figure and the device of a row whose heating was checked; null elsewhere.
+void AppendHeatingValues(std::string& out, const TRowResult& r) {
+  const bool checked = r.Heating.Checked() && !r.Heating.DeviceText.empty();
+  out += ',';
+  AppendJsonKey(out, "permissible_a");
+  AppendJsonNumber(out, checked && r.Heating.Check.Norm
+                            ? std::optional(r.Heating.Check.PermissibleAmperes)
+                            : std::nullopt);
+  out += ',';
+  AppendJsonKey(out, "device_rating_a");
+  if (checked) {
+    AppendJsonDecimal(out, r.Heating.Check.Device);
+  } else {
+    out += "null";
+  }
 }
 
 }  // namespace
@@ -124,7 +162,11 @@ constexpr TTextColumn kTextColumns[] = {
     {TResultColumn::rcDropPercent, TTableColumn::tcName, true},
     {TResultColumn::rcSumPercent, TTableColumn::tcName, true},
     {std::nullopt, TTableColumn::tcSection, true},
+    {TResultColumn::rcPermissible, TTableColumn::tcName, true},
+    {TResultColumn::rcDevice, TTableColumn::tcName, true},
+    {TResultColumn::rcHeating, TTableColumn::tcName, false},
     {TResultColumn::rcSmallestSection, TTableColumn::tcName, true},
+    {TResultColumn::rcDecidedBy, TTableColumn::tcName, false},
     {TResultColumn::rcVerdict, TTableColumn::tcName, false},
 };
 constexpr std::size_t kTextColumnCount = std::size(kTextColumns);
@@ -138,8 +180,19 @@ std::string Indent(int depth) {
   return std::string(2 * kIndentLevels, ' ') + '[' + std::to_string(depth) + "] ";
 }
 
+// The verdict, and for a terminal, which shows no row's message, why heating exceeds.
+std::string VerdictCell(const TTableResult& result, const TTableTree& tree, int row) {
+  std::string text = ResultText(result, tree, row, TResultColumn::rcVerdict);
+  const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
+  if (r.Status == TRowStatus::rsExceeds && r.Heating.Exceeds()) {
+    text += "; нагрев: " + r.Heating.Check.Reason;
+  }
+  return text;
+}
+
 std::string TextCell(const TSectionTable& table, const TTableResult& result, const TTableTree& tree,
                      int row, const TTextColumn& column) {
+  if (column.Result == TResultColumn::rcVerdict) return VisibleText(VerdictCell(result, tree, row));
   if (column.Result) return VisibleText(ResultText(result, tree, row, *column.Result));
   const std::string& text = table.Rows[static_cast<std::size_t>(row)].Text(column.Input);
   if (column.Input != TTableColumn::tcName) return VisibleText(text);
@@ -183,6 +236,7 @@ std::string TableText(const TSectionTable& table, const TTableResult& result,
   }
   text += VisibleText(SummaryText(result));
   text += '\n';
+  if (const std::string notes = TableNotesText(result); !notes.empty()) (text += notes) += '\n';
   return text;
 }
 
@@ -211,6 +265,16 @@ std::string TableJson(const TSectionTable& table, const TTableResult& result,
     AppendJsonString(out, r.Status == TRowStatus::rsWithin    ? "within"
                           : r.Status == TRowStatus::rsExceeds ? "exceeds"
                                                               : "error");
+    if (r.Heating.Exceeds()) {
+      out += ',';
+      AppendJsonKey(out, "heating_reason");
+      AppendJsonString(out, r.Heating.Check.Reason);
+    }
+    if (const std::string note = AnalogyNote(r); !note.empty()) {
+      out += ',';
+      AppendJsonKey(out, "permissible_note");
+      AppendJsonString(out, note);
+    }
     if (r.Status == TRowStatus::rsError) {
       out += ',';
       AppendJsonKey(out, "error");
@@ -243,6 +307,7 @@ std::string TableJson(const TSectionTable& table, const TTableResult& result,
     out += ',';
     AppendJsonKey(out, "drop_from_source_fraction");
     AppendJsonNumber(out, r.HasSum ? std::optional(r.SumFraction) : std::nullopt);
+    AppendHeatingValues(out, r);
     out += "}}";
   }
   out += result.Rows.empty() ? "]\n" : "\n]\n";

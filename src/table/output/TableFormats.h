@@ -24,14 +24,18 @@ std::string_view OtherText(const TSectionRow& row, std::size_t column) noexcept;
 
 // An aligned table for a terminal in the order of the tree (TTableTree::Order: each row under the
 // row that feeds it), the names indented by their depth below the source up to ten levels, a
-// deeper one with its depth as "[12] "; then the closing line (SummaryText). Control characters
-// are shown escaped (VisibleText.h).
+// deeper one with its depth as "[12] "; then the closing line (SummaryText) and what the figures
+// rest on beyond the norm (TableNotesText). The verdict of a row whose heating exceeds tells why,
+// as a view's row message does. Control characters are shown escaped (VisibleText.h).
 std::string TableText(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree);
 
 // A JSON array, one object per row: its line, its input texts and result texts under the
-// columns' English names, its status ("within", "exceeds", "error"), the fault with its column,
-// and the stored numbers under "values" (null where there is none), the powers in kW among them.
+// columns' English names, its status ("within", "exceeds", "error"), why heating exceeds
+// ("heating_reason", where it does), that a permissible current is taken by analogy
+// ("permissible_note", a four-core copper cable's), the fault with its column, and the stored
+// numbers under "values" (null where there is none): the powers in kW, the current, the drops, the
+// permissible current and the device's rating.
 std::string TableJson(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree);
 

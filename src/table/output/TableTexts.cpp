@@ -1,5 +1,6 @@
 #include "table/output/TableTexts.h"
 
+#include "sizing/HeatingTexts.h"
 #include "table/TableMessages.h"
 #include "table/output/SectionCount.h"
 #include "table/output/VisibleText.h"
@@ -22,6 +23,13 @@ std::string VerdictText(const TRowResult& row) {
   return row.Error;
 }
 
+// The row's own heating verdict; empty for a row whose own request has no result to check.
+std::string HeatingText(const TRowResult& row) {
+  if (!row.Own.Computed) return {};
+  if (!row.Heating.Checked()) return std::string(kHeatingNotCheckedText);
+  return std::string(HeatingVerdictText(row.Heating.Check.Verdict));
+}
+
 }  // namespace
 
 std::string ResultText(const TTableResult& result, const TTableTree& tree, int row,
@@ -42,8 +50,16 @@ std::string ResultText(const TTableResult& result, const TTableTree& tree, int r
       return r.SumText;
     case TResultColumn::rcVerdict:
       return VerdictText(r);
+    case TResultColumn::rcPermissible:
+      return r.Heating.PermissibleText;
+    case TResultColumn::rcDevice:
+      return r.Heating.DeviceText;
+    case TResultColumn::rcHeating:
+      return HeatingText(r);
     case TResultColumn::rcSmallestSection:
       return r.SmallestText;
+    case TResultColumn::rcDecidedBy:
+      return r.HasSum ? r.Heating.DecidedText : std::string();
     case TResultColumn::rcPath:
       return tree.PathText(row);
   }
@@ -59,13 +75,35 @@ std::string SummaryText(const TTableResult& result) {
     text += ", " + std::to_string(result.Failed) +
             (Singular(result.Failed) ? " с ошибкой" : " с ошибками");
   }
+  if (result.HeatingUnchecked > 0) {
+    text += "; нагрев не проверен: " + std::to_string(result.HeatingUnchecked);
+  }
   return text;
 }
 
+std::string TableNotesText(const TTableResult& result) {
+  for (const TRowResult& row : result.Rows) {
+    const std::optional<TNormCurrent>& norm = row.Heating.Check.Norm;
+    if (row.Heating.Checked() && norm && norm->FactorByAnalogy) {
+      return "Допустимый ток четырехжильного медного кабеля" +
+             AnalogyNoteText(*norm, kTableNumberFormat);
+    }
+  }
+  return {};
+}
+
 std::string TableSettingsLine(const TTableSettings& settings) {
-  return "Допустимая потеря, если участок не указывает своей: " +
-         settings.Limit.Text(settings.Format) +
-         " %; знаков после запятой: " + settings.PrecisionText;
+  std::string line = "Допустимая потеря, если участок не указывает своей: " +
+                     settings.Limit.Text(settings.Format) +
+                     " %; знаков после запятой: " + settings.PrecisionText;
+  if (settings.DefaultLaying) {
+    line += "; прокладка, если участок не указывает своей: ";
+    line += LayingNames(*settings.DefaultLaying).Russian;
+  }
+  if (settings.DefaultAmbientC) {
+    line += "; температура среды: " + std::to_string(*settings.DefaultAmbientC) + " °C";
+  }
+  return line;
 }
 
 std::vector<TRowProblem> RowProblems(const TSectionTable& table, const TTableResult& result) {
