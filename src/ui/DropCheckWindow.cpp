@@ -317,11 +317,15 @@ void TDropCheckWindow::ShowRowCheck(const TCheckedRequest& request, const TRowIn
   check_ = {};
   InputsValue->setText(Q(RowInputsText(row, request)));
   ResultsValue->setText(Q(RowResultsText(row, request)));
-  ShowVerdict(RowVerdictText(row, request.PrecisionText),
-              row.Result.Status == TRowStatus::rsWithin);
+  // The verdict's line tells the drop; the heating has its own line and colour.
+  ShowVerdict(RowVerdictText(row, request.PrecisionText), row.Result.DropWithin);
   // The table checks the row's heating under the row's own laying, not the window's.
-  HeatingValue->setText(Q(kNoFigureText));
-  HeatingValue->setPalette(InputsValue->palette());
+  HeatingValue->setText(Q(RowHeatingText(row, request)));
+  QPalette palette = InputsValue->palette();
+  if (const std::optional<bool> within = RowHeatingWithin(row)) {
+    palette.setColor(QPalette::WindowText, VerdictColor(*within));
+  }
+  HeatingValue->setPalette(palette);
   SectionCaption->setText(Q(SmallestSectionCaption(true)));
   SectionValue->setText(Q(RowSmallestText(row)));
   LengthCaption->setText(

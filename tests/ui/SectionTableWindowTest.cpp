@@ -975,6 +975,11 @@ class SectionTableWindowTest : public QObject {
                  QStringLiteral(" мм² — для участка: по потере 1,5 мм², по нагреву 1,5 мм² "
                                 "(определяют потеря и нагрев)"));
     QCOMPARE(check->LengthValue->text(), QStringLiteral("для участка таблицы не подбирается"));
+    // The row's heating under its own laying, as the table checks it.
+    QCOMPARE(check->HeatingValue->text(),
+             QStringLiteral("нагрев: ток ") + Cell(light, Col(R::rcCurrent)) +
+                 QStringLiteral(" А, допустимый 19 А (табл. 1.3.4, 2 провода в трубе), аппарат "
+                                "6 А — в пределах"));
     QVERIFY(
         QString::fromStdString(check->ReportText())
             .contains(

@@ -98,6 +98,15 @@ std::string RowHeatingText(const TRowInMainWindow& row, const TCheckedRequest& r
                           UserNumberFormat());
 }
 
+std::optional<bool> RowHeatingWithin(const TRowInMainWindow& row) {
+  const TRowResult& result = row.Result;
+  if (!result.Own.Computed || !result.Heating.Checked() ||
+      result.Heating.Check.Verdict == THeatingVerdict::hvFault) {
+    return std::nullopt;
+  }
+  return result.Heating.Check.Verdict == THeatingVerdict::hvWithin;
+}
+
 std::string RowLengthText() { return "для участка таблицы не подбирается"; }
 
 std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/CheckedRequest.h"
@@ -26,6 +27,8 @@ std::string RowSmallestText(const TRowInMainWindow& row);
 // 23,58 А, допустимый 25 А (табл. 1.3.4, 3 провода в трубе), аппарат 25 А — в пределах"; that it
 // is not checked where the row gives no laying.
 std::string RowHeatingText(const TRowInMainWindow& row, const TCheckedRequest& request);
+// Whether that check is within; none where it is not checked or the row has no current.
+std::optional<bool> RowHeatingWithin(const TRowInMainWindow& row);
 // In place of the longest length: the table gives none for a row.
 std::string RowLengthText();
 
