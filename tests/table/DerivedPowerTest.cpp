@@ -239,7 +239,8 @@ TEST(DerivedPower, StopsAtALoopAndBelowAFailingRow) {
 TEST(DerivedPower, TheInputStaysEmptyInAWrittenFile) {
   const ComputedTable first(WithFactor(kDerived));
   const std::string written = TableCsv(first.Table, first.Result, first.Tree);
-  EXPECT_NE(written.find("ЩР;Ввод;~;3ф;;380;25;16;медь;0,93;;0,8;;;;;18,6;14,88;"), std::string::npos)
+  EXPECT_NE(written.find("ЩР;Ввод;~;3ф;;380;25;16;медь;0,93;;0,8;;;;;18,6;14,88;"),
+            std::string::npos)
       << written;
   const ComputedTable second(written);
   EXPECT_EQ(second.Table.Rows[1].Text(C::tcPower), "");
