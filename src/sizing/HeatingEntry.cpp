@@ -1,17 +1,14 @@
 #include "sizing/HeatingEntry.h"
 
 #include <array>
-#include <cstdint>
+
+#include "platform/text/WordKey.h"
+#include "sizing/HeatingInputs.h"
 
 namespace vd {
 
 namespace {
 
-// The table of sections takes the same range (table 1.3.3's columns).
-constexpr int kLowestAmbientC = -5;
-constexpr int kHighestAmbientC = 50;
-// More digits than a temperature in range ever needs: no overflow while reading.
-constexpr std::size_t kAmbientDigits = 3;
 constexpr const char* kAmbientRefusal =
     "Температура среды должна быть целым числом от −5 до +50 °C (пусто: по таблице)";
 constexpr const char* kDeratingRefusal =
@@ -19,46 +16,6 @@ constexpr const char* kDeratingRefusal =
 constexpr const char* kDeviceRefusal =
     "Ток аппарата защиты должен быть положительным числом ампер (пусто: по току)";
 constexpr const char* kLayingRefusal = "Прокладка должна быть одной из предложенных в списке";
-
-// The number rule has no sign: a medium temperature alone may take one leading minus, the
-// hyphen-minus only, as the table reads it (the minus sign has no byte in the file's code page).
-std::optional<int> ReadAmbient(std::string_view text) {
-  const bool negative = text.starts_with('-');
-  if (negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > kAmbientDigits) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (negative) value = -value;
-  if (value < kLowestAmbientC || value > kHighestAmbientC) return std::nullopt;
-  return value;
-}
-
-// 0 < k ≤ 1, exactly: Units ≤ 10^Scale.
-bool IsDerating(const TExactDecimal& k) {
-  if (k.Units <= 0) return false;
-  std::int64_t one = 1;
-  for (int i = 0; i < k.Scale; ++i) {
-    // Past 10^18 no Units the reader holds reaches one.
-    if (one > INT64_MAX / 10) return true;
-    one *= 10;
-  }
-  return k.Units <= one;
-}
-
-std::optional<TExactDecimal> ReadDerating(std::string_view text, TNumberFormat format) {
-  const std::optional<TExactDecimal> k = ReadExactDecimal(text, format);
-  if (!k || !IsDerating(*k)) return std::nullopt;
-  return k;
-}
-
-std::optional<TExactDecimal> ReadDevice(std::string_view text, TNumberFormat format) {
-  const std::optional<TExactDecimal> device = ReadExactDecimal(text, format);
-  if (!device || device->Units <= 0) return std::nullopt;
-  return device;
-}
 
 }  // namespace
 
@@ -77,8 +34,9 @@ std::string& HeatingTextOf(THeatingTexts& texts, THeatingField field) {
 }
 
 std::optional<TLaying> LayingOfName(std::string_view russianName) {
+  const std::string key = WordKey(russianName);
   for (const TLaying laying : kLayings) {
-    if (LayingNames(laying).Russian == russianName) return laying;
+    if (WordKey(LayingNames(laying).Russian) == key) return laying;
   }
   return std::nullopt;
 }
@@ -91,7 +49,7 @@ std::optional<std::string> HeatingTextRefusal(THeatingField field, std::string_v
       if (LayingOfName(text)) return std::nullopt;
       return kLayingRefusal;
     case THeatingField::hfAmbient:
-      if (ReadAmbient(text)) return std::nullopt;
+      if (ReadAmbientC(text)) return std::nullopt;
       return kAmbientRefusal;
     case THeatingField::hfDerating:
       if (ReadDerating(text, format)) return std::nullopt;
@@ -115,7 +73,7 @@ std::optional<THeatingEntry> ReadHeatingTexts(const THeatingTexts& texts, TNumbe
   }
   THeatingEntry entry;
   entry.Laying = LayingOfName(texts.Laying);
-  if (!texts.AmbientC.empty()) entry.AmbientC = ReadAmbient(texts.AmbientC);
+  if (!texts.AmbientC.empty()) entry.AmbientC = ReadAmbientC(texts.AmbientC);
   if (!texts.Derating.empty()) entry.Derating = *ReadDerating(texts.Derating, format);
   if (!texts.Device.empty()) entry.Device = ReadDevice(texts.Device, format);
   return entry;

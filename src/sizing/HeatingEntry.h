@@ -29,7 +29,8 @@ struct THeatingEntry {
   std::optional<TExactDecimal> Device;  // none: proposed for the current
 };
 
-// The laying of a Russian name as LayingNames gives it; none for "" and any other text.
+// The laying of a Russian name as LayingNames gives it, compared as a table compares it
+// (WordKey: any letter case, ё as е); none for "", an English name and any other text.
 std::optional<TLaying> LayingOfName(std::string_view russianName);
 
 // Why the text is not a value of its input, as the box that refuses it says; none when it is.

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/files/FileBytes.h"
+#include "sizing/HeatingInputs.h"
 #include "table/TableMessages.h"
-#include "table/compute/RowHeating.h"
 #include "table/compute/RowWords.h"
 #include "table/compute/TableComputation.h"
 #include "table/compute/TableLimit.h"
@@ -158,7 +158,7 @@ int RunCommandLine(const std::vector<std::string>& args, const TCommandStreams& 
     if (!settings.DefaultLaying) return UsageError(streams, LayingUsage());
   }
   if (line->Ambient) {
-    settings.DefaultAmbientC = ReadTableAmbient(*line->Ambient);
+    settings.DefaultAmbientC = ReadAmbientC(*line->Ambient);
     if (!settings.DefaultAmbientC) {
       return UsageError(streams, "--ambient needs a whole number of degrees, -5 to 50");
     }

@@ -22,35 +22,20 @@ struct TTextCase {
 const TTextCase kTexts[] = {
     {F::hfLaying,   "",                   true},
     {F::hfLaying,   "3 провода в трубе",  true},
+    {F::hfLaying,   "3 Провода в трубе",  true},   // compared as a table compares it
+    {F::hfLaying,   "Кабель Трёхжильный В Земле", true},
     {F::hfLaying,   "3 in pipe",          false},  // the list offers the Russian names
-    {F::hfLaying,   "3 Провода в трубе",  false},
+    {F::hfLaying,   "в земле",            false},
+    // Each number input's reader (HeatingInputsTest), an empty text its default.
     {F::hfAmbient,  "",                   true},
     {F::hfAmbient,  "-5",                 true},
-    {F::hfAmbient,  "\u22125",            false},  // no byte for the minus sign in the file
-    {F::hfAmbient,  "0",                  true},
-    {F::hfAmbient,  "50",                 true},
-    {F::hfAmbient,  "-6",                 false},
     {F::hfAmbient,  "51",                 false},
-    {F::hfAmbient,  "+25",                false},
-    {F::hfAmbient,  "25,5",               false},
-    {F::hfAmbient,  "-",                  false},
-    {F::hfAmbient,  "--5",                false},
-    {F::hfAmbient,  "1000",               false},
-    {F::hfDerating, "1",                  true},
+    {F::hfDerating, "",                   true},
     {F::hfDerating, "0,85",               true},
-    {F::hfDerating, "1,000",              true},
-    {F::hfDerating, "0,000000000000000001", true},
     {F::hfDerating, "1,001",              false},
-    {F::hfDerating, "0",                  false},
-    {F::hfDerating, "0,0",                false},
-    {F::hfDerating, "-0,5",               false},
-    {F::hfDerating, "0.85",               false},  // the format's separator only
-    {F::hfDevice,   "16",                 true},
+    {F::hfDevice,   "",                   true},
     {F::hfDevice,   "16,5",               true},
     {F::hfDevice,   "0",                  false},
-    {F::hfDevice,   "-16",                false},
-    {F::hfDevice,   "1e3",                false},
-    {F::hfDevice,   "16 А",               false},
 };
 // clang-format on
 

@@ -142,21 +142,11 @@ TEST(TableHeating, ABadTextIsTheRowsFaultUnderItsColumn) {
   const Case cases[] = {
       {C::tcLaying, "в земле", kUnknownLaying},
       {C::tcLaying, "Кабель Трёхжильный В Земле", {}},
-      {C::tcAmbient, "-6", kBadAmbient},
+      // Each number column's reader (tests/sizing/HeatingInputsTest), its fault under it.
       {C::tcAmbient, "51", kBadAmbient},
-      {C::tcAmbient, "2,5", kBadAmbient},
-      {C::tcAmbient, "--1", kBadAmbient},
-      {C::tcAmbient, "+5", kBadAmbient},
-      {C::tcAmbient, "\u22125", kBadAmbient},
-      {C::tcAmbient, "-5", {}},
       {C::tcAmbient, "050", {}},
-      {C::tcDerating, "0", kBadDerating},
       {C::tcDerating, "1,01", kBadDerating},
-      {C::tcDerating, "0,00000000000000000000001", kBadDerating},
-      {C::tcDerating, "1,000000", {}},
-      {C::tcDerating, "x", kBadDerating},
       {C::tcDerating, ",5", {}},
-      {C::tcDevice, "0", kBadDevice},
       {C::tcDevice, "-16", kBadDevice},
       {C::tcDevice, "16,5", {}},
   };

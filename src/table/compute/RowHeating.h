@@ -33,7 +33,4 @@ THeatingCheck CheckOwnSection(double currentAmperes, std::size_t sectionIndex,
                               std::string_view sectionText, const THeatingConditions& conditions,
                               const std::string& precisionText, TNumberFormat format);
 
-// A whole temperature from −5 to +50 °C (IsTableTemperature); none for any other text.
-std::optional<int> ReadTableAmbient(std::string_view text);
-
 }  // namespace vd

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/text/WordKey.h"
 #include "sizing/HeatingRule.h"
-#include "table/compute/WordKey.h"
 
 namespace vd {
 

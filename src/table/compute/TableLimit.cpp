@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/compute/WordKey.h"
+#include "platform/text/WordKey.h"
 
 namespace vd {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/text/WordKey.h"
 #include "table/TableMessages.h"
-#include "table/compute/WordKey.h"
 #include "table/output/SectionCount.h"
 
 namespace vd {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/compute/WordKey.h"
+#include "platform/text/WordKey.h"
 
 namespace vd {
 

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/text/WordKey.h"
 #include "table/TableColumns.h"
 #include "table/TableMessages.h"
 #include "table/compute/TableNumber.h"
-#include "table/compute/WordKey.h"
 #include "table/editing/ShownColumns.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "platform/text/WordKey.h"
 #include "table/TableMessages.h"
-#include "table/compute/WordKey.h"
 #include "table/file/CsvReader.h"
 #include "table/file/TableEncoding.h"
 #include "table/file/TableFileError.h"

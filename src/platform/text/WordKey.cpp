@@ -1,4 +1,4 @@
-#include "table/compute/WordKey.h"
+#include "platform/text/WordKey.h"
 
 #include "platform/text/Utf8.h"
 
