@@ -2,9 +2,16 @@
 
 #include <string_view>
 
+#include "tablecommand/CommandTexts.h"
+
 namespace vd {
 
 namespace {
+
+// "Неизвестный параметр --bogus".
+std::string Naming(std::string_view text, std::string_view name) {
+  return (std::string(text) += ' ') += name;
+}
 
 std::optional<TOutputFormat> ReadFormat(std::string_view text) {
   if (text == "text") return TOutputFormat::ofText;
@@ -26,7 +33,7 @@ class ArgumentReader {
       const std::string arg = args_[next_++];
       const bool option = !optionsEnded && arg.size() > 1 && arg[0] == '-';
       if (!option) {
-        if (inputSeen) return Fail(error, "only one input file can be given");
+        if (inputSeen) return Fail(error, kSecondInput);
         line.Input = arg;
         inputSeen = true;
         continue;
@@ -42,7 +49,7 @@ class ArgumentReader {
       }
     }
     if (line.Help || line.Version) return line;
-    if (!inputSeen) return Fail(error, "no input file given (use - for standard input)");
+    if (!inputSeen) return Fail(error, kNoInput);
     return line;
   }
 
@@ -52,7 +59,7 @@ class ArgumentReader {
     const std::string name = arg.substr(0, equals);
     if (name != "--limit" && name != "--precision" && name != "--format" && name != "-o" &&
         name != "--output" && name != "--laying" && name != "--ambient") {
-      Fail(error, "unknown option " + name);
+      Fail(error, Naming(kUnknownOption, name));
       return false;
     }
     std::string value;
@@ -61,7 +68,7 @@ class ArgumentReader {
     } else if (next_ < args_.size()) {
       value = args_[next_++];
     } else {
-      Fail(error, "option " + name + " needs a value");
+      Fail(error, Naming(kOptionNeedsValue, name));
       return false;
     }
     if (name == "--limit") {
@@ -76,7 +83,7 @@ class ArgumentReader {
     } else if (name == "--format") {
       const std::optional<TOutputFormat> format = ReadFormat(value);
       if (!format) {
-        Fail(error, "unknown format " + value + " (text, csv or json)");
+        Fail(error, Naming(kUnknownFormat, value) + " (" + std::string(kFormats) + ")");
         return false;
       }
       line.Format = *format;
@@ -87,7 +94,7 @@ class ArgumentReader {
     return true;
   }
 
-  static std::nullopt_t Fail(std::string& error, const std::string& message) {
+  static std::nullopt_t Fail(std::string& error, std::string_view message) {
     error = message;
     return std::nullopt;
   }

@@ -21,13 +21,10 @@ struct TCommandLine {
   bool Version = false;
 };
 
-// The arguments after the program's name. nullopt with a message in error when they cannot be
-// used; the values of --limit, --precision, --laying and --ambient are checked by the command.
+// The arguments after the program's name. nullopt with a message in error (CommandTexts.h) when
+// they cannot be used; the values of --limit, --precision, --laying and --ambient are checked by
+// the command.
 std::optional<TCommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                              std::string& error);
-
-inline constexpr const char* kUsage =
-    "usage: voltdrop-table [--limit PERCENT] [--precision DIGITS] [--laying WORD]\n"
-    "                      [--ambient CELSIUS] [--format text|csv|json] [-o OUT] FILE|-\n";
 
 }  // namespace vd

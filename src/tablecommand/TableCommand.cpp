@@ -18,43 +18,33 @@
 #include "table/output/TableTexts.h"
 #include "table/output/VisibleText.h"
 #include "tablecommand/CommandLine.h"
+#include "tablecommand/CommandTexts.h"
 
 namespace vd {
 
 namespace {
 
-constexpr std::string_view kHelp =
-    "Checks the voltage drop of every section of a supply line, added up from the source, and\n"
-    "where a laying is given the conductor's heating and its protective device.\n"
-    "\n"
-    "  --limit PERCENT    allowed drop of a section that gives none (default 5)\n"
-    "  --precision N      decimals of the results, 0 to 9 (default 2)\n"
-    "  --laying WORD      laying of a section that gives none, such as \"3 in pipe\" or\n"
-    "                     \"3 провода в трубе\" (default none: heating is not checked)\n"
-    "  --ambient N        medium temperature of a section that gives none, -5 to 50 °C\n"
-    "                     (default the norm's: +25 in air, +15 in the ground)\n"
-    "  --format F         text (default), csv or json\n"
-    "  -o OUT             write OUT whole, or leave it as it was (- standard output)\n"
-    "  --help, --version  show this text or the version and exit\n"
-    "\n"
-    "FILE is a CSV table (UTF-8 or Windows-1251, ';', ',' or tab between fields); - reads\n"
-    "standard input, and a pipe or device given as FILE is read the same way. Exit status: 0\n"
-    "every section within its limit and, where checked, its heating, 1 some section exceeds\n"
-    "either, 2 some section is in error, the table cannot be read or the output cannot be\n"
-    "written. See voltdrop-table(1).\n";
+std::string ProgramPrefix() { return std::string(kProgramName) + ": "; }
 
 // The layings by their English names, which a shell's arguments carry best.
 std::string LayingUsage() {
-  std::string text = "--laying needs one of";
+  std::string text(kBadLaying);
   for (const TLaying laying : kLayings) {
-    ((text += laying == kLayings.front() ? " \"" : ", \"") += LayingNames(laying).English) += '"';
+    text += laying == kLayings.front() ? " " : ", ";
+    ((text += kQuoteOpen) += LayingNames(laying).English) += kQuoteClose;
   }
-  return text + ", or its Russian name";
+  return (text += ' ') += kLayingRussianName;
 }
 
-// The user gave the command something it cannot use: nothing is written.
+// "--limit: " and why its value cannot be used.
+std::string OptionFault(std::string_view option, std::string_view why) {
+  return ((std::string(option) += ": ") += why);
+}
+
+// The user gave the command something it cannot use: nothing is written. The user's own text
+// in the message is shown as a terminal may show it.
 int UsageError(const TCommandStreams& streams, const std::string& message) {
-  streams.Err("voltdrop-table: " + message + "\n" + kUsage);
+  streams.Err(ProgramPrefix() + VisibleText(message) + "\n" + std::string(kUsage));
   return 2;
 }
 
@@ -87,8 +77,8 @@ bool WriteStandardOutput(const TCommandStreams& streams, std::string_view text) 
   TFileProblem problem = streams.Out(text);
   if (!problem.Failed()) problem = streams.CloseOut();
   if (!problem.Failed()) return true;
-  streams.Err(
-      "voltdrop-table: Не удалось записать стандартный вывод: " + WriteFaultReason(problem) + "\n");
+  streams.Err(ProgramPrefix() + std::string(kStandardOutputFailed) + ": " +
+              WriteFaultReason(problem) + "\n");
   return false;
 }
 
@@ -143,27 +133,41 @@ int RunCommandLine(const std::vector<std::string>& args, const TCommandStreams& 
   const std::optional<TCommandLine> line = ParseCommandLine(args, error);
   if (!line) return UsageError(streams, error);
   if (line->Help) {
-    return WriteStandardOutput(streams, std::string(kUsage) + "\n" + std::string(kHelp)) ? 0 : 2;
+    return WriteStandardOutput(streams, (std::string(kUsage) += '\n') += kHelp) ? 0 : 2;
   }
   if (line->Version) {
     return WriteStandardOutput(streams, "voltdrop-table " VOLTDROP_VERSION "\n") ? 0 : 2;
   }
   std::optional<TDropLimit> limit = ReadTableLimit(line->Limit);
-  if (!limit) return UsageError(streams, "--limit needs a number greater than 0 and below 100");
-  if (!IsDigitText(line->Precision))
-    return UsageError(streams, "--precision needs a digit, 0 to 9");
+  if (!limit) return UsageError(streams, OptionFault("--limit", kBadLimit));
+  if (!IsDigitText(line->Precision)) {
+    return UsageError(streams, OptionFault("--precision", kBadPrecision));
+  }
   TTableSettings settings{std::move(*limit), line->Precision};
   if (line->Laying) {
     settings.DefaultLaying = ReadLaying(*line->Laying);
-    if (!settings.DefaultLaying) return UsageError(streams, LayingUsage());
+    if (!settings.DefaultLaying) return UsageError(streams, OptionFault("--laying", LayingUsage()));
   }
   if (line->Ambient) {
     settings.DefaultAmbientC = ReadAmbientC(*line->Ambient);
     if (!settings.DefaultAmbientC) {
-      return UsageError(streams, "--ambient needs a whole number of degrees, -5 to 50");
+      return UsageError(streams, OptionFault("--ambient", kBadAmbient));
     }
   }
   return Run(*line, settings, streams);
+}
+
+// "voltdrop-table: message: detail", piece by piece: nothing is allocated.
+void FixedError(const TCommandStreams& streams, std::string_view message,
+                std::string_view detail = {}) {
+  streams.Err(kProgramName);
+  streams.Err(": ");
+  streams.Err(message);
+  if (!detail.empty()) {
+    streams.Err(": ");
+    streams.Err(detail);
+  }
+  streams.Err("\n");
 }
 
 }  // namespace
@@ -173,13 +177,11 @@ int RunTableCommand(const std::vector<std::string>& args, const TCommandStreams&
   try {
     return RunCommandLine(args, streams);
   } catch (const std::bad_alloc&) {
-    streams.Err("voltdrop-table: Не хватает памяти для этой таблицы\n");
+    FixedError(streams, kOutOfMemory);
   } catch (const std::exception& error) {
-    streams.Err("voltdrop-table: Внутренняя ошибка: ");
-    streams.Err(error.what());
-    streams.Err("\n");
+    FixedError(streams, kInternalError, error.what());
   } catch (...) {
-    streams.Err("voltdrop-table: Внутренняя ошибка\n");
+    FixedError(streams, kInternalError);
   }
   return 2;
 }

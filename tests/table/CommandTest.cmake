@@ -105,9 +105,7 @@ string(FIND "${compact}" "\n Плита 5,2 23,04 5,53 2,51 2,67 1,5 25,08 25 в
 string(FIND "${compact}" "\n Свет 0,5 2,26 1,09 0,49 0,65 1,5 22,44 6 в пределах" defaulted)
 expect("heat defaults:\n${out}" "cold GREATER 0 AND defaulted GREATER 0")
 run(heat_bad_laying 2 --laying "in the wall" heat.csv)
-expect("heat: a bad --laying written nowhere" "out STREQUAL \"\" AND err MATCHES \"^voltdrop-table: --laying needs one of .open., .2 in pipe.\"")
-run(heat_bad_ambient 2 --ambient 51 heat.csv)
-expect("heat: a bad --ambient" "err MATCHES \"^voltdrop-table: --ambient needs a whole number\"")
+expect("heat: a bad --laying written nowhere" "out STREQUAL \"\" AND err MATCHES \"^voltdrop-table: --laying: Укажите прокладку: «open», «2 in pipe», [^\n]*, «4-core cable in ground» или её русское название\n\"")
 # A heating text that cannot be used is the row's fault under its column, as a bad power is; so
 # is a current no device of the series can carry.
 file(WRITE ${WORK}/heat_faults.csv "${heat_columns}A;;~;1ф;1;220;10;1,5;медь;1;в земле;;;\nB;;~;1ф;1;220;10;1,5;медь;1;открыто;-6;;\nC;;~;1ф;1;220;10;1,5;медь;1;открыто;;1,5;\nD;;~;1ф;1;220;10;1,5;медь;1;открыто;;;0\nE;;~;3ф;1200;380;10;240;медь;1;открыто;;;\n")
@@ -190,6 +188,49 @@ expect("missing column: the message" "err STREQUAL \"columns.csv:1: Нет ст�
 expect("missing column: no file written" "NOT EXISTS ${WORK}/none.csv")
 run(usage 2 --precision 10 ${SAMPLE})
 expect("usage: nothing on standard output" "out STREQUAL \"\"")
+# Each usage error: one line in Russian naming what is wrong, then the usage line, nothing read
+# (x.csv does not exist, so a read would say so instead) and nothing written.
+foreach(case
+    "--bogus x.csv|Неизвестный параметр --bogus"
+    "--bogus=1 x.csv|Неизвестный параметр --bogus"
+    "x.csv --limit|Не указано значение параметра --limit"
+    "--format xml x.csv|Неизвестный формат xml (нужен text, csv или json)"
+    "a.csv b.csv|Указано больше одного файла таблицы"
+    "--limit 5|Не указан файл таблицы (чтобы читать стандартный ввод, укажите -)"
+    "--limit 100 x.csv|--limit: Допустимая потеря должна быть числом больше 0 и меньше 100"
+    "--precision 10 x.csv|--precision: Число знаков после запятой должно быть цифрой от 0 до 9"
+    "--ambient 51 x.csv|--ambient: Температура среды должна быть целым числом от -5 до 50 °C"
+    "--${esc}x x.csv|Неизвестный параметр --\\ex")
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} arguments)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 message)
+  separate_arguments(arguments UNIX_COMMAND "${arguments}")
+  run("usage ${arguments}" 2 ${arguments})
+  set(wanted "voltdrop-table: ${message}\nИспользование: voltdrop-table [--limit ПРОЦЕНТ] [--precision ЗНАКИ]\n")
+  string(FIND "${err}" "${wanted}" at)
+  # Not expect(): the texts hold backslashes, which its evaluation would read as escapes.
+  if(NOT (at EQUAL 0 AND out STREQUAL ""))
+    message(FATAL_ERROR "usage ${arguments}: wanted\n${wanted}got\n${err}")
+  endif()
+endforeach()
+
+# The help, on standard output, starts with the usage line and names every option and the exit
+# statuses; the version is one line.
+run(help 0 --help)
+string(FIND "${out}" "Использование: voltdrop-table [--limit ПРОЦЕНТ] [--precision ЗНАКИ]\n" at)
+expect("help: the usage line first:\n${out}" "at EQUAL 0 AND err STREQUAL \"\"")
+foreach(word "\n  --limit ПРОЦЕНТ " "\n  --precision ЗНАКИ " "\n  --laying ПРОКЛАДКА " "\n  --ambient ГРАДУСЫ "
+    "\n  --format ФОРМАТ " "\n  -o ВЫВОД " "\n  --help, --version " "(по умолчанию 5)" "(по умолчанию 2)"
+    "\nКод завершения: 0 — " "; 1 — " "; 2 — ")
+  string(FIND "${out}" "${word}" at)
+  expect("help: ${word} in\n${out}" "at GREATER 0")
+endforeach()
+set(help "${out}")
+run(help_short 0 -h)
+expect("-h: the same help" "out STREQUAL help")
+run(version 0 --version)
+expect("version: ${out}" "out MATCHES \"^voltdrop-table [0-9.]+\n$\"")
 run(stdin 2 - INPUT_FILE ${WORK}/columns.csv)
 
 # What the command writes it reads back, whatever the depth: a chain whose last rows' paths are
