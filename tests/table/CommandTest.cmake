@@ -263,6 +263,40 @@ run(plan_again 0 --format csv -o ${WORK}/plan.csv plan.csv)
 file(READ ${WORK}/plan.csv plan_again_bytes HEX)
 expect("plan: the same file again" "plan_bytes STREQUAL plan_again_bytes")
 
+# In JSON the own columns stand under "other", keyed by their headers in the file's order: read
+# by a JSON reader that refuses a repeated key, every value is there as the file has it, a quote,
+# a backslash and a tab included, and empty where a line ends before its column. A repeated or
+# empty header still gets a key of its own. Without Python this part is left out.
+set(json_reader [=[
+import json, sys
+def unique(pairs):
+    keys = [key for key, _ in pairs]
+    if len(set(keys)) != len(keys):
+        sys.exit("repeated key among %r" % keys)
+    return dict(pairs)
+rows = json.load(open(sys.argv[1], encoding="utf-8"), object_pairs_hook=unique)
+print(json.dumps([row["other"] for row in rows], ensure_ascii=False))
+]=])
+function(json_other name file expected)
+  run(${name} 0 --format json -o ${WORK}/${name}.json ${file})
+  execute_process(COMMAND ${PYTHON} -c "${json_reader}" ${WORK}/${name}.json
+                  RESULT_VARIABLE status OUTPUT_VARIABLE parsed ERROR_VARIABLE problem)
+  if(NOT status EQUAL 0 OR NOT parsed STREQUAL "${expected}\n")
+    file(READ ${WORK}/${name}.json json)
+    message(FATAL_ERROR "${name}: \"other\" of each row, wanted\n${expected}\ngot\n${parsed}${problem}\nin\n${json}")
+  endif()
+endfunction()
+if(PYTHON)
+  file(WRITE ${WORK}/notes.csv "Примечание;Участок;Род тока;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф;Подключение нагрузки;Марка кабеля\n\"в \"\"подвале\"\"\tслева\";Ввод;~;10;380;20;16;медь;0,9;3ф;ВВГнг 5х16\nC:\\щит;Щ;~;1;380;20;16;медь;0,9;3ф\n")
+  json_other(json_notes notes.csv [=[[{"Примечание": "в \"подвале\"\tслева", "Марка кабеля": "ВВГнг 5х16"}, {"Примечание": "C:\\щит", "Марка кабеля": ""}]]=])
+  file(WRITE ${WORK}/repeated.csv "Прим.;Участок;Прим.;;Прим. (2);Род тока;Мощность нагрузки (кВт);Напряжение сети (В);Длина участка сети (м);Сечение провода (мм. кв.);Материал провода;Cos ф;Подключение нагрузки\n1;Ввод;2;3;4;~;10;380;20;16;медь;0,9;3ф\n")
+  json_other(json_repeated repeated.csv [=[[{"Прим.": "1", "Прим. (3)": "2", "": "3", "Прим. (2)": "4"}]]=])
+  file(WRITE ${WORK}/no_notes.csv "${header}Ввод;;~;3ф;10;380;20;16;медь;0,9\n")
+  json_other(json_no_notes no_notes.csv [=[[{}]]=])
+else()
+  message(STATUS "no Python: the JSON of the own columns is not read back")
+endif()
+
 # Names a spreadsheet would take for formulas are written with an apostrophe before them.
 file(WRITE ${WORK}/formulas.csv "${header}=1+1;;~;1ф;1;220;10;2,5;медь;1\n@x;=1+1;~;1ф;1;220;10;2,5;медь;1\n")
 run(formulas 0 --format csv formulas.csv)

@@ -11,6 +11,7 @@
 #include "table/compute/DerivedPower.h"
 #include "table/file/CsvWriter.h"
 #include "table/output/JsonText.h"
+#include "table/output/OtherColumnKeys.h"
 #include "table/output/TableTexts.h"
 #include "table/output/VisibleText.h"
 
@@ -99,6 +100,20 @@ void AppendHeatingValues(std::string& out, const TRowResult& r) {
   } else {
     out += "null";
   }
+}
+
+// The user's own columns of a row under their keys (OtherColumnKeys), in the file's order.
+void AppendOtherColumns(std::string& out, const std::vector<std::string>& keys,
+                        const TSectionRow& row) {
+  out += ',';
+  AppendJsonKey(out, "other");
+  out += '{';
+  for (std::size_t c = 0; c < keys.size(); ++c) {
+    if (c > 0) out += ',';
+    AppendJsonKey(out, keys[c]);
+    AppendJsonString(out, OtherText(row, c));
+  }
+  out += '}';
 }
 
 }  // namespace
@@ -242,18 +257,20 @@ std::string TableText(const TSectionTable& table, const TTableResult& result,
 
 std::string TableJson(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree) {
+  const std::vector<std::string> otherKeys = OtherColumnKeys(table.OtherColumns);
   std::string out = "[";
   for (int row = 0; row < RowCount(result); ++row) {
     const TRowResult& r = result.Rows[static_cast<std::size_t>(row)];
+    const TSectionRow& input = table.Rows[static_cast<std::size_t>(row)];
     out += row == 0 ? "\n{" : ",\n{";
     AppendJsonKey(out, "line");
-    out += std::to_string(table.Rows[static_cast<std::size_t>(row)].Line);
+    out += std::to_string(input.Line);
     for (int c = 0; c < kTableColumnCount; ++c) {
       out += ',';
       AppendJsonKey(out, ColumnNames(static_cast<TTableColumn>(c)).English);
-      AppendJsonString(
-          out, table.Rows[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(c)]);
+      AppendJsonString(out, input.Texts[static_cast<std::size_t>(c)]);
     }
+    AppendOtherColumns(out, otherKeys, input);
     for (int c = 0; c < kResultColumnCount; ++c) {
       const auto column = static_cast<TResultColumn>(c);
       out += ',';

@@ -30,8 +30,11 @@ std::string_view OtherText(const TSectionRow& row, std::size_t column) noexcept;
 std::string TableText(const TSectionTable& table, const TTableResult& result,
                       const TTableTree& tree);
 
-// A JSON array, one object per row: its line, its input texts and result texts under the
-// columns' English names, its status ("within", "exceeds", "error"), why heating exceeds
+// A JSON array, one object per row: its line, its input texts under the columns' English names,
+// the fields of the user's own columns under "other", an object in the file's order keyed by
+// their headers (OtherColumnKeys: a repeated or empty header still keeps its value; {} where the
+// file has no such column), its result texts under the columns' English names, its status
+// ("within", "exceeds", "error"), why heating exceeds
 // ("heating_reason", where it does), that a permissible current is taken by analogy
 // ("permissible_note", a four-core copper cable's), the fault with its column, and the stored
 // numbers under "values" (null where there is none): the powers in kW, the current, the drops, the
