@@ -265,5 +265,34 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
   EXPECT_GT(byHeating, 800);
 }
 
+// One step edits a feeder and, below it, a row fed through a board whose power is derived: the
+// rows below the feeder only add their drops again, but the board's power follows the fed row's.
+TEST(IncrementalComputation, ADerivedBoardBetweenTwoEditedRowsTakesItsNewPower) {
+  TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
+  TSectionTable table;
+  const auto row = [](std::string name, std::string feeder, std::string power, std::string factor) {
+    TSectionRow r;
+    r.Texts = {std::move(name),
+               std::move(feeder),
+               "~",
+               "3ф",
+               std::move(power),
+               "380",
+               "30",
+               "4",
+               "медь",
+               "0,9",
+               "",
+               std::move(factor)};
+    return r;
+  };
+  table.Rows = {row("Ввод", "", "60", ""), row("Щит", "Ввод", "", "0,8"),
+                row("Двигатель", "Щит", "15", ""), row("Насос", "Щит", "7,5", "")};
+  document.SetTable(table);
+  ASSERT_TRUE(document.SetTexts({{0, C::tcLength, "45"}, {2, C::tcPower, "22"}}));
+  ExpectAsComputedWhole(document);
+  EXPECT_EQ(document.Result().Rows[1].DesignText, "23,6");
+}
+
 }  // namespace
 }  // namespace vd

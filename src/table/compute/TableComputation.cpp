@@ -577,7 +577,8 @@ TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree
 
 TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
                                 const TTableSettings& settings, const TTableState& state,
-                                std::span<const int> edited, std::span<const int> feedersBefore) {
+                                std::span<const int> edited, std::span<const int> feedersBefore,
+                                TEditReach reach) {
   // By row: 0 for a row not in the change, else how it is computed.
   constexpr char kFresh = 1;
   constexpr char kDerived = 2;  // afresh: a derived feeder above an edited row
@@ -611,12 +612,13 @@ TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tr
       }
     }
   };
-  // The edited rows and every row below them, afresh.
+  // The edited rows afresh, all of them before the rows below them, which an edited row may be;
+  // the rows below afresh, or adding their drops again when their requests read nothing edited.
   for (const int row : edited) {
-    if (marked[static_cast<std::size_t>(row)]) continue;
-    mark(row, kFresh);
-    markBelow(row, kFresh);
+    if (!marked[static_cast<std::size_t>(row)]) mark(row, kFresh);
   }
+  const char below = reach == TEditReach::erSumsBelow ? kSum : kFresh;
+  for (const int row : edited) markBelow(row, below);
   // The feeders whose derived powers follow an edited row's, directly or through other derived
   // ones, and those that fed one before (what they feed changed), afresh; the other rows below
   // the highest of them keep their requests, and their drops from the source follow its own.
@@ -624,7 +626,12 @@ TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tr
   const auto markDerived = [&](int row) {
     const std::vector<int> feeders = DerivedFeeders(table, tree, row);
     for (const int feeder : feeders) {
-      if (!marked[static_cast<std::size_t>(feeder)]) mark(feeder, kDerived);
+      char& how = marked[static_cast<std::size_t>(feeder)];
+      if (!how) {
+        mark(feeder, kDerived);
+      } else if (how == kSum) {
+        how = kDerived;  // below an edited row, above another: its derived power changes
+      }
     }
     if (!feeders.empty()) tops.push_back(feeders.back());
   };

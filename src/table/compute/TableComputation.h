@@ -61,14 +61,20 @@ struct TTableChange {
 TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
                               const TTableSettings& settings);
 
-// The rows of a state whose results an edit can change: the rows `edited` and every row below
-// them in the tree, computed afresh; the feeders above them (and from `feedersBefore`, the rows
-// that fed them before, when the tree changed) whose powers are derived one from the other,
+// What the edited cells can change of the rows below the edited rows: their requests too (a
+// name, a feeder or a kind, which the rows below read), or only their drops from the source.
+enum class TEditReach : char { erRequestsBelow, erSumsBelow };
+
+// The rows of a state whose results an edit can change: the rows `edited`, computed afresh, and
+// every row below them in the tree, computed afresh or, by `reach`, keeping their requests and
+// adding their drops from the source again; the feeders above them (and from `feedersBefore`, the
+// rows that fed them before, when the tree changed) whose powers are derived one from the other,
 // computed afresh, and the other rows below the highest of those, whose drops from the source are
 // added again; and the rows on all their paths to the source, whose smallest sections depend on
 // the rows below. The same bits as ComputeTableState after the edit.
 TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,
                                 const TTableSettings& settings, const TTableState& state,
-                                std::span<const int> edited, std::span<const int> feedersBefore);
+                                std::span<const int> edited, std::span<const int> feedersBefore,
+                                TEditReach reach = TEditReach::erRequestsBelow);
 
 }  // namespace vd

@@ -230,6 +230,9 @@ bool MovesInTree(const TCellText& cell) {
   return cell.Column == TTableColumn::tcName || cell.Column == TTableColumn::tcFedFrom;
 }
 
+// A fed row's request reads its feeder's kind, and nothing else of it.
+bool ReadBelow(const TCellText& cell) { return cell.Column == TTableColumn::tcKind; }
+
 }  // namespace
 
 void TSectionTableDocument::ComputeCellsChange(const std::vector<TCellText>& cells) {
@@ -239,7 +242,10 @@ void TSectionTableDocument::ComputeCellsChange(const std::vector<TCellText>& cel
   std::sort(edited.begin(), edited.end());
   edited.erase(std::unique(edited.begin(), edited.end()), edited.end());
   if (std::none_of(cells.begin(), cells.end(), MovesInTree)) {
-    TTableChange change = ComputeTableChange(table_, *tree_, settings_, state_, edited, {});
+    const TEditReach reach = std::any_of(cells.begin(), cells.end(), ReadBelow)
+                                 ? TEditReach::erRequestsBelow
+                                 : TEditReach::erSumsBelow;
+    TTableChange change = ComputeTableChange(table_, *tree_, settings_, state_, edited, {}, reach);
     changedRows_.reserve(change.Rows.size());
     change.SwapInto(state_);
     TakeChangedRows(change);
