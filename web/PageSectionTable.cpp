@@ -82,6 +82,11 @@ bool TPageSectionTable::TakeKept(const std::string& precisionText,
 
 void TPageSectionTable::FollowPrecision(const std::string& precisionText) {
   session_->SetPrecision(precisionText);
+  RestartOpening();
+}
+
+void TPageSectionTable::RestartOpening() {
+  if (opening_) opening_->Restart(Document().Settings());
 }
 
 void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
@@ -251,10 +256,12 @@ std::optional<std::string> TPageSectionTable::SetLimit(std::string_view text) {
   if (session_->SetLimit(text) == TTableSession::TLimitChange::lcRefused) {
     return std::string(kBadLimit);
   }
+  RestartOpening();
   return std::nullopt;
 }
 
 std::string TPageSectionTable::Read(std::string_view bytes, const std::string& name) {
+  opening_.reset();
   read_.reset();
   TOpenedTable opened = OpenTableBytes(bytes, name);
   read_ = std::move(opened.Table);
@@ -262,10 +269,23 @@ std::string TPageSectionTable::Read(std::string_view bytes, const std::string& n
   return opened.Message;
 }
 
-void TPageSectionTable::TakeRead() {
-  if (!read_) return;
-  session_->Take(std::move(*read_), readName_);
-  read_.reset();
+bool TPageSectionTable::TakeRead(std::size_t rows) {
+  if (!opening_) {
+    if (!read_) return true;
+    // A failure leaves nothing to resume: the table stays as it was.
+    TSectionTable table = std::move(*read_);
+    read_.reset();
+    opening_ = std::make_unique<TTableOpening>(std::move(table), Document().Settings());
+  }
+  try {
+    if (!opening_->Advance(rows)) return false;
+    session_->Take(*opening_, readName_);
+  } catch (...) {
+    opening_.reset();
+    throw;
+  }
+  opening_.reset();
+  return true;
 }
 
 std::string TPageSectionTable::SettingsBytes() const {

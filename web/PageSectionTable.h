@@ -71,21 +71,24 @@ class TPageSectionTable {
   // The allowed drop of rows that give none; nullopt when taken, else the refusal's text.
   std::optional<std::string> SetLimit(std::string_view text);
 
-  // The table of a file's bytes, opened by the user under `name`, in two steps so that
-  // the page paints between them: Read takes the rows (when they cannot be read, the message
-  // that says why, as OpenTableFile, and the table stays as it was), TakeRead computes them and
-  // makes them the table.
+  // The table of a file's bytes, opened by the user under `name`, in steps so that the page
+  // paints between them: Read takes the rows (when they cannot be read, the message that says
+  // why, as OpenTableFile, and the table stays as it was), TakeRead computes up to `rows` of them
+  // at each call (TableOpening.h) and, true, has made them the table.
   std::string Read(std::string_view bytes, const std::string& name);
-  void TakeRead();
+  bool TakeRead(std::size_t rows);
 
   // sections.kdt's bytes, for the page to keep beside the rows (TTableSession::FileBytes).
   std::string SettingsBytes() const;
 
  private:
   void AppendRowJson(std::string& out, int row) const;
+  // The settings changed while a table is being opened: its computation follows them.
+  void RestartOpening();
   std::optional<TTableSession> session_;
-  // A table read and not yet taken, with its file's name.
+  // A table read and not yet taken, with its file's name; being computed.
   std::optional<TSectionTable> read_;
+  std::unique_ptr<TTableOpening> opening_;
   std::string readName_;
 };
 

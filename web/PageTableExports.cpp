@@ -287,11 +287,12 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_read(const char* bytes, int size, cons
   return Returned(std::move(message));
 }
 
-// The table that vd_table_read read, computed and made the table: "" when taken, else the
-// message for the page's box.
-EMSCRIPTEN_KEEPALIVE const char* vd_table_take_read() {
-  Attempt([] { g_table.TakeRead(); });
-  return Returned(g_error);
+// The table that vd_table_read read, computed up to `rows` rows at each call and then made the
+// table: 1 while rows remain, 0 when taken, -1 when it failed (vd_table_error says why).
+EMSCRIPTEN_KEEPALIVE int vd_table_take_read(int rows) {
+  bool done = false;
+  if (!Attempt([&] { done = g_table.TakeRead(static_cast<std::size_t>(rows)); })) return -1;
+  return done ? 0 : 1;
 }
 
 // "Новая таблица": 1 done.

@@ -9,6 +9,7 @@
 
 #include "TableFixture.h"
 #include "table/editing/SectionTableDocument.h"
+#include "table/editing/TableOpening.h"
 
 namespace vd {
 namespace {
@@ -263,6 +264,50 @@ TEST(IncrementalComputation, EditsGiveTheBitsOfAWholeComputation) {
     }
   }
   EXPECT_GT(byHeating, 800);
+}
+
+// A table opened in slices of a few rows, its settings changed midway, is what SetTable gives
+// under the settings in force at the end: every slice stops between two rows of some pass.
+TEST(IncrementalComputation, ATableOpenedInSlicesIsTheTableSetWhole) {
+  Draw draw(5);
+  TSectionTable table;
+  for (int i = 0; i < 60; ++i) {
+    TSectionRow row = draw.Row();
+    row.Texts[Index(C::tcName)] = "Щ" + std::to_string(i);
+    row.Texts[Index(C::tcFedFrom)] = i < 2 ? "" : "Щ" + std::to_string(draw.Below(i + 3));
+    if (i < 8) row.Texts[Index(C::tcPower)].clear();
+    table.Rows.push_back(row);
+  }
+  const TTableSettings before{*ReadTableLimit("5"), "2"};
+  const TTableSettings after{*ReadTableLimit("1,5"), "3", kTableNumberFormat,
+                             TLaying::lyThreeInPipe, 35};
+  for (const std::size_t slice : {1u, 7u, 61u, 1000u}) {
+    SCOPED_TRACE("slice " + std::to_string(slice));
+    TSectionTableDocument document(before);
+    TTableOpening opening(table, document.Settings());
+    int slices = 1;
+    for (; !opening.Advance(slice); ++slices) {
+      if (slices == 3) {
+        document.SetSettings(after);
+        opening.Restart(document.Settings());
+      }
+    }
+    opening.TakeInto(document);
+    EXPECT_EQ(document.Table().Rows.size(), table.Rows.size());
+    EXPECT_TRUE(document.EveryRowChanged());
+    ExpectAsComputedWhole(document);
+    // The document's tree is its own: its names, and edits that read it and move rows in it.
+    const TTableTree whole(document.Table());
+    for (int row = 0; row < document.RowCount(); ++row) {
+      ASSERT_EQ(document.Tree().PathText(row), whole.PathText(row));
+    }
+    ASSERT_TRUE(document.SetText(9, C::tcLength, "77"));
+    ASSERT_TRUE(document.SetText(1, C::tcName, "Щ1а"));
+    ExpectAsComputedWhole(document);
+    if (slice == 1) {
+      EXPECT_GT(slices, 4 * 60);
+    }
+  }
 }
 
 // One step edits a feeder and, below it, a row fed through a board whose power is derived: the

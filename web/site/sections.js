@@ -1073,6 +1073,10 @@ function showProgress(step, name = '') {
   $('TableProgressText').textContent = `${host.pageTexts.tableOpening}${progress.dataset.file}: ${steps[step]}…`;
 }
 
+// The rows' passes of one slice of an opened table's computation (each row counts once in each
+// of its four passes): some 50 ms of a 100 000-row table's 1 s.
+const kOpeningSlice = 20000;
+
 // After the next paint of the page.
 const painted = () => new Promise((resolve) => {
   requestAnimationFrame(() => setTimeout(resolve, 0));
@@ -1100,10 +1104,16 @@ async function openFile(file) {
     return;
   }
   if (!(await step(1))) return;
-  const failure = tableText('vd_table_take_read');
-  if (failure) {
+  // The rows are computed a slice at a time, with a paint between slices, so that the page
+  // answers meanwhile.
+  let left;
+  while ((left = tableCall('vd_table_take_read', [kOpeningSlice])) === 1) {
+    await painted();
+    if (!table) return;
+  }
+  if (left !== 0) {
     showProgress(null);
-    await host.errorBox(failure, true);
+    if (left === -1) await host.errorBox(tableText('vd_table_error'), true);
     return;
   }
   if (!(await step(2))) return;

@@ -71,27 +71,66 @@ class TableComputation final : public TRowsBelow {
 
   // rows: each after the row that feeds it.
   TTableChange Run(std::vector<int> rows, std::vector<TRowPass> passes) {
-    Take(std::move(rows), std::move(passes));
-    const std::vector<int>& order = change_.Rows;
-    // Up the order, each row after the rows it feeds: a feeder's power may be their sum.
-    for (std::size_t k = order.size(); k-- > 0;) {
-      const auto i = static_cast<std::size_t>(order[k]);
-      FindInstalled(i);
-      if (passes_[k] == TRowPass::rpSum) ClearSum(i);
-      if (passes_[k] != TRowPass::rpFresh) continue;
-      TakeTree(i);
-      RunOwnRequest(i);
-    }
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      if (passes_[k] != TRowPass::rpKept) AddSum(static_cast<std::size_t>(order[k]));
-    }
-    TRangeFinder finder(*this);
-    const auto rangeOf = [this](int row) -> const TSumRange& { return RangeAt(row); };
-    for (std::size_t k = order.size(); k-- > 0;) {
-      change_.Ranges[k] = finder.RangeOf(order[k], rangeOf);
-    }
-    for (const int i : order) FindSmallest(static_cast<std::size_t>(i));
+    Begin(std::move(rows), std::move(passes));
+    Advance(std::numeric_limits<std::size_t>::max());
     return std::move(change_);
+  }
+
+  void Begin(std::vector<int> rows, std::vector<TRowPass> passes) {
+    Take(std::move(rows), std::move(passes));
+    phase_ = TPhase::phRequests;
+    next_ = 0;
+  }
+
+  // The phases of the computation, row by row, up to `budget` rows in all: true when every phase
+  // is done. Stopping between two rows changes nothing of what each row computes.
+  bool Advance(std::size_t budget) {
+    const std::size_t count = change_.Rows.size();
+    for (; phase_ != TPhase::phDone; phase_ = static_cast<TPhase>(static_cast<int>(phase_) + 1)) {
+      for (; next_ < count; ++next_) {
+        if (budget-- == 0) return false;
+        RunPhaseAt(next_, count);
+      }
+      next_ = 0;
+    }
+    return true;
+  }
+
+  TTableChange TakeChange() { return std::move(change_); }
+
+ private:
+  // Up the order for the requests and the ranges, each row after the rows it feeds (a feeder's
+  // power may be their sum); down it for the drops from the source and the smallest sections.
+  enum class TPhase : char { phRequests, phSums, phRanges, phSmallest, phDone };
+
+  void RunPhaseAt(std::size_t step, std::size_t count) {
+    const std::vector<int>& order = change_.Rows;
+    const std::size_t up = count - 1 - step;
+    switch (phase_) {
+      case TPhase::phRequests:
+        return RunRequestAt(up);
+      case TPhase::phSums:
+        if (passes_[step] != TRowPass::rpKept) AddSum(static_cast<std::size_t>(order[step]));
+        return;
+      case TPhase::phRanges:
+        if (!finder_) finder_.emplace(*this);
+        change_.Ranges[up] = finder_->RangeOf(
+            order[up], [this](int row) -> const TSumRange& { return RangeAt(row); });
+        return;
+      case TPhase::phSmallest:
+        return FindSmallest(static_cast<std::size_t>(order[step]));
+      case TPhase::phDone:
+        return;
+    }
+  }
+
+  void RunRequestAt(std::size_t k) {
+    const auto i = static_cast<std::size_t>(change_.Rows[k]);
+    FindInstalled(i);
+    if (passes_[k] == TRowPass::rpSum) ClearSum(i);
+    if (passes_[k] != TRowPass::rpFresh) return;
+    TakeTree(i);
+    RunOwnRequest(i);
   }
 
  private:
@@ -498,6 +537,9 @@ class TableComputation final : public TRowsBelow {
   TTableChange change_;
   std::vector<TRowPass> passes_;  // by place in change_
   std::vector<float> powers_;     // the fed rows' powers of the row at hand
+  TPhase phase_ = TPhase::phRequests;
+  std::size_t next_ = 0;                // the step of the phase at hand
+  std::optional<TRangeFinder> finder_;  // of the ranges' phase
   // The list's sections as the request stores a cross-section text.
   std::array<double, kCrossSections.size()> listSections_{};
 };
@@ -558,13 +600,10 @@ TTableResult ComputeTable(const TSectionTable& table, const TTableTree& tree,
   return ComputeTableState(table, tree, settings).Result;
 }
 
-TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
-                              const TTableSettings& settings) {
-  const std::vector<int>& order = tree.Order();
-  TTableChange change = TableComputation(table, tree, settings, nullptr)
-                            .Run(order, std::vector<TRowPass>(order.size(), TRowPass::rpFresh));
-  // Every row starts as a default result, a failure, and takes its own from the change.
-  const std::size_t count = table.Rows.size();
+namespace {
+
+// Every row starts as a default result, a failure, and takes its own from the change.
+TTableState StateOf(TTableChange& change, std::size_t count) {
   TTableState state;
   state.Result.Rows.resize(count);
   state.Result.Failed = static_cast<long>(count);
@@ -573,6 +612,39 @@ TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree
   state.Ranges.resize(count);
   change.SwapInto(state);
   return state;
+}
+
+}  // namespace
+
+TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
+                              const TTableSettings& settings) {
+  const std::vector<int>& order = tree.Order();
+  TTableChange change = TableComputation(table, tree, settings, nullptr)
+                            .Run(order, std::vector<TRowPass>(order.size(), TRowPass::rpFresh));
+  return StateOf(change, table.Rows.size());
+}
+
+struct TTableStateInSteps::TImpl {
+  TImpl(const TSectionTable& table, const TTableTree& tree, const TTableSettings& settings)
+      : Computation(table, tree, settings, nullptr), Count(table.Rows.size()) {
+    const std::vector<int>& order = tree.Order();
+    Computation.Begin(order, std::vector<TRowPass>(order.size(), TRowPass::rpFresh));
+  }
+  TableComputation Computation;
+  std::size_t Count;
+};
+
+TTableStateInSteps::TTableStateInSteps(const TSectionTable& table, const TTableTree& tree,
+                                       const TTableSettings& settings)
+    : impl_(std::make_unique<TImpl>(table, tree, settings)) {}
+
+TTableStateInSteps::~TTableStateInSteps() = default;
+
+bool TTableStateInSteps::Advance(std::size_t rows) { return impl_->Computation.Advance(rows); }
+
+TTableState TTableStateInSteps::Take() {
+  TTableChange change = impl_->Computation.TakeChange();
+  return StateOf(change, impl_->Count);
 }
 
 TTableChange ComputeTableChange(const TSectionTable& table, const TTableTree& tree,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -60,6 +61,27 @@ struct TTableChange {
 
 TTableState ComputeTableState(const TSectionTable& table, const TTableTree& tree,
                               const TTableSettings& settings);
+
+// ComputeTableState in steps of a few rows each, so that a shell can paint and answer input
+// between them: the same bits. The table, the tree and the settings must outlive it unchanged.
+class TTableStateInSteps {
+ public:
+  TTableStateInSteps(const TSectionTable& table, const TTableTree& tree,
+                     const TTableSettings& settings);
+  ~TTableStateInSteps();
+  TTableStateInSteps(const TTableStateInSteps&) = delete;
+  TTableStateInSteps& operator=(const TTableStateInSteps&) = delete;
+
+  // Computes up to `rows` rows more (each row counts once in each of the computation's four
+  // passes over the table): true when the state is complete.
+  bool Advance(std::size_t rows);
+  // The state, once Advance said it is complete.
+  TTableState Take();
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl_;
+};
 
 // What the edited cells can change of the rows below the edited rows: their requests too (a
 // name, a feeder or a kind, which the rows below read), or only their drops from the source.

@@ -76,6 +76,30 @@ void TSectionTableDocument::SetTable(TSectionTable table) {
   history_.Clear();
 }
 
+void TSectionTableDocument::SetComputedTable(TSectionTable table, TTableState state) {
+  const auto swapRows = [&] {
+    table_.Rows.swap(table.Rows);
+    table_.OtherColumns.swap(table.OtherColumns);
+  };
+  swapRows();
+  // The tree refers to the table it was built over, the opening's: built again over the
+  // document's, a step linear in the rows.
+  try {
+    auto tree = std::make_unique<TTableTree>(table_);
+    TShownOrder shown(*tree, RowCount());
+    tree_.swap(tree);
+    shown_.Swap(shown);
+  } catch (...) {
+    swapRows();
+    throw;
+  }
+  state_ = std::move(state);
+  changedRows_.clear();
+  everyRowChanged_ = true;
+  movedPlaces_ = {};
+  history_.Clear();
+}
+
 void TSectionTableDocument::SetSettings(TTableSettings settings) {
   std::swap(settings_, settings);
   ComputeAll([&] { std::swap(settings_, settings); });

@@ -55,6 +55,8 @@ class TSectionTableDocument {
   bool SetTexts(std::vector<TCellText> cells, std::vector<TSectionRow> appended = {});
   // A table opened from a file: nothing to save yet.
   void SetTable(TSectionTable table);
+  // The same, with its state computed beside the document under its settings (TableOpening.h).
+  void SetComputedTable(TSectionTable table, TTableState state);
   void SetSettings(TTableSettings settings);
   void Insert(int at, TSectionRow row);
   void Remove(int row);

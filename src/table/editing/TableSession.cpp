@@ -62,6 +62,11 @@ void TTableSession::Take(TSectionTable table, std::string fileName) {
   fileName_ = std::move(fileName);
 }
 
+void TTableSession::Take(TTableOpening& opening, std::string fileName) {
+  opening.TakeInto(document_);
+  fileName_ = std::move(fileName);
+}
+
 void TTableSession::TakeKept(TSectionTable table, std::string fileName, bool modified) {
   Take(std::move(table), std::move(fileName));
   if (modified) document_.MarkModified();

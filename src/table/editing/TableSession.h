@@ -9,6 +9,7 @@
 #include "table/editing/MainInputs.h"
 #include "table/editing/SectionTableDocument.h"
 #include "table/editing/TableEditing.h"
+#include "table/editing/TableOpening.h"
 
 namespace vd {
 
@@ -53,6 +54,8 @@ class TTableSession {
 
   // A table read from its file: nothing to save.
   void Take(TSectionTable table, std::string fileName);
+  // The same, computed in steps beside the session (TableOpening.h) under its settings.
+  void Take(TTableOpening& opening, std::string fileName);
   // Rows kept from an earlier run, or by another view, with the file they belong to; changed
   // since that file was saved when `modified`.
   void TakeKept(TSectionTable table, std::string fileName, bool modified);
