@@ -275,7 +275,9 @@ bool TPageSectionTable::TakeRead(std::size_t rows) {
     // A failure leaves nothing to resume: the table stays as it was.
     TSectionTable table = std::move(*read_);
     read_.reset();
+    // The tree alone in the first step: it takes as long as a slice of rows.
     opening_ = std::make_unique<TTableOpening>(std::move(table), Document().Settings());
+    return false;
   }
   try {
     if (!opening_->Advance(rows)) return false;

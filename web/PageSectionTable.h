@@ -73,8 +73,9 @@ class TPageSectionTable {
 
   // The table of a file's bytes, opened by the user under `name`, in steps so that the page
   // paints between them: Read takes the rows (when they cannot be read, the message that says
-  // why, as OpenTableFile, and the table stays as it was), TakeRead computes up to `rows` of them
-  // at each call (TableOpening.h) and, true, has made them the table.
+  // why, as OpenTableFile, and the table stays as it was), TakeRead builds their tree at its first
+  // call, computes up to `rows` of them at each later one (TableOpening.h) and, true, has made
+  // them the table.
   std::string Read(std::string_view bytes, const std::string& name);
   bool TakeRead(std::size_t rows);
 

@@ -1074,8 +1074,8 @@ function showProgress(step, name = '') {
 }
 
 // The rows' passes of one slice of an opened table's computation (each row counts once in each
-// of its four passes): some 50 ms of a 100 000-row table's 1 s.
-const kOpeningSlice = 20000;
+// of its four passes): under 100 ms where the request's pass is slowest.
+const kOpeningSlice = 10000;
 
 // After the next paint of the page.
 const painted = () => new Promise((resolve) => {
