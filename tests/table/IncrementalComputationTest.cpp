@@ -310,9 +310,10 @@ TEST(IncrementalComputation, ATableOpenedInSlicesIsTheTableSetWhole) {
   }
 }
 
-// One step edits a feeder and, below it, a row fed through a board whose power is derived: the
-// rows below the feeder only add their drops again, but the board's power follows the fed row's.
-TEST(IncrementalComputation, ADerivedBoardBetweenTwoEditedRowsTakesItsNewPower) {
+// One step edits a feeder and, below it, rows fed through boards: the rows below the feeder only
+// add their drops again, but a derived board's power follows its fed row's, and a board's smallest
+// section the new drop of the row it feeds.
+TEST(IncrementalComputation, BoardsBetweenTwoEditedRowsFollowTheRowsBelow) {
   TSectionTableDocument document(TTableSettings{*ReadTableLimit("5"), "2"});
   TSectionTable table;
   const auto row = [](std::string name, std::string feeder, std::string power, std::string factor) {
@@ -331,12 +332,16 @@ TEST(IncrementalComputation, ADerivedBoardBetweenTwoEditedRowsTakesItsNewPower) 
                std::move(factor)};
     return r;
   };
-  table.Rows = {row("Ввод", "", "60", ""), row("Щит", "Ввод", "", "0,8"),
-                row("Двигатель", "Щит", "15", ""), row("Насос", "Щит", "7,5", "")};
+  table.Rows = {row("Ввод", "", "5", ""),           row("Щит", "Ввод", "", "0,8"),
+                row("Двигатель", "Щит", "1,5", ""), row("Насос", "Щит", "1", ""),
+                row("ЩО", "Ввод", "1", ""),         row("Свет", "ЩО", "1", "")};
   document.SetTable(table);
-  ASSERT_TRUE(document.SetTexts({{0, C::tcLength, "45"}, {2, C::tcPower, "22"}}));
+  const std::string smallestBefore = document.Result().Rows[4].SmallestText;
+  ASSERT_TRUE(
+      document.SetTexts({{0, C::tcLength, "45"}, {2, C::tcPower, "2"}, {5, C::tcLength, "1200"}}));
   ExpectAsComputedWhole(document);
-  EXPECT_EQ(document.Result().Rows[1].DesignText, "23,6");
+  EXPECT_EQ(document.Result().Rows[1].DesignText, "2,4");
+  EXPECT_NE(document.Result().Rows[4].SmallestText, smallestBefore);
 }
 
 }  // namespace

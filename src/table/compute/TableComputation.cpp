@@ -113,15 +113,42 @@ class TableComputation final : public TRowsBelow {
         if (passes_[step] != TRowPass::rpKept) AddSum(static_cast<std::size_t>(order[step]));
         return;
       case TPhase::phRanges:
-        if (!finder_) finder_.emplace(*this);
-        change_.Ranges[up] = finder_->RangeOf(
-            order[up], [this](int row) -> const TSumRange& { return RangeAt(row); });
-        return;
+        return FindRangeAt(up);
       case TPhase::phSmallest:
         return FindSmallest(static_cast<std::size_t>(order[step]));
       case TPhase::phDone:
         return;
     }
+  }
+
+  // A range reads the rows below alone: their drops, whether they have a sum, their limits and
+  // their ranges. A row that only added its drop again, whose fed rows are all as they were in
+  // these, keeps its range.
+  void FindRangeAt(std::size_t k) {
+    const int row = change_.Rows[k];
+    if (passes_[k] == TRowPass::rpSum && SameBelow(row)) {
+      sameRange_[k] = 1;
+      change_.Ranges[k] = base_->Ranges[static_cast<std::size_t>(row)];
+      return;
+    }
+    if (!finder_) finder_.emplace(*this);
+    change_.Ranges[k] =
+        finder_->RangeOf(row, [this](int below) -> const TSumRange& { return RangeAt(below); });
+  }
+
+  // Each fed row kept as it was, or one that only added its drop again, has a sum as it had,
+  // and kept its range.
+  bool SameBelow(int row) const {
+    for (const int child : Children(row)) {
+      const int slot = slot_[static_cast<std::size_t>(child)];
+      if (slot < 0) continue;
+      const auto k = static_cast<std::size_t>(slot);
+      if (!sameRange_[k] ||
+          change_.Results[k].HasSum != base_->Result.Rows[static_cast<std::size_t>(child)].HasSum) {
+        return false;
+      }
+    }
+    return true;
   }
 
   void RunRequestAt(std::size_t k) {
@@ -142,6 +169,7 @@ class TableComputation final : public TRowsBelow {
     change_.Limits.resize(count);
     change_.Causes.assign(count, -1);
     change_.Ranges.resize(count);
+    sameRange_.assign(count, 0);
     for (std::size_t k = 0; k < count; ++k) {
       const auto i = static_cast<std::size_t>(change_.Rows[k]);
       slot_[i] = static_cast<int>(k);
@@ -540,6 +568,7 @@ class TableComputation final : public TRowsBelow {
   TPhase phase_ = TPhase::phRequests;
   std::size_t next_ = 0;                // the step of the phase at hand
   std::optional<TRangeFinder> finder_;  // of the ranges' phase
+  std::vector<char> sameRange_;         // by place in change_: its range kept as it was
   // The list's sections as the request stores a cross-section text.
   std::array<double, kCrossSections.size()> listSections_{};
 };
