@@ -15,6 +15,7 @@
 #include "table/editing/ShownColumns.h"
 #include "table/editing/ShownOrder.h"
 #include "table/editing/TableEditing.h"
+#include "table/editing/TableHeatingDefaults.h"
 #include "table/editing/TableSession.h"
 #include "table/output/JsonText.h"
 #include "table/output/TableModelLine.h"
@@ -97,6 +98,8 @@ void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
   out += ",\"d\":" + std::to_string(IndentLevel(row.Depth));
   out += ",\"e\":" +
          std::to_string(row.Status == TRowStatus::rsError ? ShownIndex(row.ErrorColumn) : -1);
+  const std::optional<TRowStatus> heating = HeatingMark(row);
+  out += ",\"h\":" + std::to_string(heating ? static_cast<int>(*heating) : -1);
   out += ",\"m\":";
   AppendJsonString(out, RowMarkText(row));
   out += ",\"c\":[";
@@ -195,6 +198,9 @@ std::string TPageSectionTable::ColumnsJson() {
   }
   out += "],\"nameColumn\":" + std::to_string(ShownIndex(C::tcName));
   out += ",\"limitKeyKind\":" + std::to_string(static_cast<int>(TableCellInput(C::tcLimit)));
+  out += ",\"ambientKeyKind\":" + std::to_string(static_cast<int>(TableCellInput(C::tcAmbient)));
+  out += ",\"layingItems\":";
+  AppendJsonList(out, DefaultLayingItems());
   return out + '}';
 }
 
@@ -257,6 +263,13 @@ std::optional<std::string> TPageSectionTable::SetLimit(std::string_view text) {
     return std::string(kBadLimit);
   }
   RestartOpening();
+  return std::nullopt;
+}
+
+std::optional<std::string> TPageSectionTable::SetDefaultAmbient(std::string_view text) {
+  if (session_->SetDefaultAmbient(text) == TTableSession::TLimitChange::lcRefused) {
+    return std::string(kBadAmbient);
+  }
   return std::nullopt;
 }
 

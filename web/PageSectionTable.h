@@ -35,9 +35,9 @@ class TPageSectionTable {
 
   // The view's rows are the document's in the order it shows them (its Shown order, each row
   // under its feeder): every row the page names, and every row named here, is a place in it.
-  // What the view shows: {"summary": text, "rows": [{"s": status, "d": the name's indent level
-  // (IndentLevel), "m": mark, "e": the fault's shown column or -1, "c": [the texts of the shown
-  // columns]}]}.
+  // What the view shows: {"summary": text, "rows": [{"s": status, "h": the heating's status or
+  // -1 where it is not checked (HeatingMark), "d": the name's indent level (IndentLevel), "m":
+  // mark, "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
   std::string ViewJson() const;
   // What the last change of the rows changed: {"summary", "count": the rows, "changed":
   // [[place, {as a row of ViewJson}]…]}, the places whose rows moved among them; ViewJson
@@ -53,7 +53,8 @@ class TPageSectionTable {
   std::string AddRowJson(int current, bool fedFromCurrent, const TMainInputs& inputs);
   // The shown columns and the table's bounds (ShownColumnsJson), with what the page's script
   // needs beside: each column's "keyKind" (the main module's kind of input for its key rule, or
-  // -1), "nameColumn" (the row's header) and "limitKeyKind" (the limit box's key rule).
+  // -1), "nameColumn" (the row's header), "limitKeyKind" and "ambientKeyKind" (the key rules of
+  // the boxes above the table) and "layingItems" (the default laying's list).
   static std::string ColumnsJson();
   // A cell's editor, by place and shown column: {"type": "text" | "number" | "list" | "words",
   // "items": [...], "item": n, "keys": whether typed keys go through the column's rule}. Lists
@@ -70,6 +71,8 @@ class TPageSectionTable {
 
   // The allowed drop of rows that give none; nullopt when taken, else the refusal's text.
   std::optional<std::string> SetLimit(std::string_view text);
+  // Their medium's temperature, the same way.
+  std::optional<std::string> SetDefaultAmbient(std::string_view text);
 
   // The table of a file's bytes, opened by the user under `name`, in steps so that the page
   // paints between them: Read takes the rows (when they cannot be read, the message that says

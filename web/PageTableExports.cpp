@@ -11,6 +11,7 @@
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
 //   vd_table_write_rows, _settings: the rows' and the settings' bytes, for the page to keep;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
+//   vd_table_laying, _ambient: their laying and medium temperature, the same way;
 //   vd_table_new         "Новая таблица";
 //   vd_table_read, _take_read, _write_csv, _saved, _tsv, _report: opening (in two steps),
 //                        saving, copying and printing.
@@ -39,6 +40,7 @@
 #include "table/editing/ShownOrder.h"
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableEditing.h"
+#include "table/editing/TableHeatingDefaults.h"
 #include "table/editing/TableSession.h"
 #include "table/file/TableTsv.h"
 
@@ -271,6 +273,31 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_limit_text() {
 EMSCRIPTEN_KEEPALIVE const char* vd_table_limit(const char* text) {
   std::string refusal;
   Attempt([&] { refusal = g_table.SetLimit(text).value_or(""); });
+  return Returned(std::move(refusal));
+}
+
+// The laying of rows that give none, as its item of the columns' "layingItems".
+EMSCRIPTEN_KEEPALIVE int vd_table_laying_item() {
+  return DefaultLayingItem(g_table.Session().DefaultLaying());
+}
+
+// The default laying picked, by its item: 1 when it changed, 0 when it was the laying already,
+// -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_laying(int item) {
+  bool changed = false;
+  if (!Attempt([&] { changed = g_table.Session().SetDefaultLaying(DefaultLayingOfItem(item)); }))
+    return -1;
+  return changed ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vd_table_ambient_text() {
+  return Returned(g_table.Session().DefaultAmbientText());
+}
+
+// A typed medium temperature of rows that give none, as vd_table_limit.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_ambient(const char* text) {
+  std::string refusal;
+  Attempt([&] { refusal = g_table.SetDefaultAmbient(text).value_or(""); });
   return Returned(std::move(refusal));
 }
 

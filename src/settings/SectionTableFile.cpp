@@ -9,7 +9,7 @@ namespace vd {
 
 namespace {
 
-// A percentage and a path: anything longer is no file of ours.
+// A percentage, a path, the window's layout and two defaults: anything longer is no file of ours.
 constexpr std::size_t kMaxBytes = 8192;
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -50,12 +50,22 @@ std::vector<std::string> FileLines() noexcept {
 
 std::string Line(const std::optional<std::string>& text) { return text.value_or("") + "\r\n"; }
 
+// The lines after the window's own, or none when they would all be empty.
+std::string DefaultsLines(const TSectionTableSettings& settings) {
+  const auto empty = [](const std::optional<std::string>& text) { return !text || text->empty(); };
+  if (empty(settings.LayingText) && empty(settings.AmbientText)) return {};
+  return Line(settings.LayingText) + Line(settings.AmbientText);
+}
+
+TSectionTableSettings SettingsOfLines(const std::vector<std::string>& lines) {
+  return {NonEmpty(lines, 0), NonEmpty(lines, 1), NonEmpty(lines, 4), NonEmpty(lines, 5)};
+}
+
 }  // namespace
 
 TSectionTableSettings LoadSectionTableSettings() noexcept {
   try {
-    const std::vector<std::string> lines = FileLines();
-    return {NonEmpty(lines, 0), NonEmpty(lines, 1)};
+    return SettingsOfLines(FileLines());
   } catch (...) {
     return {};
   }
@@ -63,8 +73,7 @@ TSectionTableSettings LoadSectionTableSettings() noexcept {
 
 TSectionTableSettings ReadSectionTableSettings(std::string_view bytes) noexcept {
   try {
-    const std::vector<std::string> lines = FileLines(bytes);
-    return {NonEmpty(lines, 0), NonEmpty(lines, 1)};
+    return SettingsOfLines(FileLines(bytes));
   } catch (...) {
     return {};
   }
@@ -79,8 +88,11 @@ TSectionTableLayout LoadSectionTableLayout() noexcept {
   }
 }
 
+// The page keeps no layout: its lines stay empty before the defaults.
 std::string SectionTableSettingsBytes(const TSectionTableSettings& settings) {
-  return Line(settings.LimitText) + Line(settings.LastFile);
+  std::string defaults = DefaultsLines(settings);
+  if (!defaults.empty()) defaults = "\r\n\r\n" + defaults;
+  return Line(settings.LimitText) + Line(settings.LastFile) + defaults;
 }
 
 void SaveSectionTableSettings(const TSectionTableSettings& settings) {
@@ -89,8 +101,9 @@ void SaveSectionTableSettings(const TSectionTableSettings& settings) {
 
 void SaveSectionTableSettings(const TSectionTableSettings& settings,
                               const TSectionTableLayout& layout) {
-  ReplaceFileBytes(kSectionTableFile, SectionTableSettingsBytes(settings) +
-                                          Line(layout.WindowSize) + Line(layout.ColumnWidths));
+  ReplaceFileBytes(kSectionTableFile, Line(settings.LimitText) + Line(settings.LastFile) +
+                                          Line(layout.WindowSize) + Line(layout.ColumnWidths) +
+                                          DefaultsLines(settings));
 }
 
 }  // namespace vd

@@ -2,9 +2,10 @@
 
 namespace vd::texts {
 
-std::string_view WithoutAccessKey(const char* caption) {
-  const std::string_view text(caption);
-  return !text.empty() && text.front() == '&' ? text.substr(1) : text;
+std::string WithoutAccessKey(const char* caption) {
+  std::string text(caption);
+  if (const std::size_t mark = text.find('&'); mark != std::string::npos) text.erase(mark, 1);
+  return text;
 }
 
 }  // namespace vd::texts

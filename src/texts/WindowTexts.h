@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/dialogs/DialogTypes.h"
@@ -219,6 +220,12 @@ inline constexpr const char* kOwnSettingsNotSaved[] = {
 inline constexpr const char* kSectionTableTitle = "Участки сети";
 inline constexpr const char* kSectionTableLimitCaption = "&Допустимая потеря, %:";
 inline constexpr const char* kSectionTableLimitName = "Допустимая потеря по умолчанию, процентов";
+// The laying and the medium's temperature of rows that give none, beside the limit.
+inline constexpr const char* kSectionTableLayingCaption = "П&рокладка:";
+inline constexpr const char* kSectionTableLayingName = "Прокладка по умолчанию";
+inline constexpr const char* kSectionTableAmbientCaption = "&Температура среды (°C):";
+inline constexpr const char* kSectionTableAmbientName =
+    "Температура среды по умолчанию, градусов Цельсия";
 inline constexpr const char* kSectionTableViewName = "Таблица участков";
 inline constexpr const char* kSectionTableSaveQuestion = "Сохранить изменения в таблице участков?";
 // A save that did not happen (the file's name, then the reason, between the parts), and a name
@@ -295,8 +302,8 @@ inline constexpr TCommandText kSectionTableCommands[] = {
 };
 // clang-format on
 
-// A caption without its access key mark.
-std::string_view WithoutAccessKey(const char* caption);
+// A caption without its access key mark, wherever the mark stands ("П&рокладка:").
+std::string WithoutAccessKey(const char* caption);
 
 // What the page says in place of std::bad_alloc's own text: the module's memory is the
 // browser's, and the page's is bounded.

@@ -17,7 +17,7 @@ namespace {
 
 // Texts of the first rows are measured: a long table is not read through for its widths.
 constexpr int kMeasuredRows = 200;
-constexpr int kMaxFittedWidth = 180;
+constexpr int kMaxFittedWidth = 200;
 constexpr int kMinWidth = 16;
 constexpr int kMaxWidth = 2000;
 constexpr int kTextMargin = 10;
@@ -65,7 +65,8 @@ void PlaceResultsBesideNames(QTableView& view) {
   QHeaderView& header = *view.horizontalHeader();
   int place = 1;
   for (const TResultColumn column :
-       {TResultColumn::rcVerdict, TResultColumn::rcSumPercent, TResultColumn::rcSmallestSection}) {
+       {TResultColumn::rcVerdict, TResultColumn::rcSumPercent, TResultColumn::rcHeating,
+        TResultColumn::rcSmallestSection, TResultColumn::rcDecidedBy}) {
     header.moveSection(header.visualIndex(ShownIndex(column)), place++);
   }
 }

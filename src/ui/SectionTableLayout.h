@@ -19,9 +19,9 @@ inline constexpr QSize kSectionTableWindowSize(1180, 600);
 
 void FitColumnWidths(QTableView& view);
 
-// The verdict, the drop from the source and the smallest section shown next to the names, where
-// they are in view when a table opens; the model, and so the files, the copy and the print, keep
-// the table's order.
+// The verdict, the drop from the source, the heating's verdict, the smallest section and what
+// decides it shown next to the names, where they are in view when a table opens; the model, and
+// so the files, the copy and the print, keep the table's order.
 void PlaceResultsBesideNames(QTableView& view);
 
 std::string SizeText(QSize size);

@@ -108,9 +108,10 @@ QVariant TSectionTableModel::CellData(int row, const TShownColumn& column, int r
     case Qt::TextAlignmentRole:
       if (column.AlignRight) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
-    case Qt::ForegroundRole:
-      if (!column.MarkedByStatus) return {};
-      switch (result.Status) {
+    case Qt::ForegroundRole: {
+      const std::optional<TRowStatus> mark = CellMark(column, result);
+      if (!mark) return {};
+      switch (*mark) {
         case TRowStatus::rsWithin:
           return QBrush(kWithinText);
         case TRowStatus::rsExceeds:
@@ -119,6 +120,7 @@ QVariant TSectionTableModel::CellData(int row, const TShownColumn& column, int r
           return QBrush(kErrorText);
       }
       return {};
+    }
     default:
       return {};
   }
@@ -223,6 +225,18 @@ void TSectionTableModel::SetPrecision(std::string precisionText) {
   if (precisionText == document_.Settings().PrecisionText) return;
   session_.SetPrecision(std::move(precisionText));
   SettingsChanged();
+}
+
+bool TSectionTableModel::SetDefaultLaying(std::optional<TLaying> laying) {
+  if (!session_.SetDefaultLaying(laying)) return false;
+  SettingsChanged();
+  return true;
+}
+
+TTableSession::TLimitChange TSectionTableModel::SetDefaultAmbient(std::string_view text) {
+  const TTableSession::TLimitChange change = session_.SetDefaultAmbient(text);
+  if (change == TTableSession::TLimitChange::lcTaken) SettingsChanged();
+  return change;
 }
 
 int TSectionTableModel::AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs,

@@ -56,6 +56,8 @@ class TSectionTableModel : public QAbstractTableModel {
   void SavedAs(std::string fileName);
   TTableSession::TLimitChange SetLimit(std::string_view text);
   void SetPrecision(std::string precisionText);
+  bool SetDefaultLaying(std::optional<TLaying> laying);
+  TTableSession::TLimitChange SetDefaultAmbient(std::string_view text);
   // A row from the main window's inputs after the current row: where it went.
   int AddRow(int current, bool fedFromCurrent, const TMainInputs& inputs, char32_t separator);
   void InsertSection(int at, TSectionRow row);

@@ -38,6 +38,7 @@
 #include "table/editing/TableBlockEdits.h"
 #include "table/editing/TableCellKeys.h"
 #include "table/editing/TableEditing.h"
+#include "table/editing/TableHeatingDefaults.h"
 #include "table/editing/TableSession.h"
 #include "table/file/TableFileFaults.h"
 #include "table/file/TableTsv.h"
@@ -45,6 +46,7 @@
 #include "texts/WindowTexts.h"
 #include "ui/DropCheckWindow.h"
 #include "ui/EditorShortcuts.h"
+#include "ui/FocusedWheel.h"
 #include "ui/FrozenColumn.h"
 #include "ui/HeldTableRow.h"
 #include "ui/KeyPressFilter.h"
@@ -223,6 +225,7 @@ void TSectionTableWindow::BuildControls() {
   LimitBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableLimitName));
   auto* limitCaption = new QLabel(QString::fromUtf8(texts::kSectionTableLimitCaption), client);
   limitCaption->setBuddy(LimitBox);
+  QLayout* defaults = BuildDefaultBoxes();
 
   View = new TSectionTableView(client);
   View->setModel(&model_);
@@ -249,15 +252,51 @@ void TSectionTableWindow::BuildControls() {
   auto* top = new QHBoxLayout;
   top->addWidget(limitCaption);
   top->addWidget(LimitBox);
+  top->addSpacing(2 * kGap);
+  top->addLayout(defaults);
   top->addStretch();
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(kGap, kGap, kGap, kGap);
   column->addLayout(top);
   column->addWidget(View);
   column->addWidget(SummaryLabel);
-  setTabOrder(LimitBox, View);
+  setTabOrder(LimitBox, LayingBox);
+  setTabOrder(LayingBox, AmbientBox);
+  setTabOrder(AmbientBox, View);
   // The table has the keyboard when the window opens.
   View->setFocus();
+}
+
+// The laying's list and the temperature's field, with their captions, as the limit's.
+QLayout* TSectionTableWindow::BuildDefaultBoxes() {
+  QWidget* client = Client();
+  LayingBox = new QComboBox(client);
+  for (const std::string_view item : DefaultLayingItems()) {
+    LayingBox->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+  }
+  LayingBox->setCurrentIndex(DefaultLayingItem(session_.DefaultLaying()));
+  LayingBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableLayingName));
+  TakeWheelOnlyWithFocus(LayingBox);
+  auto* layingCaption = new QLabel(QString::fromUtf8(texts::kSectionTableLayingCaption), client);
+  layingCaption->setBuddy(LayingBox);
+
+  AmbientBox = new QLineEdit(client);
+  AmbientBox->setAcceptDrops(false);
+  AmbientBox->setAccessibleName(QString::fromUtf8(texts::kSectionTableAmbientName));
+  // Three characters and a margin: "-5", "50".
+  AmbientBox->setFixedWidth(AmbientBox->fontMetrics().horizontalAdvance(QStringLiteral("-000")) +
+                            3 * kGap);
+  ShowAmbient();
+  auto* ambientCaption = new QLabel(QString::fromUtf8(texts::kSectionTableAmbientCaption), client);
+  ambientCaption->setBuddy(AmbientBox);
+
+  auto* boxes = new QHBoxLayout;
+  boxes->addWidget(layingCaption);
+  boxes->addWidget(LayingBox);
+  boxes->addSpacing(2 * kGap);
+  boxes->addWidget(ambientCaption);
+  boxes->addWidget(AmbientBox);
+  return boxes;
 }
 
 void TSectionTableWindow::BindEvents() {
@@ -274,6 +313,20 @@ void TSectionTableWindow::BindEvents() {
             ShowLimit();
             LimitBox->lineEdit()->selectAll();
           }));
+  connect(LayingBox, &QComboBox::activated, this, Guarded([this] { CommitLaying(); }));
+  // The default temperature takes the keys of a row's own.
+  BindKeyPress(AmbientBox, [this](QObject* /*sender*/, unsigned char& key) {
+    Application->Guard([&] {
+      key = TableCellKey(TTableColumn::tcAmbient, key, AmbientBox->text().toStdString());
+    });
+  });
+  connect(AmbientBox, &QLineEdit::editingFinished, this, Guarded([this] { CommitAmbient(); }));
+  auto* ambientEscape = new QShortcut(QKeySequence(Qt::Key_Escape), AmbientBox);
+  ambientEscape->setContext(Qt::WidgetShortcut);
+  connect(ambientEscape, &QShortcut::activated, this, Guarded([this] {
+            ShowAmbient();
+            AmbientBox->selectAll();
+          }));
   // Deleting a word, opening a list, stepping through the limits, undoing what was typed,
   // pasting into the text: an editor's keys while it is edited; the rows are deleted and moved,
   // the table's steps undone and its cells pasted, cleared and filled from the grid.
@@ -281,7 +334,8 @@ void TSectionTableWindow::BindEvents() {
       this, {DeleteItem, UpItem, DownItem, UndoItem, RedoItem, PasteItem, ClearItem, FillItem},
       [this] {
         const QWidget* focus = QApplication::focusWidget();
-        return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus);
+        return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus) ||
+               focus == AmbientBox;
       });
   connect(&model_, &TSectionTableModel::ModifiedChanged, this, Guarded([this] { ShowTitle(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));
@@ -304,11 +358,13 @@ void TSectionTableWindow::BindEvents() {
 TSectionTableWindow::~TSectionTableWindow() {
   LimitBox->lineEdit()->disconnect(this);
   LimitBox->disconnect(this);
+  AmbientBox->disconnect(this);
 }
 
 void TSectionTableWindow::FormClose(TCloseAction& action) {
   // Before the question takes the focus from the limit box, which would commit it.
   ShowLimit();
+  ShowAmbient();
   if (!ChangesSettled()) {
     action = TCloseAction::caNone;
     return;
@@ -593,7 +649,7 @@ void TSectionTableWindow::FollowPrecision(const std::string& precisionText) {
 
 bool TSectionTableWindow::CommitEdits() {
   View->CommitEdit();
-  return CommitLimit();
+  return CommitLimit() && CommitAmbient();
 }
 
 bool TSectionTableWindow::CommitLimit() {
@@ -622,6 +678,36 @@ void TSectionTableWindow::ShowLimit() {
   LimitBox->setCurrentIndex(LimitBox->findText(text));
   LimitBox->setEditText(text);
 }
+
+// The new defaults hold for this window even when the file cannot take them.
+void TSectionTableWindow::CommitLaying() {
+  if (model_.SetDefaultLaying(DefaultLayingOfItem(LayingBox->currentIndex()))) RememberChoices();
+}
+
+bool TSectionTableWindow::CommitAmbient() {
+  // The refusal box takes the focus from the field, which ends its typing once more.
+  if (committing_) return false;
+  const QScopedValueRollback<bool> committing(committing_, true);
+  switch (model_.SetDefaultAmbient(AmbientBox->text().toStdString())) {
+    case TTableSession::TLimitChange::lcSame:
+      // "05" is 5, and shows so.
+      ShowAmbient();
+      return true;
+    case TTableSession::TLimitChange::lcTaken:
+      ShowAmbient();
+      RememberChoices();
+      return true;
+    case TTableSession::TLimitChange::lcRefused:
+      break;
+  }
+  Tell(*this, std::string(kBadAmbient));
+  ShowAmbient();
+  AmbientBox->setFocus();
+  AmbientBox->selectAll();
+  return false;
+}
+
+void TSectionTableWindow::ShowAmbient() { AmbientBox->setText(Q(session_.DefaultAmbientText())); }
 
 void TSectionTableWindow::EditCell(int place, TTableColumn column) {
   const QModelIndex index = model_.index(place, Index(column));
@@ -690,7 +776,7 @@ void TSectionTableWindow::RememberSettings() {
   SaveSectionTableSettings(session_.SettingsToKeep(), {SizeText(size()), ColumnWidthsText(*View)});
 }
 
-// The limit and the file are the user's choice: a file that cannot take them is told.
+// The defaults and the file are the user's choice: a file that cannot take them is told.
 void TSectionTableWindow::RememberChoices() {
   try {
     RememberSettings();

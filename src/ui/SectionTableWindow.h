@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <functional>
@@ -40,6 +41,9 @@ class TSectionTableWindow : public TForm {
   ~TSectionTableWindow() override;
 
   QComboBox* LimitBox = nullptr;
+  // The laying and the medium's temperature of rows that give none (TableHeatingDefaults.h).
+  QComboBox* LayingBox = nullptr;
+  QLineEdit* AmbientBox = nullptr;
   TSectionTableView* View = nullptr;
   QLabel* SummaryLabel = nullptr;
   QMenu* FileMenu = nullptr;
@@ -95,6 +99,7 @@ class TSectionTableWindow : public TForm {
  private:
   void BuildMenu();
   void BuildControls();
+  QLayout* BuildDefaultBoxes();
   void BindEvents();
   QAction* AddCommand(QMenu* menu, const char* caption, const QKeySequence& keys,
                       std::function<void()> handler);
@@ -130,13 +135,18 @@ class TSectionTableWindow : public TForm {
   void ToMainClick();
   void FollowRowInMainWindow();
 
-  // Every command but the close acts on what the user sees: the cell being edited and a typed
-  // limit are committed first. False when the limit was refused (its box said why).
+  // Every command but the close acts on what the user sees: the cell being edited, a typed
+  // limit and temperature are committed first. False when one was refused (its box said why).
   bool CommitEdits();
   // False when the typed limit was refused.
   bool CommitLimit();
   // The committed limit back in its box: the ways out drop a limit typed but not committed.
   void ShowLimit();
+  // The laying picked in its list.
+  void CommitLaying();
+  // False when the typed temperature was refused; and its committed text back, as the limit's.
+  bool CommitAmbient();
+  void ShowAmbient();
   void AddRow(bool fedFromCurrent);
   // The cell of the row shown at the place.
   void EditCell(int place, TTableColumn column);

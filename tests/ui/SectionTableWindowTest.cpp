@@ -26,6 +26,7 @@
 #include "MainWindowFixture.h"
 #include "table/TableColumns.h"
 #include "table/TableMessages.h"
+#include "table/editing/TableHeatingDefaults.h"
 #include "table/file/CsvReader.h"
 #include "table/file/TableEncoding.h"
 #include "table/file/TableFile.h"
@@ -448,6 +449,13 @@ class SectionTableWindowTest : public QObject {
                                                 << "2,50";
     QTest::newRow("allowed drop: minus, letter") << Col(C::tcLimit) << "-2x,5"
                                                  << "2,5";
+    QTest::newRow("medium temperature: a minus first only, no separator")
+        << Col(C::tcAmbient) << "-1-5,a"
+        << "-15";
+    QTest::newRow("correction factor: minus, letter") << Col(C::tcDerating) << "-0x,8"
+                                                      << "0,8";
+    QTest::newRow("device: minus, letter") << Col(C::tcDevice) << "-2a5"
+                                           << "25";
   }
   void badNumbersAreRefusedByTheKeyRules() {
     QFETCH(int, column);
@@ -530,7 +538,7 @@ class SectionTableWindowTest : public QObject {
   }
 
   // Tab at the last input cell commits it and stays there, as Shift+Tab at the first; from the
-  // grid, Tab goes on to the window's other controls.
+  // grid, Tab goes on to the window's other controls, the boxes above the table in their order.
   void tabStaysAtTheEndsOfTheTable() {
     OpenTableWindow();
     QVERIFY(Window().OpenFile(kSample.toStdString()));
@@ -549,6 +557,11 @@ class SectionTableWindowTest : public QObject {
     PressTab(true);
     QCOMPARE(Window().View->currentIndex(), Window().View->model()->index(0, Col(C::tcName)));
     QVERIFY(!Editing());
+    // Back through the boxes above the table: the temperature, the laying, the limit.
+    PressTab(true);
+    QCOMPARE(QApplication::focusWidget(), Window().AmbientBox);
+    PressTab(true);
+    QCOMPARE(QApplication::focusWidget(), Window().LayingBox);
     PressTab(true);
     QCOMPARE(QApplication::focusWidget(), Window().LimitBox);
   }
@@ -1112,6 +1125,101 @@ class SectionTableWindowTest : public QObject {
     Window().Destroy();
     OpenTableWindow();
     QCOMPARE(Window().LimitBox->currentText(), QStringLiteral("7,5"));
+  }
+
+  // A cooker of 5,2 kW at 220 V on 1,5 mm² is within its drop, but its wire overheats once its
+  // laying is picked from the cell's list by keys (F2 opens it, the arrows choose, Enter commits,
+  // Escape gives the cell back): "превышает" in red with the reason in the row's tooltip, and the
+  // smallest section grows to what heating allows. The laying picked in the box above the table
+  // checks the rows that give none, and leaves a row's own laying as it is.
+  void aLayingChecksTheHeatingOfItsRow() {
+    Form1->mosh->setText(QStringLiteral("5,2"));
+    Form1->len->setText(QStringLiteral("10"));
+    OpenTableWindow();
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Keys(QStringLiteral("Плита\r"));
+    Form1->mosh->setText(QStringLiteral("0,5"));
+    Press(Qt::Key_N, Qt::ControlModifier);
+    Keys(QStringLiteral("Свет\r"));
+    const int cooker = RowNamed(QStringLiteral("Плита"));
+    const int light = RowNamed(QStringLiteral("Свет"));
+    QCOMPARE(Cell(cooker, Col(R::rcHeating)), QStringLiteral("не проверен"));
+    QCOMPARE(Cell(cooker, Col(R::rcVerdict)), QStringLiteral("в пределах"));
+    QCOMPARE(Cell(cooker, Col(R::rcSmallestSection)), QStringLiteral("1,5"));
+
+    Select(cooker, Col(C::tcLaying));
+    Press(Qt::Key_F2);
+    QVERIFY(Editing());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Escape);
+    QCOMPARE(Cell(cooker, Col(C::tcLaying)), QString());
+    Press(Qt::Key_F2);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    QCOMPARE(Cell(cooker, Col(C::tcLaying)), QStringLiteral("2 провода в трубе"));
+    QCOMPARE(Cell(cooker, Col(R::rcCurrent)), QStringLiteral("23,04"));
+    QCOMPARE(Cell(cooker, Col(R::rcPermissible)), QStringLiteral("19"));
+    QCOMPARE(Cell(cooker, Col(R::rcDevice)), QStringLiteral("25"));
+    QCOMPARE(Cell(cooker, Col(R::rcHeating)), QStringLiteral("превышает"));
+    QCOMPARE(Cell(cooker, Col(R::rcVerdict)), QStringLiteral("превышает"));
+    QCOMPARE(Cell(cooker, Col(R::rcSmallestSection)), QStringLiteral("2,5"));
+    QCOMPARE(Cell(cooker, Col(R::rcDecidedBy)), QStringLiteral("нагрев"));
+    const QModelIndex heating = Window().View->model()->index(cooker, Col(R::rcHeating));
+    QCOMPARE(heating.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(160, 0, 0));
+    QVERIFY2(heating.data(Qt::ToolTipRole).toString().contains(QStringLiteral("ток 23,04 А")),
+             qPrintable(heating.data(Qt::ToolTipRole).toString()));
+    QCOMPARE(Cell(light, Col(R::rcHeating)), QStringLiteral("не проверен"));
+
+    // "открыто" in the box: the light is checked, the cooker keeps its pipe.
+    Window().LimitBox->setFocus();
+    PressTab();
+    Press(Qt::Key_Down);
+    QCOMPARE(Window().LayingBox->currentText(), QStringLiteral("открыто"));
+    QCOMPARE(Cell(light, Col(R::rcHeating)), QStringLiteral("в пределах"));
+    QCOMPARE(Cell(light, Col(R::rcPermissible)), QStringLiteral("23"));
+    QCOMPARE(Window()
+                 .View->model()
+                 ->index(light, Col(R::rcHeating))
+                 .data(Qt::ForegroundRole)
+                 .value<QBrush>()
+                 .color(),
+             QColor(0, 110, 0));
+    QCOMPARE(Cell(cooker, Col(R::rcPermissible)), QStringLiteral("19"));
+  }
+
+  // The laying and the medium's temperature of rows that give none are picked and typed in their
+  // boxes beside the limit; a temperature outside the norm's table is refused as a bad limit is,
+  // one typed but not committed is dropped by Escape, and both come back with the next window.
+  void theHeatingDefaultsAreRemembered() {
+    OpenTableWindow();
+    Window().LimitBox->setFocus();
+    PressTab();
+    QCOMPARE(QApplication::focusWidget(), Window().LayingBox);
+    QCOMPARE(Window().LayingBox->currentText(), QStringLiteral("не проверять"));
+    for (int i = 0; i < 3; ++i) Press(Qt::Key_Down);
+    QCOMPARE(Window().LayingBox->currentText(), QStringLiteral("3 провода в трубе"));
+    PressTab();
+    QCOMPARE(QApplication::focusWidget(), Window().AmbientBox);
+    responder_->AnswerMessage(TModalResult::mrOk);
+    Keys(QStringLiteral("55\r"));
+    QCOMPARE(responder_->Messages().size(), std::size_t{1});
+    QCOMPARE(responder_->Messages().at(0).text, std::string(kBadAmbient));
+    QCOMPARE(Window().AmbientBox->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Window().AmbientBox);
+    // The box takes the keys of a temperature cell: a letter is refused.
+    Keys(QStringLiteral("-x5\r"));
+    QCOMPARE(SettingLines(6).mid(4),
+             QStringList({QStringLiteral("3 провода в трубе"), QStringLiteral("-5")}));
+    Window().AmbientBox->selectAll();
+    Keys(QStringLiteral("40"));
+    Press(Qt::Key_Escape);
+    QCOMPARE(Window().AmbientBox->text(), QStringLiteral("-5"));
+    Window().Destroy();
+
+    OpenTableWindow();
+    QCOMPARE(Window().LayingBox->currentText(), QStringLiteral("3 провода в трубе"));
+    QCOMPARE(Window().AmbientBox->text(), QStringLiteral("-5"));
   }
 
   // At the default size the results that answer the table's question are in view when a file

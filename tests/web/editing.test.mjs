@@ -11,7 +11,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const kSample = path.resolve(here, '../../samples/installation.csv');
 const kRows = 15;
 const C = { name: 0, fedFrom: 1, power: 4, voltage: 5, length: 6, section: 7 };
-const R = { verdict: 18 };
+const R = { verdict: 22 };
 
 const shared = siteAndBrowser();
 

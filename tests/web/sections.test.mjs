@@ -18,9 +18,11 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const kSample = path.resolve(here, '../../samples/installation.csv');
 // The table's command of the native build (scripts/test.sh builds it before the page).
 const kCommand = process.env.VOLTDROP_TABLE_COMMAND ?? path.resolve(here, '../../build/test/bin/voltdrop-table');
-const kInputs = 12;
+const kInputs = 16;
 const C = { name: 0, fedFrom: 1, kind: 2, power: 4, length: 6, section: 7, cosPhi: 9, limit: 10, demand: 11 };
-const R = { installed: 12, design: 13, current: 14, volts: 15, percent: 16, sum: 17, verdict: 18, smallest: 19 };
+const R = { installed: 16, design: 17, current: 18, volts: 19, percent: 20, sum: 21, verdict: 22, smallest: 26 };
+// The shown results: every one of the command's but the path.
+const kResults = 12;
 
 const shared = siteAndBrowser();
 
@@ -102,20 +104,23 @@ test('the sample shows the command\'s figures cell for cell', async (t) => {
   assert.equal(await summary(page), '0 участков: 0 в пределах, 0 превышают');
   await openFile(page, kSample);
   await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
-  assert.equal(await summary(page), '15 участков: 11 в пределах, 4 превышают');
+  assert.equal(await summary(page), '15 участков: 11 в пределах, 4 превышают; нагрев не проверен: 2');
   assert.equal(await text(page, 'TableFileName'), '— installation.csv');
   const shown = await cells(page);
   const exceeding = await page.$$eval('#TableRows tr.exceeds th', (heads) => heads.map((h) => h.textContent));
   assert.deepEqual(exceeding, ['ЩР-2', 'Вентиляция', 'Розетки мастерской', 'Кондиционеры']);
   assert.equal(shown[await rowNamed(page, 'ЩР-2')][R.verdict], 'превышает');
-  // The colour is never the only sign: the row also says so, to the pointer and to the reader.
-  assert.match(await page.$eval('#TableRows tr.exceeds', (row) => row.title), /^превышает допустимую потерю 5 %$/);
+  // The colour is never the only sign: the row also says so, to the pointer and to the reader,
+  // by the drop or by heating.
+  const title = async (name) => page.$eval(`#TableRows tr[aria-rowindex="${(await rowNamed(page, name)) + 2}"]`, (row) => row.title);
+  assert.equal(await title('Розетки мастерской'), 'превышает допустимую потерю 5 %');
+  assert.match(await title('ЩР-2'), /^превышает допустимую потерю 5 %; нагрев: ток 83,66 А больше допустимого 38,64 А/);
   if (!existsSync(kCommand)) {
     t.diagnostic(`${kCommand} is not built: the figures are not compared with the command's`);
     return;
   }
   const expected = commandRows(kSample).map((fields) => {
-    const row = fields.slice(0, kInputs + 8);
+    const row = fields.slice(0, kInputs + kResults);
     if (row[C.kind] === 'постоянный') row[C.kind] = '=';
     // A power left empty shows the one the row derived, which the file writes apart.
     if (row[C.power] === '') row[C.power] = row[R.design];
@@ -189,7 +194,7 @@ test('a three-level table by keyboard alone, under the main window\'s key rules'
   assert.ok(indents[1] > 4 && Math.abs(indents[2] - 4 - 2 * (indents[1] - 4)) < 0.01, indents.join(' '));
   const sums = table.map((row) => number(row[R.sum]));
   assert.ok(sums[0] < sums[1] && sums[1] < sums[2], sums.join(' < '));
-  assert.equal(await summary(page), '3 участка: 1 в пределах, 2 превышают');
+  assert.equal(await summary(page), '3 участка: 1 в пределах, 2 превышают; нагрев не проверен: 3');
   // A thicker feeder: it and the row below it follow at once, the row above stays.
   await typeInto(page, 1, C.section, '2,5');
   const thicker = (await cells(page)).map((row) => number(row[R.sum]));
@@ -276,17 +281,18 @@ test('Tab goes round the view, a toolbar a stop, back to the current cell; F10 a
   await openFile(page, kSample);
   await page.waitForFunction(() => document.getElementById('TableRows').rows.length === 15);
   await clickCell(page, 3, C.length);
-  const round = ['close', 'OpenItem', 'UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6'];
-  assert.deepEqual(await tabRound(page, 'Tab', 12), [...round, ...round]);
-  assert.deepEqual(await tabRound(page, 'Shift+Tab', 6), [...round.slice(0, 5).reverse(), 'cell 3,6']);
+  const round = ['close', 'OpenItem', 'UndoItem', 'AddItem', 'TableLimitBox', 'TableLayingBox', 'TableAmbientBox', 'cell 3,6'];
+  assert.deepEqual(await tabRound(page, 'Tab', 16), [...round, ...round]);
+  assert.deepEqual(await tabRound(page, 'Shift+Tab', 8), [...round.slice(0, 7).reverse(), 'cell 3,6']);
   // The arrows move along a toolbar, which keeps its place as its stop.
   await press(page, 'Tab');
   await press(page, 'Tab');
   assert.deepEqual(await tabRound(page, 'ArrowRight', 2), ['SaveAsItem', 'CopyItem']);
   assert.deepEqual(await tabRound(page, 'ArrowLeft', 4), ['SaveAsItem', 'OpenItem', 'NewItem', 'CloseItem']);
-  assert.deepEqual(await tabRound(page, 'Tab', 5), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6', 'close']);
+  const boxes = ['TableLimitBox', 'TableLayingBox', 'TableAmbientBox'];
+  assert.deepEqual(await tabRound(page, 'Tab', 7), ['UndoItem', 'AddItem', ...boxes, 'cell 3,6', 'close']);
   assert.deepEqual(await tabRound(page, 'Tab', 1), ['CloseItem']);
-  assert.deepEqual(await tabRound(page, 'Tab', 4), ['UndoItem', 'AddItem', 'TableLimitBox', 'cell 3,6']);
+  assert.deepEqual(await tabRound(page, 'Tab', 6), ['UndoItem', 'AddItem', ...boxes, 'cell 3,6']);
   // F10 opens the menu bar, and its Escape comes back to the cell.
   await press(page, 'F10');
   assert.equal(await stopName(page), 'N1');
@@ -318,7 +324,7 @@ test('open, save and copy: the saved file opens to the same table; a broken one 
   const tsv = (await clipboard(page)).replace(/\n$/, '').split('\n');
   assert.equal(tsv.length, 16);
   assert.equal(tsv[0].split('\t')[0], 'Участок');
-  assert.deepEqual(tsv[plate + 1].split('\t').slice(0, kInputs + 8), before[plate]);
+  assert.deepEqual(tsv[plate + 1].split('\t').slice(0, kInputs + kResults), before[plate]);
 
   // Another file replaces the table; the saved one gives it back.
   const broken = path.join(path.dirname(copy), 'broken.csv');
@@ -464,6 +470,111 @@ test('the table\'s limit and rows are kept in the storage, also when it is damag
   await full.browserContext().close();
 });
 
+// The laying and the medium's temperature of rows that give none, beside the limit: the laying
+// picked by the arrows, a temperature outside the norm's table refused as a bad limit is, both
+// kept in the storage's sections.kdt and shown again after a reload.
+test('the default laying and temperature are picked by keys and kept with the limit', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  const value = (id) => page.$eval(`#${id}`, (el) => el.value);
+  const shownLaying = () => page.$eval('#TableLayingBox', (el) => el.selectedOptions[0]?.textContent);
+  assert.equal(await shownLaying(), 'не проверять');
+  await page.click('#TableLimitBox');
+  await press(page, 'Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'TableLayingBox');
+  for (let i = 0; i < 3; i += 1) await press(page, 'ArrowDown');
+  assert.equal(await shownLaying(), '3 провода в трубе');
+  await press(page, 'Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'TableAmbientBox');
+  await page.keyboard.type('55');
+  await press(page, 'Enter');
+  assert.match((await box(page)).text, /^Температура среды должна быть целым числом от -5 до 50 °C/);
+  await press(page, 'Enter');
+  await boxClosed(page);
+  assert.equal(await value('TableAmbientBox'), '');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'TableAmbientBox');
+  await page.keyboard.type('-5');
+  await press(page, 'Enter');
+  const utf8 = (text) => Buffer.from(text, 'utf8').toString('latin1');
+  await page.waitForFunction((kept) => localStorage.getItem('voltdrop/sections.kdt') === kept, {},
+    utf8('5\r\n\r\n\r\n\r\n3 провода в трубе\r\n-5\r\n'));
+
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await openView(page);
+  assert.equal(await shownLaying(), '3 провода в трубе');
+  assert.equal(await value('TableAmbientBox'), '-5');
+  // Escape closes the view and drops a temperature typed but not taken.
+  await retype(page, 'TableAmbientBox', '40');
+  await press(page, 'Escape');
+  await openView(page);
+  assert.equal(await value('TableAmbientBox'), '-5');
+  await page.browserContext().close();
+});
+
+// A cooker of 5,2 kW at 220 V on 1,5 mm² is within its drop, but its wire overheats once its laying
+// is picked from the cell's list by keys: "превышает" in the heating's colour with the reason in the
+// row's mark, the smallest section as heating allows. The box's laying checks the rows that give
+// none and leaves a row's own.
+test('a laying picked by keys checks heating; the box\'s laying checks the rows that give none', async () => {
+  const page = await openTablePage();
+  await openView(page);
+  const heads = await page.$$eval('#SectionTableView thead th', (ths) => ths.map((th) => th.textContent));
+  const col = (name) => {
+    const at = heads.indexOf(name);
+    assert.ok(at >= 0, name);
+    return at;
+  };
+  const [laying, heating, smallest, decided, permissible] = ['Прокладка', 'Нагрев',
+    'Наименьшее сечение (мм. кв.)', 'Определяет', 'Допустимый ток (А)'].map(col);
+  await press(page, 'Alt+KeyN');
+  await page.keyboard.type('Плита');
+  await press(page, 'Enter');
+  await typeInto(page, 0, C.power, '5,2');
+  await typeInto(page, 0, C.length, '10');
+  await press(page, 'Alt+KeyN');
+  await page.keyboard.type('Свет');
+  await press(page, 'Enter');
+  await typeInto(page, 1, C.power, '0,5');
+  await typeInto(page, 1, C.length, '10');
+  assert.equal(await cell(page, 0, heating), 'не проверен');
+  assert.equal(await cell(page, 0, smallest), '1,5');
+
+  await clickCell(page, 0, laying);
+  await press(page, 'F2');
+  await press(page, 'ArrowDown');
+  await press(page, 'Escape');
+  assert.equal(await cell(page, 0, laying), '');
+  await press(page, 'F2');
+  await press(page, 'ArrowDown');
+  await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+  assert.equal(await cell(page, 0, laying), '2 провода в трубе');
+  assert.equal(await cell(page, 0, permissible), '19');
+  assert.equal(await cell(page, 0, heating), 'превышает');
+  assert.equal(await cell(page, 0, R.verdict), 'превышает');
+  assert.equal(await cell(page, 0, smallest), '2,5');
+  assert.equal(await cell(page, 0, decided), 'нагрев');
+  const heatingCell = (row) => `#TableRows tr[aria-rowindex="${row + 2}"] > :nth-child(${heating + 1})`;
+  const colour = (row) => page.$eval(heatingCell(row), (el) => getComputedStyle(el).color);
+  assert.equal(await colour(0), 'rgb(160, 0, 0)');
+  assert.match(await page.$eval('#TableRows tr[aria-rowindex="2"]', (row) => row.title), /ток 23,04 А/);
+  assert.equal(await cell(page, 1, heating), 'не проверен');
+
+  await page.click('#TableLimitBox');
+  await press(page, 'Tab');
+  await press(page, 'ArrowDown');
+  await page.waitForFunction((selector) => document.querySelector(selector).textContent === 'в пределах', {},
+    heatingCell(1));
+  assert.equal(await cell(page, 1, permissible), '23');
+  assert.equal(await colour(1), 'rgb(0, 110, 0)');
+  assert.equal(await cell(page, 0, permissible), '19');
+  // The temperature cell takes a minus first, and no letter or separator.
+  await typeInto(page, 1, col('Температура среды (°C)'), '-x5,');
+  assert.equal(await cell(page, 1, col('Температура среды (°C)')), '-5');
+  await page.browserContext().close();
+});
+
 test('print gives the table with its verdicts alone, on A4 landscape; a print of the page adds it', async () => {
   const page = await openTablePage();
   await openView(page);
@@ -487,7 +598,11 @@ test('print gives the table with its verdicts alone, on A4 landscape; a print of
   assert.match(main.text, /^Расчет потери напряжения/);
   assert.equal(main.landscape, false);
   assert.ok(!main.text.includes('Розетки мастерской'));
-  assert.deepEqual(sections, alone);
+  // The same sheet: its words alike (pdftotext orders a sheet's lines by where they stand, and the
+  // sheet after the main view's stands a fraction of a point apart, which can reorder them).
+  const sortedWords = (sheet) => words(sheet.text).split(' ').sort();
+  assert.equal(sections.landscape, alone.landscape);
+  assert.deepEqual(sortedWords(sections), sortedWords(alone));
   assert.ok((await page.$$eval('#TableRows tr', (rows) => rows.length)) === 15);
   await page.browserContext().close();
 });
@@ -566,10 +681,10 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   const inGrid = () => page.$$eval('#TableRows tr', (rows) => rows.map((row) => Number(row.getAttribute('aria-rowindex')) - 2));
   assert.ok((await inGrid()).length < 100, `${(await inGrid()).length} rows in the grid`);
   await press(page, 'Control+End');
-  assert.deepEqual(await focusedCell(page), [299, R.smallest]);
+  assert.deepEqual(await focusedCell(page), [299, kInputs + kResults - 1]);
   assert.equal(await cell(page, 299, C.name), 'Уч300');
   await page.keyboard.type('5');
-  assert.deepEqual(await focusedCell(page), [299, R.smallest], 'a result takes no typing');
+  assert.deepEqual(await focusedCell(page), [299, kInputs + kResults - 1], 'a result takes no typing');
   await press(page, 'Home');
   await press(page, 'ArrowRight');
   await page.keyboard.press('Enter');
@@ -577,7 +692,7 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   await page.keyboard.press('Enter');
   assert.equal(await cell(page, 299, C.fedFrom), 'Щ');
   // A load of 1 kW at 220 V on 2,5 mm² of copper loses 0,0283 % a metre: 176 m are within 5 %.
-  assert.equal(await summary(page), '300 участков: 176 в пределах, 123 превышают, 1 с ошибкой');
+  assert.equal(await summary(page), '300 участков: 176 в пределах, 123 превышают, 1 с ошибкой; нагрев не проверен: 299');
   await press(page, 'Control+Home');
   assert.deepEqual(await focusedCell(page), [0, 0]);
   // The rows scrolled into sight come into the grid.
@@ -586,7 +701,7 @@ test('a long table: the grid holds the rows in sight, the keys reach every row, 
   // The current cell, scrolled out of the grid's rows, is still the grid's stop for Tab.
   assert.ok(!(await inGrid()).includes(0));
   await press(page, 'Shift+Tab');
-  assert.equal(await stopName(page), 'TableLimitBox');
+  assert.equal(await stopName(page), 'TableAmbientBox');
   await press(page, 'Tab');
   assert.deepEqual(await focusedCell(page), [0, 0]);
   await press(page, 'Control+KeyP');
@@ -733,7 +848,7 @@ test('a loop of 3 000 rows and a chain 10 000 deep open, are stored and saved', 
 
   await openFile(page, shape('chain.csv', 10000, false));
   await page.waitForFunction(() => document.getElementById('SectionTableView').getAttribute('aria-rowcount') === '10001');
-  assert.equal(await summary(page), '10000 участков: 10000 в пределах, 0 превышают');
+  assert.equal(await summary(page), '10000 участков: 10000 в пределах, 0 превышают; нагрев не проверен: 10000');
   // Past the deepest level of indent a name is drawn at it, and stays in sight.
   const depths = await page.$$eval('#TableRows tr', (rows) => rows.slice(7, 11).map((row) => row.style.getPropertyValue('--depth')));
   assert.deepEqual(depths, ['7', '8', '8', '8']);

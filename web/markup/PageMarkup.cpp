@@ -126,6 +126,10 @@ class TMarkup {
     Text("SectionTableWindow", kSectionTableTitle);
     Text("TableLimitCaption", WithoutAccessKey(kSectionTableLimitCaption));
     Text("TableLimitBox-name", kSectionTableLimitName);
+    Text("TableLayingCaption", WithoutAccessKey(kSectionTableLayingCaption));
+    Text("TableLayingBox-name", kSectionTableLayingName);
+    Text("TableAmbientCaption", WithoutAccessKey(kSectionTableAmbientCaption));
+    Text("TableAmbientBox-name", kSectionTableAmbientName);
     Text("SectionTableView-name", kSectionTableViewName);
     for (const TNamedText& text : kPageTexts) Text(std::string("page-") + text.name, text.text);
     Text("page-tableSaveQuestion", kSectionTableSaveQuestion);

@@ -24,6 +24,8 @@ const scroller = grid.parentElement;
 // change or a scroll lays out a screenful of rows whatever the length of the table.
 const [topSpacer, body, bottomSpacer] = grid.tBodies;
 const limitBox = $('TableLimitBox');
+const layingBox = $('TableLayingBox');
+const ambientBox = $('TableAmbientBox');
 const kRowsAround = 20;
 
 let host = null;
@@ -31,7 +33,7 @@ let table = null; // the table module, once loaded
 let loading = null;
 // The shown columns and the table's bounds, as the module describes them once it is there
 // (TPageSectionTable::ColumnsJson): the view holds no column of its own.
-let layout = { columns: [], statuses: [], keyKinds: [], nameColumn: 0 };
+let layout = { columns: [], statuses: [], keyKinds: [], nameColumn: 0, layingItems: [] };
 const columnCount = () => layout.columns.length;
 const isInput = (col) => layout.columns[col]?.input >= 0;
 // What the module last said of each row, in the order it shows them (each under its feeder):
@@ -252,7 +254,7 @@ function takeStored(state) {
   if (read == null || read < 0) return;
   base = state?.rev ?? null;
   unkept = false;
-  limitBox.value = tableText('vd_table_limit_text');
+  showDefaults();
   if (!view.hidden) {
     showTable(true);
     host.notice(host.pageTexts.tableElsewhere);
@@ -328,7 +330,12 @@ function showHead() {
     return head;
   }));
   // The widths are the style sheet's: fixed, so that rows coming into sight never move them.
-  grid.querySelector('colgroup').replaceChildren(...layout.columns.map(() => document.createElement('col')));
+  // By the column's English name, so that a column added or moved keeps its width.
+  grid.querySelector('colgroup').replaceChildren(...layout.columns.map((column) => {
+    const col = document.createElement('col');
+    col.dataset.column = column.english;
+    return col;
+  }));
 }
 
 // A row of cells as the grid pattern has them: the name is the row's header and is held in place
@@ -348,6 +355,7 @@ function newRow() {
       if (column.right) cell.classList.add('number');
       if (!isInput(c)) cell.setAttribute('aria-readonly', 'true');
       if (column.marked) cell.classList.add('verdict');
+      if (column.heating) cell.classList.add('heating');
       cell.tabIndex = -1;
       rowTemplate.append(cell);
     });
@@ -385,6 +393,7 @@ function showCell(cell, data, c) {
 
 function paintRow(tr, data, old) {
   if (!old || old.s !== data.s) tr.className = layout.statuses[data.s];
+  if (!old || old.h !== data.h) tr.dataset.heating = layout.statuses[data.h] ?? '';
   if (!old || old.m !== data.m) tr.title = data.m;
   if (!old || old.d !== data.d) tr.style.setProperty('--depth', String(data.d));
   for (let c = 0; c < columnCount(); c += 1) {
@@ -1248,6 +1257,65 @@ limitBox.addEventListener('input', (event) => {
   if (event.inputType === 'insertReplacementText') commitLimit();
 });
 
+// ---- The laying and the medium's temperature of rows that give none, beside the limit: the
+// laying taken as it is picked, the temperature as the limit is.
+
+function showDefaults() {
+  limitBox.value = tableText('vd_table_limit_text');
+  layingBox.selectedIndex = tableCall('vd_table_laying_item') ?? 0;
+  ambientBox.value = tableText('vd_table_ambient_text');
+}
+
+// A change of a default: kept at once, and the table shown computed with it.
+function defaultChanged() {
+  keepRows();
+  flushKeep();
+  showTable(false);
+}
+
+layingBox.addEventListener('change', () => {
+  // A pick while a command runs is dropped, as a key would be.
+  const changed = host.busy() ? 0 : tableCall('vd_table_laying', [layingBox.selectedIndex]);
+  if (changed === -1) showError();
+  if (changed === 1) defaultChanged();
+  else layingBox.selectedIndex = tableCall('vd_table_laying_item') ?? 0;
+});
+
+let refusingAmbient = false;
+
+async function commitAmbient() {
+  const typed = ambientBox.value;
+  if (refusingAmbient || host.busy() || !table || typed === tableText('vd_table_ambient_text')) return;
+  const refusal = tableText('vd_table_ambient', [typed]);
+  if (refusal) {
+    refusingAmbient = true;
+    try {
+      await host.messageBox(refusal, 1, 0, true);
+    } finally {
+      refusingAmbient = false;
+    }
+    ambientBox.value = tableText('vd_table_ambient_text');
+    ambientBox.focus();
+    ambientBox.select();
+    return;
+  }
+  // "05" reads as 5 and shows so.
+  ambientBox.value = tableText('vd_table_ambient_text');
+  defaultChanged();
+}
+
+ambientBox.addEventListener('keydown', (event) => {
+  if (event.key === 'Enter') {
+    event.preventDefault();
+    commitAmbient();
+    return;
+  }
+  // Escape closes the view and drops a temperature typed but not taken, as with the limit.
+  if (event.key === 'Escape') ambientBox.value = tableText('vd_table_ambient_text');
+  else if (!commandFor(event)) host.onKeyDown(event);
+});
+ambientBox.addEventListener('change', commitAmbient);
+
 // ---- Opening the view.
 
 async function openView() {
@@ -1268,11 +1336,13 @@ async function openView() {
     grid.style.setProperty('--indent-step', String(layout.indentStep));
     for (const spacer of [topSpacer, bottomSpacer]) spacer.rows[0].cells[0].colSpan = columnCount();
     host.setInputKind(limitBox, layout.limitKeyKind);
+    host.setInputKind(ambientBox, layout.ambientKeyKind);
+    layingBox.replaceChildren(...layout.layingItems.map((item) => new Option(item, item)));
     showHead();
   } else {
     tableCall('vd_table_precision', [host.precision()]);
   }
-  limitBox.value = tableText('vd_table_limit_text');
+  showDefaults();
   showTable(true);
   const opening = view.hidden;
   view.hidden = false;
@@ -1292,6 +1362,7 @@ function bringGridIntoView() {
 export function initSectionTable(shell) {
   host = shell;
   host.guardTextInput(limitBox);
+  host.guardTextInput(ambientBox);
   return { open: openView, followPrecision };
 }
 

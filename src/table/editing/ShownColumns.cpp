@@ -23,6 +23,13 @@ TShownColumn ResultColumn(R column, bool right = true, bool marked = false) {
   return {ColumnNames(column), std::nullopt, column, E::ceNone, false, right, marked};
 }
 
+// The heating's verdict, coloured as the drop's is.
+TShownColumn HeatingColumn() {
+  TShownColumn column = ResultColumn(R::rcHeating, false);
+  column.MarkedByHeating = true;
+  return column;
+}
+
 // A power left empty shows the sum the row derived.
 TShownColumn PowerColumn() {
   TShownColumn column = InputColumn(C::tcPower, E::ceText, true, true);
@@ -58,7 +65,7 @@ const std::vector<TShownColumn>& Columns() {
       ResultColumn(R::rcVerdict, false, true),
       ResultColumn(R::rcPermissible),
       ResultColumn(R::rcDevice),
-      ResultColumn(R::rcHeating, false),
+      HeatingColumn(),
       ResultColumn(R::rcSmallestSection),
       ResultColumn(R::rcDecidedBy, false),
   };
@@ -138,6 +145,17 @@ std::string_view StatusName(TRowStatus status) noexcept {
   return "error";
 }
 
+std::optional<TRowStatus> HeatingMark(const TRowResult& row) noexcept {
+  if (row.Status == TRowStatus::rsError || !row.Heating.Checked()) return std::nullopt;
+  return row.Heating.Exceeds() ? TRowStatus::rsExceeds : TRowStatus::rsWithin;
+}
+
+std::optional<TRowStatus> CellMark(const TShownColumn& column, const TRowResult& row) noexcept {
+  if (column.MarkedByStatus) return row.Status;
+  if (column.MarkedByHeating) return HeatingMark(row);
+  return std::nullopt;
+}
+
 std::string ShownColumnsJson() {
   std::string out = "{\"columns\":[";
   bool first = true;
@@ -156,6 +174,8 @@ std::string ShownColumnsJson() {
     AppendFlag(out, "right", column.AlignRight);
     out += ',';
     AppendFlag(out, "marked", column.MarkedByStatus);
+    out += ',';
+    AppendFlag(out, "heating", column.MarkedByHeating);
     out += ',';
     AppendFlag(out, "derived", column.ShowsDerived);
     out += '}';

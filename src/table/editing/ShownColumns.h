@@ -31,6 +31,8 @@ struct TShownColumn {
   bool KeyRule = false;         // typed keys go through the column's rule (TableCellKey)
   bool AlignRight = false;      // a number, set flush right
   bool MarkedByStatus = false;  // its text coloured by the row's status, beside the row's colour
+  // Its text coloured by the row's heating alone, in the status's colours (CellMark).
+  bool MarkedByHeating = false;
   // An empty cell shows the value the row derived for it (DerivedCellText), set apart from a
   // typed one (in italics) and told by a tooltip (DerivedCellNote); editing starts from empty.
   bool ShowsDerived = false;
@@ -56,8 +58,16 @@ std::string DerivedCellNote(const TSectionRow& row, const TRowResult& result,
 // The name of a row's status for a view's style: "within", "exceeds", "error".
 std::string_view StatusName(TRowStatus status) noexcept;
 
+// The status whose colour a cell's text takes: the row's own in a column marked by status; in one
+// marked by heating, within or exceeding by the row's heating alone, so that a row over its drop
+// limit whose wire is within reads so (none where heating is not checked or the row fails); none
+// in the other columns.
+std::optional<TRowStatus> CellMark(const TShownColumn& column, const TRowResult& row) noexcept;
+// The heating's mark of a row (CellMark of a column marked by heating).
+std::optional<TRowStatus> HeatingMark(const TRowResult& row) noexcept;
+
 // The shown columns and the table's bounds as one JSON object, for the page's script:
-// {"columns":[{"name","english","input","editing","keys","right","marked","derived"}…],
+// {"columns":[{"name","english","input","editing","keys","right","marked","heating","derived"}…],
 //  "statuses":[…by TRowStatus],"fieldLimit":…,"maxTableBytes":…,"indentStep":…}; "input" is
 // the input column's number in the table (the rows' texts are sent by it) or -1 for a result;
 // "indentStep" the width of one level of a name's indent, in characters (ShownOrder.h).

@@ -4,7 +4,9 @@
 
 #include "calc/DropLimit.h"
 #include "platform/number/PlatformError.h"
+#include "table/compute/RowWords.h"
 #include "table/compute/TableLimit.h"
+#include "table/editing/TableHeatingDefaults.h"
 #include "table/file/TableFile.h"
 #include "table/file/TableFileError.h"
 #include "table/file/TableFileFaults.h"
@@ -34,6 +36,15 @@ TDropLimit KeptLimit(const TSectionTableSettings& kept) {
   return *ReadTableLimit(kDefaultDropLimit);
 }
 
+// The settings that `kept` holds; a line that is no value (damaged, or of another version) is
+// taken as empty.
+TTableSettings KeptSettings(const TSectionTableSettings& kept, std::string precisionText) {
+  TTableSettings settings{KeptLimit(kept), std::move(precisionText)};
+  if (kept.LayingText) settings.DefaultLaying = ReadLaying(*kept.LayingText);
+  if (kept.AmbientText) settings.DefaultAmbientC = ReadDefaultAmbient(*kept.AmbientText).DegreesC;
+  return settings;
+}
+
 }  // namespace
 
 TOpenedTable OpenTableFile(const std::string& path, std::string_view name) {
@@ -55,7 +66,7 @@ std::optional<std::string> DeleteQuestion(const TSectionTableDocument& document,
 }
 
 TTableSession::TTableSession(const TSectionTableSettings& kept, std::string precisionText)
-    : document_(TTableSettings{KeptLimit(kept), std::move(precisionText)}) {}
+    : document_(KeptSettings(kept, std::move(precisionText))) {}
 
 void TTableSession::Take(TSectionTable table, std::string fileName) {
   document_.SetTable(std::move(table));
@@ -82,15 +93,41 @@ void TTableSession::SavedAs(std::string fileName) {
 }
 
 TSectionTableSettings TTableSession::SettingsToKeep() const {
-  return {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_)};
+  return {LimitText(), fileName_.empty() ? std::nullopt : std::optional(fileName_),
+          DefaultLayingText(DefaultLaying()), DefaultAmbientText()};
 }
 
 TTableSession::TLimitChange TTableSession::SetLimit(std::string_view text) {
   if (text == LimitText()) return TLimitChange::lcSame;
   const std::optional<TDropLimit> limit = ReadTableLimit(text);
   if (!limit) return TLimitChange::lcRefused;
-  document_.SetSettings(TTableSettings{*limit, document_.Settings().PrecisionText});
+  TTableSettings settings = document_.Settings();
+  settings.Limit = *limit;
+  document_.SetSettings(std::move(settings));
   return TLimitChange::lcTaken;
+}
+
+bool TTableSession::SetDefaultLaying(std::optional<TLaying> laying) {
+  if (laying == DefaultLaying()) return false;
+  TTableSettings settings = document_.Settings();
+  settings.DefaultLaying = laying;
+  document_.SetSettings(std::move(settings));
+  return true;
+}
+
+TTableSession::TLimitChange TTableSession::SetDefaultAmbient(std::string_view text) {
+  if (text == DefaultAmbientText()) return TLimitChange::lcSame;
+  const TDefaultAmbient ambient = ReadDefaultAmbient(text);
+  if (!ambient.Taken) return TLimitChange::lcRefused;
+  if (ambient.DegreesC == document_.Settings().DefaultAmbientC) return TLimitChange::lcSame;
+  TTableSettings settings = document_.Settings();
+  settings.DefaultAmbientC = ambient.DegreesC;
+  document_.SetSettings(std::move(settings));
+  return TLimitChange::lcTaken;
+}
+
+std::string TTableSession::DefaultAmbientText() const {
+  return vd::DefaultAmbientText(document_.Settings().DefaultAmbientC);
 }
 
 std::string TTableSession::LimitText() const {
@@ -99,7 +136,9 @@ std::string TTableSession::LimitText() const {
 
 void TTableSession::SetPrecision(std::string precisionText) {
   if (precisionText == document_.Settings().PrecisionText) return;
-  document_.SetSettings(TTableSettings{document_.Settings().Limit, std::move(precisionText)});
+  TTableSettings settings = document_.Settings();
+  settings.PrecisionText = std::move(precisionText);
+  document_.SetSettings(std::move(settings));
 }
 
 TAddedRow TTableSession::RowToAdd(int current, bool fedFromCurrent, const TMainInputs& inputs,

@@ -66,7 +66,8 @@ class TTableSession {
   std::string FileBytes() const;
   // The bytes were written to the file of that name: nothing left to save.
   void SavedAs(std::string fileName);
-  // What sections.kdt keeps of the session: the limit as typed, the file's name.
+  // What sections.kdt keeps of the session: the limit as typed, the file's name, the default
+  // laying and medium temperature.
   TSectionTableSettings SettingsToKeep() const;
 
   // The allowed drop of rows that give none, as the user types it: the text of the limit in
@@ -75,6 +76,15 @@ class TTableSession {
   TLimitChange SetLimit(std::string_view text);
   std::string LimitText() const;
   void SetPrecision(std::string precisionText);
+  // The laying and the medium's temperature of rows that give none (TableHeatingDefaults.h): a
+  // laying picked, true when it changed; a temperature typed as the limit is, one outside the
+  // norm's table refused (kBadAmbient says why).
+  bool SetDefaultLaying(std::optional<TLaying> laying);
+  std::optional<TLaying> DefaultLaying() const noexcept {
+    return document_.Settings().DefaultLaying;
+  }
+  TLimitChange SetDefaultAmbient(std::string_view text);
+  std::string DefaultAmbientText() const;
 
   // A row after the current row (-1: none) from the main window's inputs, fed from the current
   // row when asked (RowToAdd); AddRow puts it in and says where.
