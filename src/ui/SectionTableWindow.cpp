@@ -335,7 +335,7 @@ void TSectionTableWindow::BindEvents() {
       [this] {
         const QWidget* focus = QApplication::focusWidget();
         return View->EditorHasKeys() || focus == LimitBox || LimitBox->isAncestorOf(focus) ||
-               focus == AmbientBox;
+               focus == LayingBox || focus == AmbientBox;
       });
   connect(&model_, &TSectionTableModel::ModifiedChanged, this, Guarded([this] { ShowTitle(); }));
   connect(&model_, &TSectionTableModel::Recomputed, this, Guarded([this] { ShowSummary(); }));

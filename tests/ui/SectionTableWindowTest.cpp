@@ -1171,9 +1171,15 @@ class SectionTableWindowTest : public QObject {
              qPrintable(heating.data(Qt::ToolTipRole).toString()));
     QCOMPARE(Cell(light, Col(R::rcHeating)), QStringLiteral("не проверен"));
 
-    // "открыто" in the box: the light is checked, the cooker keeps its pipe.
+    // "открыто" in the box: the light is checked, the cooker keeps its pipe. Alt+Down there opens
+    // the list, as in a cell's, and moves no row.
     Window().LimitBox->setFocus();
     PressTab();
+    Press(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(Window().LayingBox->view()->isVisible());
+    QCOMPARE(RowNamed(QStringLiteral("Плита")), cooker);
+    QTest::keyClick(Window().LayingBox->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!Window().LayingBox->view()->isVisible());
     Press(Qt::Key_Down);
     QCOMPARE(Window().LayingBox->currentText(), QStringLiteral("открыто"));
     QCOMPARE(Cell(light, Col(R::rcHeating)), QStringLiteral("в пределах"));
