@@ -239,6 +239,7 @@ std::string TPageSectionTable::ReportJson() const {
   AppendJsonField(out, "file", name.empty() ? "" : texts::kSectionTableReportFile + name);
   AppendJsonField(out, "settings", TableSettingsLine(Document().Settings()));
   AppendJsonField(out, "summary", SummaryText(Document().Result()));
+  AppendJsonField(out, "notes", TableNotesText(Document().Result()));
   AppendJsonField(out, "model", TableModelLine());
   return out + "}";
 }

@@ -227,6 +227,10 @@ QString SectionTableReport(const TSectionTableModel& model, const QString& fileN
   html += Paragraph(TableSettingsLine(model.Settings()));
   html += TableHtml(model);
   html += Paragraph(SummaryText(model.Result()));
+  // A four-core copper figure, taken by analogy, is said so under the table as the command says it.
+  if (const std::string notes = TableNotesText(model.Result()); !notes.empty()) {
+    html += Paragraph(notes);
+  }
   html += Paragraph(TableModelLine());
   return html + QStringLiteral("</body></html>");
 }

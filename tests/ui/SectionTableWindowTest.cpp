@@ -1420,6 +1420,8 @@ class SectionTableWindowTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("Кондиционеры")));
     QVERIFY(text.contains(Window().SummaryLabel->text()));
     QVERIFY(text.contains(QStringLiteral("Модель: линия")));
+    // The sample's four-core copper cables take their figure by analogy, which the print says.
+    QVERIFY(text.contains(QStringLiteral("по аналогии")));
     const int stove = RowNamed(QStringLiteral("Плита"));
     QVERIFY(text.contains(Cell(stove, Col(R::rcSumPercent))));
     // Each name stands indented under its feeder, as in the window.

@@ -586,7 +586,7 @@ test('print gives the table with its verdicts alone, on A4 landscape; a print of
   assert.deepEqual(more, []);
   assert.equal(alone.landscape, true);
   assert.match(alone.text, /^Участки сети\nФайл: installation\.csv\nДопустимая потеря, если участок не указывает своей: 5 %; знаков после запятой: 2\n/);
-  for (const shown of ['Наименьшее сечение', 'Розетки мастерской', 'превышает', 'в пределах', 'Модель:']) {
+  for (const shown of ['Наименьшее сечение', 'Розетки мастерской', 'превышает', 'в пределах', 'аналогии', 'Модель:']) {
     assert.ok(words(alone.text).includes(shown), `${shown} in ${alone.text}`);
   }
   for (const left of ['Добавить строку', 'Допустимая потеря, %:', 'Расчет потери напряжения']) {

@@ -1184,14 +1184,19 @@ function layTablePrint() {
     p.textContent = line;
     return p;
   }));
-  $('TablePrintModel').textContent = report.model ?? '';
+  // The notes under the table (a figure taken by analogy), then the model's line.
+  $('TablePrintModel').replaceChildren(...[report.notes, report.model].filter(Boolean).map((line) => {
+    const p = document.createElement('p');
+    p.textContent = line;
+    return p;
+  }));
   // Every row, for once: the grid holds those in sight alone.
   showRows(0, rows.length);
 }
 
 function clearTablePrint() {
   $('TablePrintHead').replaceChildren();
-  $('TablePrintModel').textContent = '';
+  $('TablePrintModel').replaceChildren();
   showRowsInSight();
 }
 
