@@ -6,7 +6,9 @@
 
 namespace vd {
 
-std::optional<TExactDecimal> ReadExactDecimal(std::string_view text, TNumberFormat format) {
+namespace {
+
+std::optional<TExactDecimal> ReadDigits(std::string_view text, TNumberFormat format) {
   TExactDecimal value;
   bool digit = false;
   bool separator = false;
@@ -28,6 +30,22 @@ std::optional<TExactDecimal> ReadExactDecimal(std::string_view text, TNumberForm
   }
   if (!digit) return std::nullopt;
   return value;
+}
+
+}  // namespace
+
+std::optional<TExactDecimal> ReadExactDecimal(std::string_view text, TNumberFormat format) {
+  if (std::optional<TExactDecimal> value = ReadDigits(text, format)) return value;
+  // "1,0000000000000000000000" is exactly 1 whatever its length: zeros at the end of the decimals
+  // hold nothing, and are dropped where the digits as typed would not fit.
+  std::string separator;
+  AppendUtf8(separator, format.Separator);
+  const std::size_t at = text.find(separator);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view trimmed = text;
+  while (trimmed.size() > at + separator.size() && trimmed.back() == '0') trimmed.remove_suffix(1);
+  if (trimmed.size() == text.size()) return std::nullopt;
+  return ReadDigits(trimmed, format);
 }
 
 std::string ExactDecimalText(TExactDecimal value, TNumberFormat format) {

@@ -26,9 +26,12 @@ constexpr TReadCase kReadCases[] = {
     {"0000000000000000000000001", TExactDecimal{1, 0}},  // leading zeros hold no digit
     {"123456789012345678", TExactDecimal{123456789012345678, 0}},
     {"0,000000000000000001", TExactDecimal{1, 18}},
-    {"1234567890123456789", std::nullopt},    // 19 digits
-    {"0,0000000000000000001", std::nullopt},  // 19 decimals
-    {"1,000000000000000000", std::nullopt},   // 18 significant digits are the most
+    {"1234567890123456789", std::nullopt},                           // 19 digits
+    {"0,0000000000000000001", std::nullopt},                         // 19 decimals
+    {"1,00000000000000000", TExactDecimal{100000000000000000, 17}},  // 18 digits fit as typed
+    // Past 18 digits, the zeros that end the decimals hold nothing; any other digit is too many.
+    {"1,0000000000000000000000", TExactDecimal{1, 0}},
+    {"16,000000000000000001", std::nullopt},
     {"", std::nullopt},
     {",", std::nullopt},
     {"1.5", std::nullopt},  // not the format's separator
