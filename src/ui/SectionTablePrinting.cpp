@@ -238,13 +238,17 @@ QString SectionTableReport(const TSectionTableModel& model, const QString& fileN
 void PrintSectionTable(QPagedPaintDevice& printer, const TPrintedTable& printed) {
   printer.setPageOrientation(QPageLayout::Landscape);
   const TPageMarks marks = Marks(printed, ReportFont(kReportPointSize));
+  // The width the bands are laid out to, from an empty document: the report's own is laid out
+  // once, after its type and columns are chosen, since a laid-out document lays itself out
+  // again whole at every change of its text, type or columns.
+  QTextDocument probe;
+  LayOutForBands(printer, probe, marks);
+  const qreal width = probe.textWidth();
   QTextDocument document;
   document.setDocumentMargin(0);
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::WordWrap);
   document.setDefaultTextOption(option);
-  LayOutForBands(printer, document, marks);
-  const qreal width = document.textWidth();
   QTextTable* table = nullptr;
   // A smaller type where the widest words overflow the page, by as much as they overflow it.
   for (qreal size = kReportPointSize;;) {
@@ -256,8 +260,7 @@ void PrintSectionTable(QPagedPaintDevice& printer, const TPrintedTable& printed)
     if (fit >= 1 || size <= kSmallestPointSize) break;
     size = std::max(kSmallestPointSize, size * std::min(fit, 0.97));
   }
-  // The new widths lay the table out again, but not what follows it.
-  document.markContentsDirty(0, document.characterCount());
+  LayOutForBands(printer, document, marks);
   TPageBands pages;
   if (table == nullptr) {
     pages = DealBands({{0, document.size().height(), false}}, {}, BodyHeight(printer, marks));
