@@ -68,16 +68,16 @@ TSmallestSection FindSmallestSection(const TDropInputs& request, const TDropLimi
 // Bisection keeps a length within (low) and one that is not (high) and ends with the two one
 // step apart: whatever the trials in between give, the pair it reports is a true boundary. The
 // drop grows with the length, so that boundary is the only one.
-TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit,
+TLongestLength FindLongestLength(const std::function<TTrial(const std::string&)>& tryLength,
                                  TNumberFormat format) {
   TLongestLength longest;
-  TTrial low = TryLength(request, LengthText(1, format), limit, format);
+  TTrial low = tryLength(LengthText(1, format));
   if (!Within(low)) {
     longest.Reach = TLengthReach::lrNone;
     longest.Next = std::move(low);
     return longest;
   }
-  TTrial high = TryLength(request, LengthText(kCapTenths, format), limit, format);
+  TTrial high = tryLength(LengthText(kCapTenths, format));
   if (Within(high)) {
     longest.Reach = TLengthReach::lrBeyondCap;
     longest.Longest = std::move(high);
@@ -87,7 +87,7 @@ TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& l
   long highTenths = kCapTenths;
   while (highTenths - lowTenths > 1) {
     const long middle = lowTenths + (highTenths - lowTenths) / 2;
-    TTrial trial = TryLength(request, LengthText(middle, format), limit, format);
+    TTrial trial = tryLength(LengthText(middle, format));
     if (Within(trial)) {
       lowTenths = middle;
       low = std::move(trial);
@@ -100,6 +100,12 @@ TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& l
   longest.Longest = std::move(low);
   longest.Next = std::move(high);
   return longest;
+}
+
+TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit,
+                                 TNumberFormat format) {
+  return FindLongestLength(
+      [&](const std::string& text) { return TryLength(request, text, limit, format); }, format);
 }
 
 TDropCheck CheckDrop(const TDropInputs& request, const TDropResults& results,

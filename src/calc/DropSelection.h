@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,11 @@ struct TLongestLength {
 };
 TLongestLength FindLongestLength(const TDropInputs& request, const TDropLimit& limit,
                                  TNumberFormat format = UserNumberFormat());
+// The same search over trials that another judge gives their verdicts (a table's row judges a
+// length by the drop from the source): tryLength runs the trial of a length text in `format`.
+// The verdicts must turn from within to not within once as the length grows, as the drop does.
+TLongestLength FindLongestLength(const std::function<TTrial(const std::string&)>& tryLength,
+                                 TNumberFormat format);
 
 // The whole answer for one request: its own verdict (from the request's stored drop), the smallest
 // section and the longest length at the request's section.

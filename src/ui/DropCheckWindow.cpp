@@ -311,8 +311,8 @@ void TDropCheckWindow::ShowSectionCheck(const TCheckedRequest& request) {
   NextValue->setText(Q(NextLengthText(drop.Length, precision, limit_)));
 }
 
-// The table's answer: the drop from the source and the section for the row and the rows below;
-// the table seeks no length, so none is offered that would hold for the section alone.
+// The table's answer: the drop from the source, and the section and the length for the row and
+// the rows below, not those that would hold for the section alone.
 void TDropCheckWindow::ShowRowCheck(const TCheckedRequest& request, const TRowInMainWindow& row) {
   check_ = {};
   InputsValue->setText(Q(RowInputsText(row, request)));
@@ -330,8 +330,9 @@ void TDropCheckWindow::ShowRowCheck(const TCheckedRequest& request, const TRowIn
   SectionValue->setText(Q(RowSmallestText(row)));
   LengthCaption->setText(
       Q(texts::kCheckLengthCaption[0] + request.SectionText + texts::kCheckLengthCaption[1]));
-  LengthValue->setText(Q(RowLengthText()));
-  NextValue->setText(Q(kNoFigureText));
+  const std::optional<TLongestLength> length = RowLength(row);
+  LengthValue->setText(Q(RowLengthText(row, length, request.PrecisionText)));
+  NextValue->setText(Q(RowNextLengthText(row, length, request.PrecisionText)));
 }
 
 void TDropCheckWindow::ShowVerdict(const std::string& text, bool within) {

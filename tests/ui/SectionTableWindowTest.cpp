@@ -987,7 +987,11 @@ class SectionTableWindowTest : public QObject {
              Cell(light, Col(R::rcSmallestSection)) +
                  QStringLiteral(" мм² — для участка: по потере 1,5 мм², по нагреву 1,5 мм² "
                                 "(определяют потеря и нагрев)"));
-    QCOMPARE(check->LengthValue->text(), QStringLiteral("для участка таблицы не подбирается"));
+    // The longest length keeps the sum within the row's 3 %; the results are the row's own.
+    QCOMPARE(check->LengthValue->text(), QStringLiteral("45,5 м: 4,1 В, 1,86 %, ток 3,76 А"));
+    QVERIFY2(check->NextValue->text().startsWith(QStringLiteral("45,6 м: ")) &&
+                 check->NextValue->text().endsWith(QStringLiteral(" — превышает")),
+             qPrintable(check->NextValue->text()));
     // The row's heating under its own laying, as the table checks it.
     QCOMPARE(check->HeatingValue->text(),
              QStringLiteral("нагрев: ток ") + Cell(light, Col(R::rcCurrent)) +
@@ -997,6 +1001,8 @@ class SectionTableWindowTest : public QObject {
         QString::fromStdString(check->ReportText())
             .contains(
                 "Проверка: потеря от источника 2,17 % не превышает допустимую для участка 3 %"));
+    QVERIFY(QString::fromStdString(check->ReportText())
+                .contains("\nНаибольшая длина при сечении 1,5 мм²: 45,5 м: "));
 
     // A board over its limit reads "превышает" in both; its section holds the rows below too.
     const int board = RowNamed(QStringLiteral("ЩР-2"));
@@ -1030,6 +1036,39 @@ class SectionTableWindowTest : public QObject {
                    !check->VerdictValue->text().contains(QStringLiteral("источника")),
                qPrintable(check->VerdictValue->text()));
       QVERIFY(!check->InputsValue->text().contains(QStringLiteral("участок")));
+    }
+  }
+
+  // The length the check window gives a board, typed into the table, keeps the board and the
+  // rows it feeds within; one step longer, a row it feeds goes over while the board stays within.
+  void theRowsLongestLengthHoldsInTheTable() {
+    OpenTableWindow();
+    QVERIFY(Window().OpenFile(kSample.toStdString()));
+    const int board = RowNamed(QStringLiteral("ЩО"));
+    Select(board, Col(C::tcName));
+    Press(Qt::Key_M, Qt::ControlModifier);
+    Form1->DropCheckItem->trigger();
+    TDropCheckWindow* check = DropCheckWindow;
+    QVERIFY(check != nullptr);
+    const QString line = check->LengthValue->text();
+    const QString longest = line.section(QStringLiteral(" м: "), 0, 0);
+    const QString next = check->NextValue->text().section(QStringLiteral(" м: "), 0, 0);
+    QVERIFY2(!longest.isEmpty() && longest != line, qPrintable(line));
+    // The lights it feeds allow 3 % each.
+    const auto lightsOver = [] {
+      int over = 0;
+      for (const char* name : {"Освещение этажа 1", "Освещение этажа 2", "Наружное освещение"}) {
+        over += Cell(RowNamed(QString::fromUtf8(name)), Col(R::rcVerdict)) ==
+                QStringLiteral("превышает");
+      }
+      return over;
+    };
+    for (const auto& [length, over] : {std::pair{longest, false}, std::pair{next, true}}) {
+      Select(board, Col(C::tcLength));
+      Keys(length + u'\r');
+      QCOMPARE(Cell(board, Col(C::tcLength)), length);
+      QCOMPARE(Cell(board, Col(R::rcVerdict)), QStringLiteral("в пределах"));
+      QCOMPARE(lightsOver() > 0, over);
     }
   }
 

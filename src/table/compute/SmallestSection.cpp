@@ -167,17 +167,22 @@ const TTrial& TSectionTrials::At(std::size_t index) {
   return *trial;
 }
 
+bool SumKeepsWithin(double above, double own, const TDropLimit& limit, const TSumRange& below) {
+  if (below.Empty) return false;
+  try {
+    const double sum = AddDrop(above, own);
+    return limit.Admits(sum) && below.Holds(sum);
+  } catch (const EPlatformError&) {
+    return false;
+  }
+}
+
 bool KeepsDropsWithin(const TRowsBelow& rows, int row, TSectionTrials& trials, std::size_t index,
                       double above, const TSumRange& below) {
   if (below.Empty) return false;
   const TTrial& trial = trials.At(index);
   if (trial.Verdict == TVerdict::vdFailed) return false;
-  try {
-    const double sum = AddDrop(above, trial.Results.DropFraction);
-    return rows.Limit(row).Admits(sum) && below.Holds(sum);
-  } catch (const EPlatformError&) {
-    return false;
-  }
+  return SumKeepsWithin(above, trial.Results.DropFraction, rows.Limit(row), below);
 }
 
 std::optional<std::size_t> SmallestSectionByDrop(const TRowsBelow& rows, int row,

@@ -84,6 +84,10 @@ class TSectionTrials {
   std::array<std::optional<TTrial>, kCrossSections.size()> trials_;
 };
 
+// Whether a row's own drop, added to the drop above it, keeps the row within its limit and the
+// rows below within theirs; not when the sum is beyond the double range.
+bool SumKeepsWithin(double above, double own, const TDropLimit& limit, const TSumRange& below);
+
 // Whether the trial at kCrossSections[index] keeps this row and every row that it feeds,
 // directly or not, within their allowed drops, all other rows unchanged: its drop added to the
 // drop above the row and compared with the row's limit and with the row's range below.

@@ -5,6 +5,7 @@
 #include "calc/CrossSections.h"
 #include "platform/text/Utf8.h"
 #include "table/TableMessages.h"
+#include "table/compute/RangeOfRow.h"
 #include "table/compute/TableLimit.h"
 
 namespace vd {
@@ -70,6 +71,11 @@ TRowInMainWindow RowInMainWindow(const TSectionTable& table, const TTableResult&
   held.ByDropText = section(held.Result.Heating.ByDrop);
   held.ByHeatingText = section(held.Result.Heating.ByHeating);
   held.RowsBelow = CountRowsBelow(result, row);
+  if (held.Result.HasSum) {
+    const int parent = held.Result.Parent;
+    if (parent >= 0) held.Above = result.Rows.at(static_cast<std::size_t>(parent)).SumFraction;
+    held.Below = RangeOfRow(result, row);
+  }
   return held;
 }
 

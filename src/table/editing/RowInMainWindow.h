@@ -6,6 +6,7 @@
 #include "calc/CheckedRequest.h"
 #include "calc/DropLimit.h"
 #include "table/SectionTable.h"
+#include "table/compute/SmallestSection.h"
 #include "table/compute/TableResult.h"
 #include "table/editing/MainInputs.h"
 
@@ -16,9 +17,11 @@ namespace vd {
 // an allowed drop of its own. So while the main window's completed request is the one the row
 // put there, a check of that request is the row's check, as ComputeTable gives it: the drop from
 // the source against the row's allowed drop, and the smallest section that keeps the row and
-// every row it feeds within theirs. Once the request differs, the check is the section's alone.
-// The figures are kept as values and written at the request's number of decimals; the texts
-// (the limit, the section) are kept with the main window's decimal separator.
+// every row it feeds within theirs, and the longest length that does, sought when the check asks
+// for it (RowLongestLength.h) from what is kept here of the rows above and below. Once the
+// request differs, the check is the section's alone. The figures are kept as values and written
+// at the request's number of decimals; the texts (the limit, the section) are kept with the main
+// window's decimal separator.
 struct TRowInMainWindow {
   std::string Name;
   std::string FedFrom;  // empty for a row fed from the source
@@ -35,6 +38,10 @@ struct TRowInMainWindow {
   std::string ByDropText;
   std::string ByHeatingText;
   int RowsBelow = 0;  // the rows it feeds, directly or not
+  // Of a row with a sum: the drop from the source at its feeder's end (0 from the source), and
+  // the drops at its own end that keep the rows below within.
+  double Above = 0;
+  TSumRange Below;
 };
 
 // The row as its request was computed: a power left empty holds the one the row derived from the

@@ -1,16 +1,19 @@
 #include "table/output/RowCheckTexts.h"
 
+#include <utility>
 #include <vector>
 
 #include "calc/DropCheckTexts.h"
 #include "calc/DropReport.h"
 #include "calc/VerdictPercent.h"
 #include "platform/number/DecimalSeparator.h"
+#include "platform/text/Utf8.h"
 #include "sizing/HeatingRule.h"
 #include "sizing/HeatingTexts.h"
 #include "table/TableMessages.h"
 #include "table/compute/DropSum.h"
 #include "table/compute/RowHeating.h"
+#include "table/compute/RowLongestLength.h"
 
 namespace vd {
 
@@ -46,6 +49,19 @@ std::string SmallestCriteriaText(const TRowInMainWindow& row) {
          SectionWords(row.ByHeatingText) +
          (criterion == TDecidingCriterion::dcBoth ? " (определяют " : " (определяет ") +
          std::string(DecidingCriterionText(criterion)) + ")";
+}
+
+// A length text of the table's format as the main window writes it.
+std::string Shown(const std::string& tableText) {
+  std::string text;
+  for (const char c : tableText) {
+    if (c == ',') {
+      AppendUtf8(text, UserNumberFormat().Separator);
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -107,7 +123,26 @@ std::optional<bool> RowHeatingWithin(const TRowInMainWindow& row) {
   return result.Heating.Check.Verdict == THeatingVerdict::hvWithin;
 }
 
-std::string RowLengthText() { return "для участка таблицы не подбирается"; }
+std::optional<TLongestLength> RowLength(const TRowInMainWindow& row) {
+  if (!row.Result.HasSum || !row.Limit) return std::nullopt;
+  TLongestLength length =
+      LongestRowLength(row.Result.Own.Inputs, row.Above, *row.Limit, row.Below, kTableNumberFormat);
+  for (TTrial* trial : {&length.Longest, &length.Next}) trial->Text = Shown(trial->Text);
+  return length;
+}
+
+std::string RowLengthText(const TRowInMainWindow& row, const std::optional<TLongestLength>& length,
+                          const std::string& precisionText) {
+  if (!length) return "для участка таблицы не подбирается: нет потери от источника";
+  return LongestLengthText(*length, precisionText, *row.Limit);
+}
+
+std::string RowNextLengthText(const TRowInMainWindow& row,
+                              const std::optional<TLongestLength>& length,
+                              const std::string& precisionText) {
+  if (!length) return kNoFigureText;
+  return NextLengthText(*length, precisionText, *row.Limit);
+}
 
 std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& request) {
   const std::string& precision = request.PrecisionText;
@@ -123,6 +158,18 @@ std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& r
   const std::string_view lower = "нагрев";
   lines.push_back(heating.starts_with(lower) ? "Нагрев" + heating.substr(lower.size()) : heating);
   lines.push_back("Наименьшее сечение: " + RowSmallestText(row));
+  const std::optional<TLongestLength> length = RowLength(row);
+  if (length) {
+    TDropCheck check;
+    check.Length = *length;
+    for (std::string& line : LengthReportLines(request, *row.Limit, check)) {
+      lines.push_back(std::move(line));
+    }
+  } else {
+    lines.push_back("Наибольшая длина при сечении " + request.SectionText +
+                    " мм²: " + RowLengthText(row, length, precision));
+    lines.push_back("На шаг длиннее: " + RowNextLengthText(row, length, precision));
+  }
   return ReportOfLines(lines);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/CheckedRequest.h"
+#include "calc/DropSelection.h"
 #include "table/editing/RowInMainWindow.h"
 
 namespace vd {
@@ -29,8 +30,17 @@ std::string RowSmallestText(const TRowInMainWindow& row);
 std::string RowHeatingText(const TRowInMainWindow& row, const TCheckedRequest& request);
 // Whether that check is within; none where it is not checked or the row has no current.
 std::optional<bool> RowHeatingWithin(const TRowInMainWindow& row);
-// In place of the longest length: the table gives none for a row.
-std::string RowLengthText();
+// The longest length of the row at its own section that keeps it and the rows it feeds within
+// (RowLongestLength.h), sought now, its texts with the main window's separator; none for a row
+// without a sum: a fault above it leaves no drop from the source to judge a length by.
+std::optional<TLongestLength> RowLength(const TRowInMainWindow& row);
+// Its lines as the single section's (LongestLengthText, NextLengthText), the trials' percents
+// against the row's limit; for a row without one, "для участка таблицы не подбирается: …" and "—".
+std::string RowLengthText(const TRowInMainWindow& row, const std::optional<TLongestLength>& length,
+                          const std::string& precisionText);
+std::string RowNextLengthText(const TRowInMainWindow& row,
+                              const std::optional<TLongestLength>& length,
+                              const std::string& precisionText);
 
 // The report of the row's check, lines as DropReport writes them.
 std::string RowCheckReport(const TRowInMainWindow& row, const TCheckedRequest& request);
