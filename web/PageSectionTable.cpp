@@ -1,6 +1,7 @@
 #include "PageSectionTable.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -69,6 +70,7 @@ const char* EditorType(const TShownColumn& column) {
 bool TPageSectionTable::TakeKept(const std::string& precisionText,
                                  std::optional<std::string_view> rows, std::string_view settings,
                                  bool modified) {
+  writing_.reset();
   read_.reset();
   session_.reset();
   const TSectionTableSettings kept = ReadSectionTableSettings(settings);
@@ -87,6 +89,9 @@ void TPageSectionTable::FollowPrecision(const std::string& precisionText) {
 }
 
 void TPageSectionTable::RestartOpening() {
+  // The results' texts are written with the settings: their bytes are written again from the first
+  // row.
+  writing_.reset();
   if (opening_) opening_->Restart(Document().Settings());
 }
 
@@ -124,15 +129,19 @@ void TPageSectionTable::AppendRowJson(std::string& out, int r) const {
   out += '}';
 }
 
-std::string TPageSectionTable::ViewJson() const {
+std::string TPageSectionTable::ViewJson() const { return ViewRowsJson(0, Document().RowCount()); }
+
+std::string TPageSectionTable::ViewRowsJson(int first, int count) const {
+  const std::span<const int> rows = Document().Shown().Rows();
+  const auto size = static_cast<int>(rows.size());
+  const int from = std::clamp(first, 0, size);
+  const int to = std::clamp(from + std::max(count, 0), from, size);
   std::string out = "{\"summary\":";
   AppendJsonString(out, SummaryText(Document().Result()));
   out += ",\"rows\":[";
-  bool first = true;
-  for (const int r : Document().Shown().Rows()) {
-    if (!first) out += ',';
-    first = false;
-    AppendRowJson(out, r);
+  for (int place = from; place < to; ++place) {
+    if (place > from) out += ',';
+    AppendRowJson(out, rows[static_cast<std::size_t>(place)]);
   }
   return out + "]}";
 }
@@ -275,6 +284,7 @@ std::optional<std::string> TPageSectionTable::SetDefaultAmbient(std::string_view
 }
 
 std::string TPageSectionTable::Read(std::string_view bytes, const std::string& name) {
+  writing_.reset();
   opening_.reset();
   read_.reset();
   TOpenedTable opened = OpenTableBytes(bytes, name);
@@ -306,6 +316,18 @@ bool TPageSectionTable::TakeRead(std::size_t rows) {
 
 std::string TPageSectionTable::SettingsBytes() const {
   return SectionTableSettingsBytes(session_->SettingsToKeep());
+}
+
+bool TPageSectionTable::WriteRows(std::size_t rows) {
+  const TSectionTableDocument& document = Document();
+  if (!writing_) writing_.emplace(document.Table());
+  return writing_->Write(document.Table(), document.Result(), document.Tree(), rows);
+}
+
+std::string TPageSectionTable::TakeWrittenRows() {
+  std::string bytes = writing_ ? writing_->Take() : std::string();
+  writing_.reset();
+  return bytes;
 }
 
 }  // namespace vd

@@ -9,6 +9,7 @@
 #include "table/editing/MainInputs.h"
 #include "table/editing/SectionTableDocument.h"
 #include "table/editing/TableSession.h"
+#include "table/output/TableCsvWriting.h"
 
 namespace vd {
 
@@ -39,6 +40,9 @@ class TPageSectionTable {
   // -1 where it is not checked (HeatingMark), "d": the name's indent level (IndentLevel), "m":
   // mark, "e": the fault's shown column or -1, "c": [the texts of the shown columns]}]}.
   std::string ViewJson() const;
+  // The same for the `count` rows shown from the place `first` on (fewer at the end), so that the
+  // page can take a long table's rows between its paints.
+  std::string ViewRowsJson(int first, int count) const;
   // What the last change of the rows changed: {"summary", "count": the rows, "changed":
   // [[place, {as a row of ViewJson}]…]}, the places whose rows moved among them; ViewJson
   // itself when every row changed.
@@ -85,15 +89,23 @@ class TPageSectionTable {
   // sections.kdt's bytes, for the page to keep beside the rows (TTableSession::FileBytes).
   std::string SettingsBytes() const;
 
+  // The rows' bytes (TTableSession::FileBytes) written up to `rows` rows at each call, so that
+  // the page paints between them: true when every row is written, and TakeWrittenRows has them.
+  // The page changes no row meanwhile; a table taken or read, or new settings, start it afresh.
+  bool WriteRows(std::size_t rows);
+  std::string TakeWrittenRows();
+
  private:
   void AppendRowJson(std::string& out, int row) const;
-  // The settings changed while a table is being opened: its computation follows them.
+  // The settings changed while a table is being opened: its computation follows them, and the
+  // rows' bytes being written start again.
   void RestartOpening();
   std::optional<TTableSession> session_;
   // A table read and not yet taken, with its file's name; being computed.
   std::optional<TSectionTable> read_;
   std::unique_ptr<TTableOpening> opening_;
   std::string readName_;
+  std::optional<TTableCsvWriting> writing_;
 };
 
 }  // namespace vd

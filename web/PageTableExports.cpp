@@ -5,11 +5,13 @@
 //                        (at its first use, another tab's table, a failed module's);
 //   vd_table_precision   the main view's precision, whenever the view opens;
 //   vd_table_view        what the view shows, computed again after every change;
+//   vd_table_view_rows   the same for some of its rows, for a long table taken in slices;
 //   vd_table_set, _add, _delete, _move: the edits, each computing the table again and
 //                        answering with what the view shows then;
 //   vd_table_paste, _clear, _fill: the edits of several cells, each one step;
 //   vd_table_undo, _redo: a step of the table's history taken back or done again;
 //   vd_table_write_rows, _settings: the rows' and the settings' bytes, for the page to keep;
+//   vd_table_write_rows_step, _written_rows: the rows' bytes in slices, for a long table;
 //   vd_table_limit       the allowed drop of rows that give none, or the refusal's text;
 //   vd_table_laying, _ambient: their laying and medium temperature, the same way;
 //   vd_table_new         "Новая таблица";
@@ -118,6 +120,12 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_columns() {
 
 EMSCRIPTEN_KEEPALIVE const char* vd_table_view() { return Returned(g_table.ViewJson()); }
 
+// What the view shows of its `count` rows from the place `first` on: the summary and those rows
+// (TPageSectionTable::ViewJson).
+EMSCRIPTEN_KEEPALIVE const char* vd_table_view_rows(int first, int count) {
+  return Returned(g_table.ViewRowsJson(first, count));
+}
+
 // "" when the cell has no editor (a failed call).
 EMSCRIPTEN_KEEPALIVE const char* vd_table_editor(int row, int column) {
   std::string editor;
@@ -165,6 +173,19 @@ EMSCRIPTEN_KEEPALIVE const char* vd_table_write_rows() {
   std::string rows;
   if (!Attempt([&] { rows = g_table.Session().FileBytes(); })) return nullptr;
   return Returned(std::move(rows));
+}
+
+// The same bytes written up to `rows` rows at each call, the table unchanged meanwhile: 1 while
+// rows remain, 0 when vd_table_written_rows has them all, -1 on an error.
+EMSCRIPTEN_KEEPALIVE int vd_table_write_rows_step(int rows) {
+  bool done = false;
+  if (!Attempt([&] { done = g_table.WriteRows(static_cast<std::size_t>(rows)); })) return -1;
+  return done ? 0 : 1;
+}
+
+// The rows that vd_table_write_rows_step wrote, as vd_table_write_rows returns them.
+EMSCRIPTEN_KEEPALIVE const char* vd_table_written_rows() {
+  return Returned(g_table.TakeWrittenRows());
 }
 
 // Beside them, sections.kdt's vd_table_returned_size bytes: the limit and the file's name.

@@ -399,6 +399,36 @@ test('a long file shows how far its opening got, and the page paints meanwhile',
   await context.close();
 });
 
+// More rows than the page takes from the module, or keeps, in one task, few enough for the
+// storage to hold.
+test('a table opened in slices is kept whole, each row once, and shown again after a reload', async () => {
+  const kRows = 12000;
+  const context = await shared.browser.createBrowserContext();
+  const page = await openTab(context);
+  await openView(page);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#OpenItem')]);
+  await chooser.accept([tableFile(kRows)]);
+  await page.waitForFunction(() => document.getElementById('TableProgress').hidden
+    && document.getElementById('TableRows').rows.length > 0, { timeout: 60000 });
+  assert.equal(await notice(page), '');
+  const kept = (await storedRows(page)).split('\r\n').slice(1, -1).map((line) => line.split(';')[kName]);
+  assert.equal(kept.length, kRows);
+  assert.ok(kept.every((name, i) => name === `Участок ${i}`));
+  const lastShown = async () => {
+    await page.click('#TableRows tr:first-child > :nth-child(2)');
+    await press(page, 'Control+End');
+    return [await page.$eval('#SectionTableView', (el) => el.getAttribute('aria-rowcount')),
+      (await names(page)).at(-1), await text(page, 'SummaryLabel')];
+  };
+  const before = await lastShown();
+  assert.equal(before[0], String(kRows + 1));
+  await page.reload();
+  await waitReady(page);
+  await openView(page);
+  assert.deepEqual(await lastShown(), before);
+  await context.close();
+});
+
 test('a table larger than the page\'s memory is refused in words, and the table stays', async () => {
   const context = await shared.browser.createBrowserContext();
   const page = await openTab(context);

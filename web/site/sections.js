@@ -136,7 +136,7 @@ async function showError() {
 // So no tab writes over another's table unasked, and a table that the storage cannot keep is
 // told.
 
-let held = null; // this tab's last copy: { rows, settings, modified }
+let held = null; // this tab's last copy: { rows, settings, modified, rowsText: made ahead }
 let base = null; // the revision of the storage's table that this tab last wrote or took
 let written = null; // the revision that this tab last wrote
 const kRevisionsKept = 32;
@@ -223,6 +223,9 @@ function tableRefused() {
 }
 
 function storeHeld() {
+  // The rows' text made ahead (keepInSlices) serves once: the page holds their bytes alone.
+  const madeText = held?.rowsText;
+  if (held) held.rowsText = undefined;
   const place = host.storage();
   if (!place || !held?.rows) {
     tableRefused();
@@ -230,9 +233,10 @@ function storeHeld() {
   }
   const rev = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
   const revs = [rev, ...(storedState()?.revs ?? [])].slice(0, kRevisionsKept);
+  const rowsText = madeText ?? host.bytesToText(held.rows);
   try {
     place.setItem(storageKey(kSettingsFile), host.bytesToText(held.settings ?? new Uint8Array()));
-    place.setItem(storageKey(kRowsFile), host.bytesToText(held.rows));
+    place.setItem(storageKey(kRowsFile), rowsText);
     place.setItem(storageKey(kStateFile), JSON.stringify({ rev, revs, modified: held.modified }));
   } catch {
     tableRefused();
@@ -471,9 +475,13 @@ scroller.addEventListener('scroll', () => {
 });
 window.addEventListener('resize', () => { if (!view.hidden) showRowsInSight(); });
 
+// Each showing counted, for a view taken in slices (viewInSlices).
+let tablesShown = 0;
+
 // What the module says now: the rows in sight again when rows came or went, else the cells that
 // changed.
 function showTable(rebuild, view = null, commit = null) {
+  tablesShown += 1;
   const shown = view ?? JSON.parse(tableText('vd_table_view') || '{"summary":"","rows":[]}');
   if (rebuild || shown.rows.length !== rows.length) {
     cancelEditing();
@@ -496,6 +504,7 @@ function showTable(rebuild, view = null, commit = null) {
 // with them, as with the file's name and modified flag), so that an edit of a long table costs
 // what it changed.
 function showChangedRows(commit) {
+  tablesShown += 1;
   const shown = commit.view;
   if (!shown || shown.rows || shown.count !== rows.length) {
     showTable(false, shown?.rows ? shown : null, commit);
@@ -1126,11 +1135,85 @@ async function openFile(file) {
     return;
   }
   if (!(await step(2))) return;
+  const shown = await viewInSlices();
+  if (!shown) return;
   current = { row: 0, col: 0 };
-  showTable(true);
+  showTable(true, shown);
   if (!(await step(3))) return;
-  keepRows();
-  flushKeep();
+  await keepInSlices();
+}
+
+// The rows of the view taken a slice at a time, with a paint between slices: a long table's
+// text, and its parse, in one go would hold the page for most of a second. The table shown
+// meanwhile (a new precision or limit) may have changed any row: they are taken again from the
+// first. Null when the module is gone.
+const kViewSlice = 10000;
+
+async function viewInSlices() {
+  const shown = { summary: '', rows: [] };
+  const shownBefore = tablesShown;
+  for (let first = 0; ; first += kViewSlice) {
+    const part = JSON.parse(tableText('vd_table_view_rows', [first, kViewSlice]) || 'null');
+    if (!part) return null;
+    shown.summary = part.summary;
+    for (const row of part.rows) shown.rows.push(row);
+    if (part.rows.length < kViewSlice) return shown;
+    await painted();
+    if (!table) return null;
+    if (tablesShown !== shownBefore) return viewInSlices();
+  }
+}
+
+// The rows' bytes written a slice at a time with a paint between slices, then held and kept as
+// flushKeep holds and keeps them. Leaving the page meanwhile keeps them at once (flushKeep), and
+// the slices' bytes are dropped then.
+const kKeepSlice = 10000;
+
+async function keepInSlices() {
+  unkept = true;
+  keepPending = true;
+  let left;
+  let sliced = false;
+  while ((left = tableCall('vd_table_write_rows_step', [kKeepSlice])) === 1) {
+    sliced = true;
+    await painted();
+    if (!table || !keepPending) return;
+  }
+  if (left !== 0) {
+    keepPending = false;
+    return;
+  }
+  // The last slice's writing apart from the bytes' copying; a short table's in the same task.
+  if (sliced) {
+    await painted();
+    if (!table || !keepPending) return;
+  }
+  const rows = returnedBytes(tableCall('vd_table_written_rows'));
+  const settings = rows && returnedBytes(tableCall('vd_table_settings'));
+  const modified = tableCall('vd_table_modified') === 1;
+  if (!settings) {
+    keepPending = false;
+    return;
+  }
+  const rowsText = await textInSlices(rows);
+  if (!table || !keepPending) return;
+  keepPending = false;
+  held = { rows, settings, modified, rowsText };
+  syncTable();
+}
+
+// The bytes as the storage holds them (host.bytesToText), a slice at a time with a paint between
+// slices; null when the slices' keeping was overtaken meanwhile (see keepInSlices).
+const kTextSlice = 1 << 21;
+
+async function textInSlices(bytes) {
+  const parts = [];
+  for (let at = 0; at < bytes.length; at += kTextSlice) {
+    if (at > 0) await painted();
+    if (!table || !keepPending) return null;
+    parts.push(host.bytesToText(bytes.subarray(at, at + kTextSlice)));
+  }
+  return parts.join('');
 }
 
 async function openChosen(file) {

@@ -9,9 +9,9 @@
 
 #include "sizing/HeatingTexts.h"
 #include "table/compute/DerivedPower.h"
-#include "table/file/CsvWriter.h"
 #include "table/output/JsonText.h"
 #include "table/output/OtherColumnKeys.h"
+#include "table/output/TableCsvWriting.h"
 #include "table/output/TableTexts.h"
 #include "table/output/VisibleText.h"
 
@@ -130,27 +130,8 @@ std::string_view OtherText(const TSectionRow& row, std::size_t column) noexcept 
 
 std::string TableCsv(const TSectionTable& table, const TTableResult& result,
                      const TTableTree& tree) {
-  TCsvWriter csv;
-  for (int c = 0; c < kTableColumnCount; ++c) {
-    csv.Field(ColumnNames(static_cast<TTableColumn>(c)).Russian);
-  }
-  for (const std::string& name : table.OtherColumns) csv.Field(name);
-  for (int c = 0; c < kResultColumnCount; ++c) {
-    csv.Field(ColumnNames(static_cast<TResultColumn>(c)).Russian);
-  }
-  csv.EndLine();
-  for (int row = 0; row < RowCount(result); ++row) {
-    const TSectionRow& input = table.Rows[static_cast<std::size_t>(row)];
-    for (int c = 0; c < kTableColumnCount; ++c) {
-      csv.Field(
-          WrittenText(static_cast<TTableColumn>(c), input.Texts[static_cast<std::size_t>(c)]));
-    }
-    for (std::size_t c = 0; c < table.OtherColumns.size(); ++c) csv.Field(OtherText(input, c));
-    for (int c = 0; c < kResultColumnCount; ++c) {
-      csv.Field(ResultText(result, tree, row, static_cast<TResultColumn>(c)));
-    }
-    csv.EndLine();
-  }
+  TTableCsvWriting csv(table);
+  csv.Write(table, result, tree, result.Rows.size());
   return csv.Take();
 }
 
