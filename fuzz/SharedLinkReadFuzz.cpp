@@ -84,7 +84,12 @@ void Check(std::string_view fragment, char separator) {
   CheckWriting(fragment);
   const std::optional<vd::TSharedLink> link = vd::ReadSharedLink(fragment);
   if (!link) return;
-  if (vd::ReadSharedLink(vd::WriteSharedLink(*link)) != link) std::abort();
+  // A fragment within the limit may carry bytes as they are that the writer encodes at three
+  // times their length: written past the limit, the link reads as nothing, as any that long does.
+  const std::string rewritten = vd::WriteSharedLink(*link);
+  if (rewritten.size() <= vd::kSharedLinkLimit && vd::ReadSharedLink(rewritten) != link) {
+    std::abort();
+  }
   if (fragment.size() > vd::kSharedLinkLimit) std::abort();
   for (const std::optional<std::string>& text : link->Texts) {
     if (text && !IsNumberText(*text, separator)) std::abort();
