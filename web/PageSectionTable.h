@@ -28,7 +28,6 @@ class TPageSectionTable {
                 std::string_view settings, bool modified);
   // The main view's precision, in force whenever the view opens.
   void FollowPrecision(const std::string& precisionText);
-  bool IsOpen() const noexcept { return session_.has_value(); }
   TTableSession& Session() { return *session_; }
   const TTableSession& Session() const { return *session_; }
   TSectionTableDocument& Document() { return session_->Document(); }
